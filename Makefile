@@ -1,0 +1,34 @@
+# The front door. CMake presets and Ninja do the work.
+
+STATE ?= build/machine
+QEMU_ARGS ?=
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find $(wildcard engine toolkit frontend update platform board tools tests bench) -name '*.cc' -o -name '*.h')
+
+.PHONY: run test firmware host deps format check-format lint clean
+
+run: firmware
+	@scripts/run-machine.sh "$(STATE)" $(QEMU_ARGS)
+
+test: firmware host
+	ctest --preset host -j $(JOBS)
+	ctest --preset machine -j $$((($(JOBS) + 1) / 2))
+
+firmware host: deps
+	@test -f build/$@/build.ninja || cmake --preset $@
+	@cmake --build --preset $@
+
+deps:
+	@scripts/install-deps.sh
+
+format: deps
+	@clang-format-19 -i $(SOURCES)
+
+check-format: deps
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+
+lint: host
+	@run-clang-tidy-19 -quiet -j $(JOBS) -p build/host '^$(CURDIR)/(engine|toolkit|frontend|update|platform|board|tools)/'
+
+clean:
+	rm -rf build/firmware build/host

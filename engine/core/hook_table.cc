@@ -1,0 +1,131 @@
+// Board code customises the engine by listing its functions here: Hook(default).Listing(first, second, ...).
+#include "engine/core/hook_table.h"
+
+#include "engine/core/hook.h"
+
+namespace foyer {
+namespace {
+
+using PlainHook = Hook<void()>;
+
+// Start-up and POST
+
+constexpr auto HookEngineInitialized = PlainHook().Listing();
+
+constexpr auto HookDrawPostScreen = PlainHook().Listing();
+
+constexpr auto HookAfterPostLogo = PlainHook().Listing();
+
+constexpr auto HookPostLogoHidden = PlainHook().Listing();
+
+constexpr auto HookConsoleReady = PlainHook().Listing();
+
+constexpr auto HookCheckBootPassword = Hook<bool()>().Listing();
+
+constexpr auto HookPollPostKeys = PlainHook().Listing();
+
+constexpr auto HookBootFlowStart = PlainHook().Listing();
+
+constexpr auto HookPostWaitLoop = PlainHook().Listing();
+
+// Booting
+
+constexpr auto HookBeforeDefaultBoot = PlainHook().Listing();
+
+constexpr auto HookShowBootMenu = PlainHook().Listing();
+
+constexpr auto HookBootMenuChoice = PlainHook().Listing();
+
+constexpr auto HookBeforeListBoot = PlainHook().Listing();
+
+constexpr auto HookBeforeLegacyBoot = PlainHook().Listing();
+
+constexpr auto HookAfterLegacyBoot = PlainHook().Listing();
+
+constexpr auto HookBeforeEfiBoot = PlainHook().Listing();
+
+constexpr auto HookAfterEfiBoot = PlainHook().Listing();
+
+// Setup
+
+constexpr auto HookEnterSetup = PlainHook().Listing();
+
+constexpr auto HookAdjustPageTree = PlainHook().Listing();
+
+constexpr auto HookSetupDataReady = PlainHook().Listing();
+
+constexpr auto HookVariableWritten = PlainHook().Listing();
+
+constexpr auto HookAfterDefaultSetsLoaded = PlainHook().Listing();
+
+constexpr auto HookLoadDefaultsRequest = Hook<void(VarCache*, const MessageBoxRecord*)>().Listing();
+
+constexpr auto HookAfterLoadDefaults = PlainHook().Listing();
+
+constexpr auto HookAfterLoadPrevious = PlainHook().Listing();
+
+constexpr auto HookAfterSnapshotRestore = PlainHook().Listing();
+
+constexpr auto HookAfterSave = PlainHook().Listing();
+
+constexpr auto HookBeforeSetupReset = PlainHook().Listing();
+
+// Input and look
+
+constexpr auto HookMapKeyAction = Hook<KeyKind(EngineKeyData)>().Listing();
+
+constexpr auto HookMapMouseAction = Hook<KeyKind(const PointerEventRecord*)>().Listing();
+
+constexpr auto HookInvalidKey = PlainHook().Listing();
+
+constexpr auto HookEncodePassword = Hook<void(std::span<char16_t>)>().Listing();
+
+constexpr auto HookGetControlColours = Hook<void(TextColours&)>().Listing();
+
+}  // namespace
+
+void RunEngineInitializedHook() { InvokeHook(HookEngineInitialized); }
+void RunDrawPostScreenHook() { InvokeHook(HookDrawPostScreen); }
+void RunAfterPostLogoHook() { InvokeHook(HookAfterPostLogo); }
+void RunPostLogoHiddenHook() { InvokeHook(HookPostLogoHidden); }
+void RunConsoleReadyHook() { InvokeHook(HookConsoleReady); }
+
+bool RunCheckBootPasswordHook() {
+  bool prompted = false;
+  for (const auto function : HookCheckBootPassword.functions()) prompted |= function();
+  return prompted;
+}
+
+void RunPollPostKeysHook() { InvokeHook(HookPollPostKeys); }
+void RunBootFlowStartHook() { InvokeHook(HookBootFlowStart); }
+void RunPostWaitLoopHook() { InvokeHook(HookPostWaitLoop); }
+void RunBeforeDefaultBootHook() { InvokeHook(HookBeforeDefaultBoot); }
+void RunShowBootMenuHook() { InvokeHook(HookShowBootMenu); }
+void RunBootMenuChoiceHook() { InvokeHook(HookBootMenuChoice); }
+void RunBeforeListBootHook() { InvokeHook(HookBeforeListBoot); }
+void RunBeforeLegacyBootHook() { InvokeHook(HookBeforeLegacyBoot); }
+void RunAfterLegacyBootHook() { InvokeHook(HookAfterLegacyBoot); }
+void RunBeforeEfiBootHook() { InvokeHook(HookBeforeEfiBoot); }
+void RunAfterEfiBootHook() { InvokeHook(HookAfterEfiBoot); }
+void RunEnterSetupHook() { InvokeHook(HookEnterSetup); }
+void RunAdjustPageTreeHook() { InvokeHook(HookAdjustPageTree); }
+void RunSetupDataReadyHook() { InvokeHook(HookSetupDataReady); }
+void RunVariableWrittenHook() { InvokeHook(HookVariableWritten); }
+void RunAfterDefaultSetsLoadedHook() { InvokeHook(HookAfterDefaultSetsLoaded); }
+void RunLoadDefaultsRequestHook(VarCache* defaults, const MessageBoxRecord* confirmation) {
+  InvokeHook(HookLoadDefaultsRequest, defaults, confirmation);
+}
+void RunAfterLoadDefaultsHook() { InvokeHook(HookAfterLoadDefaults); }
+void RunAfterLoadPreviousHook() { InvokeHook(HookAfterLoadPrevious); }
+void RunAfterSnapshotRestoreHook() { InvokeHook(HookAfterSnapshotRestore); }
+void RunAfterSaveHook() { InvokeHook(HookAfterSave); }
+void RunBeforeSetupResetHook() { InvokeHook(HookBeforeSetupReset); }
+KeyKind RunMapKeyActionHook(EngineKeyData key) { return InvokeHook(HookMapKeyAction, key); }
+KeyKind RunMapMouseActionHook(const PointerEventRecord* event) {
+  return InvokeHook(HookMapMouseAction, event);
+}
+void RunInvalidKeyHook() { InvokeHook(HookInvalidKey); }
+void RunEncodePasswordHook(std::span<char16_t> password) { InvokeHook(HookEncodePassword, password); }
+void RunGetControlColoursHook(TextColours& colours) { InvokeHook(HookGetControlColours, colours); }
+
+}  // namespace foyer

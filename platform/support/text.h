@@ -1,0 +1,35 @@
+// Small helpers for UCS-2 and ASCII texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/support/bytes.h"
+
+namespace foyer {
+
+constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+constexpr char16_t ToUpperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c; }
+constexpr char16_t ToLowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c; }
+
+// Each byte becomes one character, and back: the low byte of each character.
+std::u16string Widen(std::string_view ascii);
+std::string Narrow(std::u16string_view text);
+
+// Malformed input gives U+FFFD.
+std::u16string FromUtf8(std::string_view utf8);
+std::string ToUtf8(std::u16string_view text);
+
+// The text in a field or a variable: up to its NUL or its end.
+std::u16string TextIn(ByteSpan field);
+std::string AsciiIn(ByteSpan field);
+
+// The text at a pointer that a peer gave us. Null counts as empty.
+constexpr std::u16string_view TextAt(const char16_t* text) { return text ? text : u""; }
+
+// The pieces between the separators; none for an empty text.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+std::vector<std::u16string_view> Split(std::u16string_view text, char16_t separator);
+
+}  // namespace foyer

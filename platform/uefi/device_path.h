@@ -1,0 +1,104 @@
+// Device path nodes.
+#pragma once
+
+#include "platform/uefi/base.h"
+
+namespace uefi {
+
+enum class NodeType : uint8_t { kHardware = 1, kAcpi, kMessaging, kMedia, kBbs, kEnd = 0x7F };
+
+// A node's type and subtype.
+struct NodeKind {
+  NodeType type;
+  uint8_t subtype;
+
+  friend constexpr bool operator==(NodeKind, NodeKind) = default;
+};
+
+inline constexpr NodeKind kPciNode{NodeType::kHardware, 1};
+inline constexpr NodeKind kMemoryMappedNode{NodeType::kHardware, 3};
+inline constexpr NodeKind kHardwareVendorNode{NodeType::kHardware, 4};
+inline constexpr NodeKind kAcpiNode{NodeType::kAcpi, 1};
+inline constexpr NodeKind kAtapiNode{NodeType::kMessaging, 1};
+inline constexpr NodeKind kScsiNode{NodeType::kMessaging, 2};
+inline constexpr NodeKind kUsbNode{NodeType::kMessaging, 5};
+inline constexpr NodeKind kMacAddressNode{NodeType::kMessaging, 11};
+inline constexpr NodeKind kUsbClassNode{NodeType::kMessaging, 15};
+inline constexpr NodeKind kUsbWwidNode{NodeType::kMessaging, 16};
+inline constexpr NodeKind kSataNode{NodeType::kMessaging, 18};
+inline constexpr NodeKind kNvmeNode{NodeType::kMessaging, 23};
+inline constexpr NodeKind kHardDriveNode{NodeType::kMedia, 1};
+inline constexpr NodeKind kCdRomNode{NodeType::kMedia, 2};
+inline constexpr NodeKind kFilePathNode{NodeType::kMedia, 4};
+inline constexpr NodeKind kFirmwareFileNode{NodeType::kMedia, 6};
+inline constexpr NodeKind kFirmwareVolumeNode{NodeType::kMedia, 7};
+inline constexpr NodeKind kBbsNode{NodeType::kBbs, 1};
+inline constexpr NodeKind kEndInstanceNode{NodeType::kEnd, 1};
+inline constexpr NodeKind kEndNode{NodeType::kEnd, 0xFF};
+
+// The header of a node, and as a protocol the first node of a path.
+struct [[gnu::packed]] DevicePathProtocol {
+  static constexpr Guid kGuid = "09576E91-6D3F-11D2-8E39-00A0C969723B"_guid;
+
+  NodeKind kind;
+  uint16_t length;
+};
+static_assert(sizeof(DevicePathProtocol) == 4);
+
+// What follows the header, by kind.
+
+struct [[gnu::packed]] PciNode {
+  static constexpr NodeKind kKind = kPciNode;
+  uint8_t function;
+  uint8_t device;
+};
+
+struct [[gnu::packed]] AcpiNode {
+  static constexpr NodeKind kKind = kAcpiNode;
+  static constexpr uint32_t kPciRootHid = 0x0A0341D0;
+  uint32_t hid;
+  uint32_t uid;
+};
+
+struct [[gnu::packed]] HardwareVendorNode {
+  static constexpr NodeKind kKind = kHardwareVendorNode;
+  Guid vendor;
+};
+
+struct [[gnu::packed]] UsbNode {
+  static constexpr NodeKind kKind = kUsbNode;
+  uint8_t parent_port;
+  uint8_t interface;
+};
+
+struct [[gnu::packed]] SataNode {
+  static constexpr NodeKind kKind = kSataNode;
+  uint16_t port;
+  uint16_t multiplier_port;
+  uint16_t lun;
+};
+
+struct [[gnu::packed]] HardDriveNode {
+  static constexpr NodeKind kKind = kHardDriveNode;
+  uint32_t partition_number;
+  uint64_t partition_start;
+  uint64_t partition_size;
+  uint8_t signature[16];
+  uint8_t partition_format;
+  uint8_t signature_type;
+};
+static_assert(sizeof(HardDriveNode) == 38);
+
+struct [[gnu::packed]] FirmwareFileNode {
+  static constexpr NodeKind kKind = kFirmwareFileNode;
+  Guid name;
+};
+
+struct DevicePathToTextProtocol {
+  static constexpr Guid kGuid = "8B843E20-8132-4852-90CC-551A4E4A7F1C"_guid;
+
+  char16_t*(EFIAPI* ConvertDeviceNodeToText)(const DevicePathProtocol*, bool display_only, bool shortcuts);
+  char16_t*(EFIAPI* ConvertDevicePathToText)(const DevicePathProtocol*, bool display_only, bool shortcuts);
+};
+
+}  // namespace uefi

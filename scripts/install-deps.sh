@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Installs whatever the build needs and is missing: Debian packages system-wide, the rest under build/deps.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+deps=$root/build/deps
+
+die() { echo "install-deps: $*" >&2; exit 1; }
+
+as_root() {
+  if ((EUID == 0)); then "$@"; return; fi
+  command -v sudo >/dev/null || die "packages are missing and there is no sudo; as root, run: $*"
+  sudo "$@"
+}
+
+install_packages() {
+  command -v dpkg-query >/dev/null || die "this is no Debian system; the packages to install are in scripts/packages.txt"
+  local wanted missing
+  wanted=$(sed 's/#.*//' scripts/packages.txt | xargs -n1 | sort -u)
+  command -v npm >/dev/null || wanted=$(sort -u <<<"$wanted"$'\n'npm)
+  missing=$(comm -23 <(echo "$wanted") \
+    <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) | xargs)
+  [[ -n $missing ]] || return 0
+  echo "Installing $missing"
+  as_root apt-get update -qq || die "cannot update the package lists"
+  # shellcheck disable=SC2086
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends $missing >"$deps/apt.log" 2>&1 ||
+    die "cannot install $missing (see build/deps/apt.log)"
+}
+
+# unpack_npm PACKAGE@VERSION SHA256 MEMBER...: only the tarball is used, so no install script runs.
+unpack_npm() {
+  local package=$1 digest=$2 tarball
+  shift 2
+  tarball=$(npm pack --silent --ignore-scripts "$package") || die "cannot fetch $package from the npm registry"
+  sha256sum --check --status <<<"$digest  $tarball" || die "$package does not have the pinned SHA-256 digest"
+  tar xf "$tarball" "$@"
+  rm "$tarball"
+}
+
+make_skia() {
+  unpack_npm react-native-skia-android@154.0.0 8d03d63c60fb24fb82bac1b3b3637fc8ad4a06b048f379f7f0bba09c3115609f \
+    --strip-components=3 package/libs/x86_64/libskia.a
+  unpack_npm @shopify/react-native-skia@2.14.0 0110d6ed2c31b0f6bcf17553b6076da432988563ba19b0f0c8ce32238187df1f \
+    --strip-components=3 package/cpp/skia
+  # The archive was built against libc++ under another inline namespace; give it Debian's.
+  llvm-nm-19 -j libskia.a 2>/dev/null | grep 6__ndk1 | sort -u | sed 'h; s/6__ndk1/3__1/g; x; G; s/\n/ /' >renames
+  llvm-objcopy-19 --redefine-syms=renames libskia.a
+  rm renames
+}
+
+make_lucide() {
+  unpack_npm lucide-static@1.94.0 87657154b89374c1d11842cfe2e86f128d5a0991ef28324e6442d8b1ec8fe124 \
+    --strip-components=1 package/icons package/LICENSE
+}
+
+make_newlib() {
+  local flags="-O2 -mno-red-zone -fPIE -fno-stack-protector -ffunction-sections -fdata-sections"
+  mkdir source objects
+  tar xf /usr/src/newlib/newlib-*.tar.xz --strip-components=1 -C source
+  (cd objects &&
+    ../source/newlib/configure --host=x86_64-elf --disable-multilib --disable-newlib-multithread \
+      --disable-newlib-supplied-syscalls --enable-newlib-io-long-long --enable-newlib-io-c99-formats \
+      AR=llvm-ar-19 RANLIB=llvm-ranlib-19 CC="clang-19 --target=x86_64-elf -nostdlibinc" \
+      CFLAGS="$flags -std=gnu89 -w -Wno-error=int-conversion -DMALLOC_PROVIDED" &&
+    MAKEFLAGS= make -j"$(nproc)") >"$deps/newlib.log" 2>&1 || die "newlib does not build (see build/deps/newlib.log)"
+  mv objects/libc.a objects/libm.a .
+  rm -rf source objects
+}
+
+# provide NAME: runs make_NAME in build/deps/NAME when the recipe is new, else checks that the files are untouched.
+provide() {
+  local name=$1 recipe
+  recipe=$(declare -f "make_$name" | sha256sum)
+  if [[ -f $deps/$name.recipe && $(<"$deps/$name.recipe") == "$recipe" && -d $deps/$name ]]; then
+    (cd "$deps/$name" && sha256sum --check --status "../$name.sha256" 2>/dev/null) ||
+      die "build/deps/$name was altered; delete that folder to have it installed again"
+    return
+  fi
+  echo "Preparing $name"
+  rm -rf "${deps:?}/$name" "$deps/$name.recipe"
+  mkdir "$deps/$name"
+  (cd "$deps/$name"; "make_$name"; find . -type f -print0 | xargs -0 sha256sum >"../$name.sha256")
+  echo "$recipe" >"$deps/$name.recipe"
+}
+
+mkdir -p "$deps"
+exec 9>"$deps/lock"
+flock 9
+install_packages
+provide skia
+provide lucide
+provide newlib
