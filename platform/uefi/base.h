@@ -40,6 +40,8 @@ struct Time {
   int16_t time_zone;
   uint8_t daylight;
   uint8_t pad2;
+
+  friend constexpr bool operator==(const Time&, const Time&) = default;
 };
 static_assert(sizeof(Time) == 16);
 

@@ -1,0 +1,58 @@
+// One fan's curves, as the fan monitor table protocol publishes them and as the charts draw them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace foyer {
+
+enum class FanType : uint32_t { kCpu = 14, kChassis = 15 };
+enum class FanMode : uint32_t { kStandard, kSilent, kTurbo, kManual, kFullSpeed };
+
+// Degrees Celsius and duties of 0-255. In a record given to a chart they are its x and y in pixels.
+struct FanCurve {
+  static constexpr size_t kPoints = 5;
+
+  std::array<int32_t, kPoints> temperature;
+  std::array<int32_t, kPoints> duty;
+};
+
+struct FanCurveRecord {
+  // Null for a number that is no mode.
+  template <class Self>
+  constexpr auto CurveOf(this Self& self, FanMode which) -> decltype(&self.standard) {
+    switch (which) {
+      case FanMode::kStandard:
+        return &self.standard;
+      case FanMode::kSilent:
+        return &self.silent;
+      case FanMode::kTurbo:
+        return &self.turbo;
+      case FanMode::kManual:
+        return &self.manual;
+      case FanMode::kFullSpeed:
+        return &self.full_speed;
+    }
+    return nullptr;
+  }
+
+  FanType fan_type;
+  FanMode mode;
+  uint32_t control_type;
+  uint8_t fan_off_supported;
+  uint8_t fan_off;  // In manual mode the fan stops below the first manual point.
+  uint16_t reserved;
+  FanCurve standard;
+  FanCurve turbo;
+  FanCurve silent;
+  FanCurve full_speed;
+  FanCurve manual;
+  uint32_t base_temperature;
+  uint32_t minimum_duty;
+};
+static_assert(offsetof(FanCurveRecord, standard) == 16);
+static_assert(offsetof(FanCurveRecord, manual) == 176);
+static_assert(sizeof(FanCurveRecord) == 224);
+
+}  // namespace foyer
