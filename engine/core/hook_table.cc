@@ -2,6 +2,8 @@
 #include "engine/core/hook_table.h"
 
 #include "engine/core/hook.h"
+#include "engine/post/key_map.h"
+#include "engine/post/text_colours.h"
 
 namespace foyer {
 namespace {
@@ -72,15 +74,16 @@ constexpr auto HookBeforeSetupReset = PlainHook().Listing();
 
 // Input and look
 
-constexpr auto HookMapKeyAction = Hook<KeyKind(EngineKeyData)>().Listing();
+constexpr auto HookMapKeyAction = Hook<KeyKind(EngineKeyData)>(MapKeyToAction).Listing(MapKeyToAction);
 
-constexpr auto HookMapMouseAction = Hook<KeyKind(const PointerEventRecord*)>().Listing();
+constexpr auto HookMapMouseAction =
+    Hook<KeyKind(const PointerEventRecord*)>(MapMouseAction).Listing(MapMouseAction);
 
 constexpr auto HookInvalidKey = PlainHook().Listing();
 
 constexpr auto HookEncodePassword = Hook<void(std::span<char16_t>)>().Listing();
 
-constexpr auto HookGetControlColours = Hook<void(TextColours&)>().Listing();
+constexpr auto HookGetControlColours = Hook<void(TextColours&)>(GetTextColours).Listing(GetTextColours);
 
 }  // namespace
 

@@ -48,6 +48,10 @@ inline constexpr uint32_t kRightLogo = 0x40;
 inline constexpr uint32_t kLeftLogo = 0x80;
 inline constexpr uint32_t kMenuKey = 0x100;
 inline constexpr uint32_t kSysRequest = 0x200;
+inline constexpr uint32_t kEitherShift = kRightShift | kLeftShift;
+inline constexpr uint32_t kEitherControl = kRightControl | kLeftControl;
+inline constexpr uint32_t kEitherAlt = kRightAlt | kLeftAlt;
+inline constexpr uint32_t kEitherLogo = kRightLogo | kLeftLogo;
 
 inline constexpr uint8_t kToggleStateValid = 0x80;
 inline constexpr uint8_t kKeyStateExposed = 0x40;

@@ -1,0 +1,39 @@
+// How drivers and the operating system tell the boot phase what to do next.
+#pragma once
+
+#include "platform/support/variables.h"
+
+namespace foyer {
+
+enum class BootFlowCode : uint32_t {
+  kNormal = 0,
+  kHoldInSetup = 1,  // Setup opens again after every exit.
+  kRecoveryPage = 2,
+  kEnterSetup = 4,
+  kBootWithoutSetup = 5,
+  kBootMenu = 6,
+  kFastBoot = 7,  // A peer starts the boot; the POST manager returns when that is not possible.
+  kServicePage = 9,
+  kBootHotKey = 0xA,
+  kPeerImage = 0xB,
+  kBoardHotKey = 0x1005,
+  kFirmwareUpdate = 0xA001,
+  kStartPage = 0xA002,
+};
+
+inline constexpr Guid BootFlowVariableGuid = "EF152FB4-7B2F-427D-BDB4-7E0A05826E64"_guid;
+inline constexpr VariableName kBootFlowVariable{u"BootFlow", BootFlowVariableGuid};
+
+// One byte; 1 opens the firmware update at the next start.
+inline constexpr Guid EnterVyUpdateVariableGuid = "96569704-FCF8-4D11-9972-95C0E1FF65B7"_guid;
+inline constexpr VariableName kEnterVyUpdateVariable{u"EnterVyUpdate", EnterVyUpdateVariableGuid};
+
+inline BootFlowCode ReadBootFlowVariable() {
+  return ReadVariable<BootFlowCode>(kBootFlowVariable).value_or(BootFlowCode::kNormal);
+}
+
+inline Status WriteBootFlowVariable(BootFlowCode code) {
+  return WriteVariable(kBootFlowVariable, uefi::kVariableBootService, AsBytes(code));
+}
+
+}  // namespace foyer

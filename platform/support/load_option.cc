@@ -1,0 +1,47 @@
+#include "platform/support/load_option.h"
+
+#include "platform/support/byte_writer.h"
+#include "platform/support/wide_format.h"
+
+namespace foyer {
+
+std::u16string OptionVariableName(OptionKind kind, uint16_t number) {
+  return WideFormat(kind == OptionKind::kBoot ? u"Boot%04X" : u"Driver%04X", number);
+}
+
+std::vector<uint16_t> ReadOptionOrder(const VariableName& variable) {
+  return ReadArray<uint16_t>(GetVariableAlloc(variable).value_or({}));
+}
+
+Result<LoadOption> LoadOption::Parse(ByteSpan variable) {
+  ByteReader reader(variable);
+  LoadOption option;
+  option.attributes = TRY(reader.Read<uint32_t>());
+  const uint16_t path_list_size = TRY(reader.Read<uint16_t>());
+  option.description = TRY(reader.ReadText<char16_t>());
+  const ByteSpan path_list = TRY(reader.Take(path_list_size));
+  option.path = TRY(DevicePath::Parse(path_list));
+  option.further_paths.assign(path_list.begin() + option.path.bytes().size(), path_list.end());
+  option.optional_data.assign(reader.Rest().begin(), reader.Rest().end());
+  return option;
+}
+
+Bytes LoadOption::Serialize() const {
+  ByteWriter writer;
+  writer.Write(attributes);
+  writer.Write<uint16_t>(path.bytes().size() + further_paths.size());
+  writer.WriteText(description);
+  writer.Append(path.bytes());
+  writer.Append(further_paths);
+  writer.Append(optional_data);
+  return writer.Finish();
+}
+
+bool LoadOption::IsLegacyPath(const DevicePath& path) {
+  constexpr uint8_t kTypeBits = 0x7F;  // Old firmware used the top bit as a flag.
+  const uefi::NodeKind first = path.get()->kind;
+  return uefi::NodeKind{uefi::NodeType(std::to_underlying(first.type) & kTypeBits), first.subtype} ==
+         uefi::kBbsNode;
+}
+
+}  // namespace foyer

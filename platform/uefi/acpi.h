@@ -1,0 +1,39 @@
+// ACPI tables and the protocol that publishes them.
+#pragma once
+
+#include "platform/uefi/base.h"
+
+namespace uefi {
+
+struct [[gnu::packed]] AcpiTableHeader {
+  char signature[4];
+  uint32_t length;
+  uint8_t revision;
+  uint8_t checksum;  // Makes the bytes of the whole table sum to zero.
+  char oem_id[6];
+  char oem_table_id[8];
+  uint32_t oem_revision;
+  char creator_id[4];
+  uint32_t creator_revision;
+};
+static_assert(sizeof(AcpiTableHeader) == 36);
+
+struct [[gnu::packed]] BgrtTable {
+  AcpiTableHeader header;
+  uint16_t version;
+  uint8_t status;
+  uint8_t image_type;
+  uint64_t image_address;
+  uint32_t image_left;
+  uint32_t image_top;
+};
+static_assert(sizeof(BgrtTable) == 56);
+
+struct AcpiTableProtocol {
+  static constexpr Guid kGuid = "FFE06BDD-6107-46A6-7BB2-5A9C7EC5275C"_guid;
+
+  Status(EFIAPI* InstallAcpiTable)(AcpiTableProtocol* self, const void* table, size_t size, size_t* key);
+  Status(EFIAPI* UninstallAcpiTable)(AcpiTableProtocol* self, size_t key);
+};
+
+}  // namespace uefi
