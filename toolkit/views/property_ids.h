@@ -60,6 +60,9 @@ enum class Property : uint16_t {
   kFillShown = 393,
   kBorderShown = 394,
   kShadowShown = 395,
+  kCornerRadius = 1100,
+  kBorderWidth = 1101,  // The fill covers the inner half.
+  kFrameInset = 1102,   // The room around the frame, which a shadow would take.
 
   // The picture by state. An image check button reads the four as unchecked, unchecked and highlighted,
   // checked, checked and hovered; a combo box gives them to its drop button.

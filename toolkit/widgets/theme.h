@@ -1,0 +1,64 @@
+// Foyer's look: a calm dark ground, one accent, flat panels. Every colour, type size and distance of the
+// pages and of the artwork comes from here. Distances are for a screen of 1024 x 768.
+#pragma once
+
+#include "toolkit/graphics/colour.h"
+
+namespace foyer::theme {
+
+// Surfaces, from the back to the front.
+inline constexpr Colour kGround = 0xFF0D1218;
+inline constexpr Colour kPanel = 0xFF141B24;  // Bars, cards and dialogs.
+inline constexpr Colour kField = 0xFF1C2531;  // What can be pressed or typed into.
+inline constexpr Colour kHover = 0xFF243040;  // The same, under the pointer.
+inline constexpr Colour kScrim = 0xC805080C;  // Lies over the page behind a dialog.
+
+// Lines.
+inline constexpr Colour kRule = 0xFF253040;     // Between areas.
+inline constexpr Colour kOutline = 0xFF3A495D;  // Around controls.
+inline constexpr Colour kHoverOutline = 0xFF64778F;
+
+// Text. Each has a contrast of 4.5:1 or more on the ground, a panel and a field; the first two everywhere.
+inline constexpr Colour kText = 0xFFE9EEF5;
+inline constexpr Colour kMutedText = 0xFFA9B6C6;
+inline constexpr Colour kDisabledText = 0xFF808EA0;
+
+// The accent marks the focus and what is chosen, and nothing else.
+inline constexpr Colour kAccent = 0xFF4FD1E8;
+inline constexpr Colour kBrightAccent = 0xFF9AE9F7;
+inline constexpr Colour kDeepAccent = 0xFF17606F;  // A chosen part, under kText.
+inline constexpr Colour kAccentTint = 0xFF16323E;  // The ground of what has the focus.
+inline constexpr Colour kOnAccent = 0xFF06171C;    // Text on kAccent.
+
+// Colours that carry a meaning.
+inline constexpr Colour kGood = 0xFF6BD9A0;
+inline constexpr Colour kCaution = 0xFFF5C060;
+inline constexpr Colour kDanger = 0xFFFF8585;
+inline constexpr Colour kProgress = 0xFFF08040;
+
+// Type sizes. A line takes 4 pixels more, and a label that sizes itself another 4.
+inline constexpr int kSmallSize = 12;
+inline constexpr int kCaptionSize = 13;
+inline constexpr int kBodySize = 15;
+inline constexpr int kHeadingSize = 17;
+inline constexpr int kTitleSize = 21;
+inline constexpr int kDisplaySize = 30;
+
+// Spacing.
+inline constexpr int kTightGap = 4;
+inline constexpr int kGap = 8;
+inline constexpr int kWideGap = 16;
+inline constexpr int kPageMargin = 24;
+inline constexpr int kControlRadius = 5;
+inline constexpr int kPanelRadius = 9;
+
+// Controls.
+inline constexpr int kControlHeight = 28;
+inline constexpr int kFieldWidth = 250;
+inline constexpr int kSwitchWidth = 120;
+inline constexpr int kButtonWidth = 130;
+inline constexpr int kButtonHeight = 35;
+inline constexpr int kIconSize = 18;
+inline constexpr int kRowPadding = 6;  // Above and below a row's controls.
+
+}  // namespace foyer::theme
