@@ -19,6 +19,11 @@ inline constexpr std::string_view kDefaultLanguage = "en-US";
 
 // Passwords
 
+// How stored passwords are derived. Give each product its own salt. After a change of either value, passwords
+// that were stored before no longer match.
+inline constexpr std::string_view kPasswordSalt = "Foyer Reference Board 7c1e9a42d05b86f3";
+inline constexpr uint32_t kPasswordIterations = 10'000;
+
 // Updates
 
 // Hardware addresses

@@ -20,6 +20,13 @@ inline void FlushTextRows(int first, int last) {
 // Selects the console's mode of TextColumns x TextRows; when there is none, mode 0 and a screen of 80 x 24.
 Status SelectTextMode();
 
+struct TextSize {
+  size_t columns;
+  size_t rows;
+};
+// Of the console's current mode; nothing when there is no console or it does not tell.
+std::optional<TextSize> ConsoleTextSize();
+
 // Takes TextColumns and TextRows from the console's current mode, at most 100 x 31; 80 x 24 when it does not
 // tell.
 void AdoptConsoleTextSize();

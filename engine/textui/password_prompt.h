@@ -3,14 +3,11 @@
 
 #include <span>
 
+#include "engine/post/post_state.h"
 #include "platform/support/result.h"
 #include "platform/uefi/hii.h"
 
 namespace foyer {
-
-enum class AccessLevel : uint32_t { kNone = 0, kUser = 1, kAdministrator = 2 };
-
-inline AccessLevel SystemAccessLevel = AccessLevel::kNone;
 
 // Keeps the level and, unless it is kNone, publishes it for other drivers.
 void SetSystemAccess(AccessLevel level);

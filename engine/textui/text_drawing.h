@@ -65,6 +65,10 @@ void FillTextRectangle(const TextRect& area, TextAttribute colours);
 void DrawBoxFrame(const TextRect& area);
 void DrawFrameSeparator(int column, int row, int width);
 
+// How far a window's shadow reaches to the right and down.
+inline constexpr int kShadowColumns = 2;
+inline constexpr int kShadowRows = 1;
+
 struct WindowStyle {
   bool framed = true;
   bool shadowed = true;

@@ -38,6 +38,9 @@ inline TextScreenBuffer LiveTextScreen{};
 // What the console is known to show; zeros where that is unknown.
 inline TextScreenBuffer ShadowTextScreen{};
 
+// For when something other than a flush has changed the screen: a dirty row is then written whole.
+inline void ForgetConsoleContents() { ShadowTextScreen.fill({}); }
+
 struct RowRange {
   int first;
   int last;  // Inclusive.
