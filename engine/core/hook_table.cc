@@ -4,6 +4,7 @@
 #include "engine/core/hook.h"
 #include "engine/post/key_map.h"
 #include "engine/post/text_colours.h"
+#include "engine/textui/password_encoder.h"
 
 namespace foyer {
 namespace {
@@ -81,7 +82,8 @@ constexpr auto HookMapMouseAction =
 
 constexpr auto HookInvalidKey = PlainHook().Listing();
 
-constexpr auto HookEncodePassword = Hook<void(std::span<char16_t>)>().Listing();
+constexpr auto HookEncodePassword =
+    Hook<void(std::span<char16_t>)>(ScramblePassword).Listing(ScramblePassword);
 
 constexpr auto HookGetControlColours = Hook<void(TextColours&)>(GetTextColours).Listing(GetTextColours);
 

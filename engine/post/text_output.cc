@@ -152,8 +152,8 @@ void ClearGraphicsScreen() {
   if (!EngineGraphicsOutput) return;
   const uefi::GraphicsModeInfo& mode = *EngineGraphicsOutput->mode->info;
   uefi::BltPixel black{};
-  EngineGraphicsOutput->Blt(EngineGraphicsOutput, &black, uefi::BltOperation::kVideoFill, 0, 0, 0, 0, mode.width,
-                            mode.height, 0);
+  EngineGraphicsOutput->Blt(EngineGraphicsOutput, &black, uefi::BltOperation::kVideoFill, 0, 0, 0, 0,
+                            mode.width, mode.height, 0);
   ForgetConsoleContents();
 }
 

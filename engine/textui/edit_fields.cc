@@ -56,7 +56,8 @@ class EditFieldsBox : public PopupControl {
     while (!result_) {
       Draw();
       FlushTextScreen();
-      ShowTextCursor(FieldColumn() + 1 + TextCells(ShownText(current_)), FieldRow(current_), attribute::kWhite);
+      ShowTextCursor(FieldColumn() + 1 + TextCells(ShownText(current_)), FieldRow(current_),
+                     attribute::kWhite);
       while (Failed(HandleAction(reader->Next()))) {
       }
     }
@@ -117,7 +118,8 @@ class EditFieldsBox : public PopupControl {
     const TextAttribute field_colours = index == current_ ? attribute::kWhite : colours();
     const int row = FieldRow(index);
     DrawStringAt(FieldColumn() - kLabelGap - TextCells(labels_[index]), row, labels_[index], field_colours);
-    DrawStringAt(FieldColumn(), row, u"[" + std::u16string(fields_[index].max_length, u' ') + u"]", field_colours);
+    DrawStringAt(FieldColumn(), row, u"[" + std::u16string(fields_[index].max_length, u' ') + u"]",
+                 field_colours);
     DrawStringAt(FieldColumn() + 1, row, ShownText(index), field_colours);
   }
 
@@ -166,7 +168,8 @@ Status EFIAPI TextEditFields(HiiHandle package, StringId title, EditField* field
                              EditFilterCallback filter) {
   if (!package) return Status::kUnsupported;
   const auto unusable = [](const EditField& field) { return !field.text || field.max_length == 0; };
-  if (!fields || count == 0 || std::any_of(fields, fields + count, unusable)) return Status::kInvalidParameter;
+  if (!fields || count == 0 || std::any_of(fields, fields + count, unusable))
+    return Status::kInvalidParameter;
   const std::optional<std::u16string> title_text = GetHiiString(package, title);
   if (!title_text) return Status::kUnsupported;
 

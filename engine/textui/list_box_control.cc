@@ -50,7 +50,8 @@ void ListBoxControl::FitToItems() {
 }
 
 void ListBoxControl::SetCurrent(size_t index) {
-  if (const auto found = std::ranges::find(shown_, index); found != shown_.end()) line_ = found - shown_.begin();
+  if (const auto found = std::ranges::find(shown_, index); found != shown_.end())
+    line_ = found - shown_.begin();
 }
 
 void ListBoxControl::MoveSelection(int step) {
@@ -88,7 +89,8 @@ void ListBoxControl::DrawItem(int line) const {
   }
   TextAttribute item_colours = line == line_ ? attribute::kWhite : colours();
   if (item.state == PopupItemState::kDisabled) item_colours = background_ | attribute::kLightGrey;
-  DrawStringAt(area_.column + 2, row, CutToWidth(item.text, area_.width - kPadding - Scrolls()), item_colours);
+  DrawStringAt(area_.column + 2, row, CutToWidth(item.text, area_.width - kPadding - Scrolls()),
+               item_colours);
 }
 
 void ListBoxControl::DrawScrollBar() const {

@@ -116,7 +116,8 @@ Status MessageBoxControl::Draw() {
   if (kind_ != kNoButtons) DrawFrameSeparator(area_.column, area_.last_row() - 2, area_.width);
   if (kind_ == kProgress) DrawProgressBar();
   DrawButtons();
-  if (!legend_.empty() && (kind_ == kNoButtons || kind_ == kProgress)) DrawPopupTitle(legend_, area_.last_row());
+  if (!legend_.empty() && (kind_ == kNoButtons || kind_ == kProgress))
+    DrawPopupTitle(legend_, area_.last_row());
 
   for (CoveredCell& cell : covered_) cell.drawn = LiveTextScreen[cell.index];
   FlushTextScreen();
@@ -144,7 +145,8 @@ void MessageBoxControl::DrawButtons() const {
 void MessageBoxControl::DrawProgressBar() const {
   const int cells = area_.width - 2;
   const int blocks = percentage_ == 100 ? cells : std::min(percentage_ / PercentPerBlock(cells), cells);
-  DrawRepeated(area_.column + 1, area_.last_row() - 1, blocks, glyph::kFullBlock, background_ | attribute::kCyan);
+  DrawRepeated(area_.column + 1, area_.last_row() - 1, blocks, glyph::kFullBlock,
+               background_ | attribute::kCyan);
   DrawStringAligned(area_.column, area_.column + area_.width, area_.last_row() - 2, TextAlignment::kCentre,
                     WideFormat(u"%d%%", percentage_));
 }

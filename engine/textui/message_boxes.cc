@@ -14,7 +14,8 @@ using Content = MessageBoxControl::Content;
 
 constexpr size_t kMostCustomButtons = 4;
 
-Content ContentOf(const char16_t* title, const char16_t* message, const char16_t* legend, MessageBoxType type) {
+Content ContentOf(const char16_t* title, const char16_t* message, const char16_t* legend,
+                  MessageBoxType type) {
   return {.title = std::u16string(TextAt(title)),
           .message = std::u16string(TextAt(message)),
           .legend = std::u16string(TextAt(legend)),
@@ -93,10 +94,12 @@ uint8_t ShowMessageBoxRecord(const MessageBoxRecord& record, MessageBoxType type
   return RunMessageBoxModal(box).value_or(kNoButton);
 }
 
-Status EFIAPI TextMessageBox(const char16_t* title, const char16_t* message, MessageBoxType type, uint8_t* button) {
+Status EFIAPI TextMessageBox(const char16_t* title, const char16_t* message, MessageBoxType type,
+                             uint8_t* button) {
   MessageBoxControl box(ContentOf(title, message, nullptr, type));
   const Result<uint8_t> chosen = RunMessageBoxModal(box);
-  // The slot puts the picture of the POST screen back. Its text must follow, or the box returns with a scroll.
+  // The slot puts the picture of the POST screen back. Its text must follow, or the box returns with a
+  // scroll.
   if (PostState == PostPhase::kTextScreen) box.Erase();
   if (button) *button = chosen.value_or(kNoButton);
   return chosen.status();
@@ -146,7 +149,8 @@ Status EFIAPI TextProgressBox(ProgressAction action, const char16_t* title, cons
       box->SetPercentage(percent);
       if (message) box->SetMessage(StoredAs(str::kProgressBoxMessage, message));
       box->Draw();
-      if (const Result<EngineKeyData> pressed = ReadKeyWithTimeout(); pressed && key) *key = HotKeyOf(*pressed);
+      if (const Result<EngineKeyData> pressed = ReadKeyWithTimeout(); pressed && key)
+        *key = HotKeyOf(*pressed);
       break;
     case ProgressAction::kClose:
       if (handle) delete static_cast<MessageBoxControl*>(std::exchange(*handle, nullptr));
@@ -155,7 +159,8 @@ Status EFIAPI TextProgressBox(ProgressAction action, const char16_t* title, cons
   return Status::kSuccess;
 }
 
-Status EFIAPI TextInfoBox(const char16_t* title, const char16_t* message, size_t seconds, uefi::Event* timer) {
+Status EFIAPI TextInfoBox(const char16_t* title, const char16_t* message, size_t seconds,
+                          uefi::Event* timer) {
   static TimedBox info_box;
   return info_box.Show(ContentOf(title, message, nullptr, MessageBoxType::kNoButtons), seconds, timer);
 }

@@ -85,7 +85,8 @@ void PrintPostMessage(std::u16string_view text, bool new_line) {
 
 void ScrollMessageWindow() {
   if (window.top > LastRow()) return;
-  for (int row = window.top; row < LastRow(); ++row) std::ranges::copy(WindowRow(row + 1), WindowRow(row).begin());
+  for (int row = window.top; row < LastRow(); ++row)
+    std::ranges::copy(WindowRow(row + 1), WindowRow(row).begin());
   for (TextCell& cell : WindowRow(LastRow())) cell.character = u' ';
 }
 

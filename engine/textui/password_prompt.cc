@@ -103,7 +103,7 @@ void SetSystemAccess(AccessLevel level) {
   SystemAccessLevel = level;
   if (level == AccessLevel::kNone) return;
   const uint8_t is_user = level == AccessLevel::kUser;
-  WriteVariable(kSystemAccessVariable, uefi::kBootServiceAccess, AsBytes(is_user));
+  WriteVariable(kSystemAccessVariable, uefi::kVariableBootService, AsBytes(is_user));
 }
 
 AccessLevel PasswordPromptLoop(size_t& tries) {
@@ -124,7 +124,8 @@ AccessLevel PasswordPromptLoop(size_t& tries) {
     ClearTextScreen();
     FlushTextScreen();
     SetSystemAccess(level);
-    SignalProtocolGuid(level == AccessLevel::kAdministrator ? AdminPasswordAcceptedGuid : UserPasswordAcceptedGuid);
+    SignalProtocolGuid(level == AccessLevel::kAdministrator ? AdminPasswordAcceptedGuid
+                                                            : UserPasswordAcceptedGuid);
   }
   SignalProtocolGuid(PasswordCheckGuid);
   LiveTextScreen = *saved;
@@ -174,7 +175,8 @@ Status PasswordRead(std::span<char16_t> buffer, EntryPosition at) {
       return Status::kAborted;
     }
     if (key.character == u'\b' && length > 0) buffer[--length] = 0;
-    if (key.character >= u' ' && key.character <= u'~' && length < max_length) buffer[length++] = key.character;
+    if (key.character >= u' ' && key.character <= u'~' && length < max_length)
+      buffer[length++] = key.character;
     if (key.character == 0 && key.scan_code == uefi::ScanCode::kNone) RunInvalidKeyHook();
   }
 }

@@ -17,7 +17,8 @@ int EntryWidth(int width) { return std::max(width - 2, 2); }
 
 PopupEditControl::PopupEditControl(std::u16string_view title, size_t max_length, bool hidden)
     : PopupControl(StripEscapeSequences(title), Layout::kWindow), entry_(max_length, hidden) {
-  const int width = std::min(std::max<int>(TextCells(title_), max_length) + kPadding, ScreenColumns() - kScreenMargin);
+  const int width =
+      std::min(std::max<int>(TextCells(title_), max_length) + kPadding, ScreenColumns() - kScreenMargin);
   // The first line of the title is in the frame.
   const int title_rows = std::max<int>(WrapTextToWidth(title_, TitleWidth(width)).size(), 1);
   SetDimensions(width, title_rows + EntryRows(width) + 1);
@@ -27,15 +28,17 @@ PopupEditControl::PopupEditControl(std::u16string_view title, size_t max_length,
 int PopupEditControl::EntryRows(int width) const { return entry_.max_length() / EntryWidth(width) + 1; }
 
 void PopupEditControl::DrawPopupTitle(std::u16string_view text, int row) const {
-  DrawTextLines({area_.column + kTitleIndent, row, TitleWidth(area_.width), area_.height - EntryRows(area_.width) - 1},
-                text);
+  DrawTextLines(
+      {area_.column + kTitleIndent, row, TitleWidth(area_.width), area_.height - EntryRows(area_.width) - 1},
+      text);
 }
 
 Status PopupEditControl::Draw() {
   PopupControl::Draw();
   const std::u16string shown = entry_.ShownText();
   std::u16string_view rest = shown;
-  for (int row = std::max(area_.last_row() - EntryRows(area_.width), area_.row + 1); row < area_.last_row(); ++row) {
+  for (int row = std::max(area_.last_row() - EntryRows(area_.width), area_.row + 1); row < area_.last_row();
+       ++row) {
     const std::u16string_view line = CutToWidth(rest, EntryWidth(area_.width));
     DrawStringAt(area_.column + 1, row, line, colours());
     cursor_column_ = area_.column + 1 + TextCells(line);
@@ -52,7 +55,8 @@ void PopupEditControl::ShowCursor() const { ShowTextCursor(cursor_column_, curso
 KeyKind PopupEditControl::PointerMeaning(const ActionRecord& action) const {
   const KeyKind meaning = action.Meaning();
   const bool click = meaning == KeyKind::kPointerClick || meaning == KeyKind::kEnter;
-  return click && !area_.Contains(action.pointer()->column, action.pointer()->row) ? KeyKind::kEscape : meaning;
+  return click && !area_.Contains(action.pointer()->column, action.pointer()->row) ? KeyKind::kEscape
+                                                                                   : meaning;
 }
 
 Status PopupEditControl::HandleAction(ActionRecord& action) {

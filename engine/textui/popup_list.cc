@@ -12,7 +12,11 @@ namespace {
 class PopupList {
  public:
   PopupList(HiiHandle package, StringId title, StringId help, std::span<PopupListItem> items)
-      : package_(package), title_(title), help_(help), items_(items), box_(Text(title), ListBoxControl::Mode::kMenu) {
+      : package_(package),
+        title_(title),
+        help_(help),
+        items_(items),
+        box_(Text(title), ListBoxControl::Mode::kMenu) {
     box_.SetCallback([this](const CallbackRecord& record) {
       if (const auto* chosen = std::get_if<ItemChosen>(&record)) {
         PopupListItemCallback(chosen->index);
@@ -94,8 +98,8 @@ class PopupList {
 
 }  // namespace
 
-Status EFIAPI RunPopupList(HiiHandle package, StringId title, StringId help, PopupListItem* items, uint16_t count,
-                           uint16_t* selected) {
+Status EFIAPI RunPopupList(HiiHandle package, StringId title, StringId help, PopupListItem* items,
+                           uint16_t count, uint16_t* selected) {
   if (!items || !selected) return Status::kInvalidParameter;
   bool any_shown = false;
   for (PopupListItem& item : std::span(items, count)) {

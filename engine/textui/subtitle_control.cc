@@ -18,11 +18,13 @@ Status SubtitleControl::SetSubtitleStyle(TextAlignment alignment) {
   return Status::kSuccess;
 }
 
-Result<int> SubtitleControl::GetControlHeight(int width) const { return WrapTextToWidth(Text(), width).size(); }
+Result<int> SubtitleControl::GetControlHeight(int width) const {
+  return WrapTextToWidth(Text(), width).size();
+}
 
 Status SubtitleControl::Draw() {
   TextAttribute text_colours = colours();
-  // CONDITIONS
+  // TODO(textui): call EvaluateControlConditions
   const std::vector<std::u16string> lines = WrapTextToWidth(Text(), area_.width);
   const int surplus = scrollable_ ? std::max<int>(std::ssize(lines) - area_.height, 0) : 0;
   first_line_ = std::clamp(first_line_, 0, surplus);
@@ -52,6 +54,8 @@ Status SubtitleControl::HandleAction(ActionRecord& action) {
   return Status::kUnsupported;
 }
 
-std::u16string SubtitleControl::Text() const { return record_ ? HiiText(record_->hii_handle, record_->prompt) : text_; }
+std::u16string SubtitleControl::Text() const {
+  return record_ ? HiiText(record_->hii_handle, record_->prompt) : text_;
+}
 
 }  // namespace foyer

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kSmallestFrame = 2;
 
-bool IsOnScreen(int column, int row) { return TextRect{0, 0, ScreenColumns(), ScreenRows()}.Contains(column, row); }
+bool IsOnScreen(int column, int row) {
+  return TextRect{0, 0, ScreenColumns(), ScreenRows()}.Contains(column, row);
+}
 
 // A horizontal line of a frame, without the part that would run on into the next row.
 void DrawFrameLine(int column, int row, int width, char16_t left, char16_t right) {
@@ -94,7 +96,8 @@ void DrawFrameSeparator(int column, int row, int width) {
 
 void DrawWindow(const TextRect& area, TextAttribute colours, WindowStyle style) {
   if (style.shadowed)
-    FillTextRectangle({area.column + kShadowColumns, area.row + kShadowRows, area.width, area.height}, attribute::kBlack);
+    FillTextRectangle({area.column + kShadowColumns, area.row + kShadowRows, area.width, area.height},
+                      attribute::kBlack);
   FillTextRectangle(area, colours);
   if (style.framed) DrawBoxFrame(area);
 }

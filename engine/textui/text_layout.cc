@@ -35,7 +35,8 @@ bool IsWideGlyph(char16_t character) { return StringDisplayWidth({&character, 1}
 
 TextUnit FirstTextUnit(std::u16string_view text) {
   if (const auto escape = ParseAnsiEscape(text)) return {.length = escape->length, .cells = 0};
-  if (text.front() == kNarrowGlyphMarker || text.front() == kWideGlyphMarker) return {.length = 1, .cells = 0};
+  if (text.front() == kNarrowGlyphMarker || text.front() == kWideGlyphMarker)
+    return {.length = 1, .cells = 0};
   return {.length = 1, .cells = IsWideGlyph(text.front()) ? 2 : 1};
 }
 

@@ -41,7 +41,8 @@ class HmacSha256 {
   br_hmac_context context_;
 };
 
-void DeriveBlock(HmacSha256& hmac, ByteSpan salt, uint32_t iterations, uint32_t number, MutableByteSpan block) {
+void DeriveBlock(HmacSha256& hmac, ByteSpan salt, uint32_t iterations, uint32_t number,
+                 MutableByteSpan block) {
   const uint32_t big_endian_number = std::byteswap(number);
   Digest link;
   const ScopedWipe wipe(link);

@@ -13,6 +13,7 @@ inline constexpr Guid PasswordFailedGuid = "D69240C0-DD40-4F2D-9863-4848DA6E615F
 inline constexpr Guid PasswordCheckGuid = "B9B038B0-E2B6-4AAB-9435-4165ECFED032"_guid;
 
 // One byte: 1 for a user, 0 for the administrator. Absent until a level is granted.
-inline constexpr VariableName kSystemAccessVariable{u"SystemAccess", "E770BB69-BCB4-4D04-9E97-23FF9456FEAC"_guid};
+inline constexpr VariableName kSystemAccessVariable{u"SystemAccess",
+                                                    "E770BB69-BCB4-4D04-9E97-23FF9456FEAC"_guid};
 
 }  // namespace foyer
