@@ -1,6 +1,7 @@
 // Every call that the engine makes up into the graphical front end.
 #pragma once
 
+#include "platform/protocols/setup_interface.h"
 #include "platform/setup/database.h"
 
 namespace foyer {
@@ -35,6 +36,11 @@ class FrontEnd {
   virtual void ConfirmSaveAndExit() {}
   virtual void ConfirmExitWithoutSaving() {}
   virtual void ConfirmResetWithoutSaving() {}
+
+  // What a driver can ask for through SetupInterfaceProtocol. Both return when the user has closed the page.
+  virtual void ShowEditBox(HiiHandle, StringId /*title*/, StringId /*prompt*/, char16_t* /*text*/,
+                           size_t /*max_length*/) {}
+  virtual Status LaunchOcProfile(ProfileCallbackFunction*) { return Status::kUnsupported; }
 };
 
 // The front end installs itself here when the driver starts.

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "engine/data/setup_tables.h"
+#include "platform/setup/special_actions.h"
 
 namespace foyer {
-
-// The parameter of a template, which stands for a variable number of instances.
-inline constexpr uint16_t kTemplateParameter = 0xFFFF;
 
 struct SpecialCondition {
   const SpecialActionRecord* action;

@@ -11,16 +11,22 @@ enum class VariableIndex : uint32_t {
   kLanguage = 1,
   kPostTimeout = 2,
   kUserDefaults = 3,
+  kDriverEntries = 4,
   kPasswords = 5,
   kDriveSecurity = 6,
   kBootOrder = 7,
   kLegacyDevOrder = 8,
+  kBootOptionToDelete = 9,
+  kBootOptionToAdd = 10,
   kBootOptionCount = 11,
   kBootListCount = 12,
+  kLanguageCodes = 13,
   kLegacyGroupDeviceCount = 15,
   kDynamicPageCount = 18,
   kDriverOptionCount = 22,
   kDriverOrder = 23,
+  kDriverOptionToAdd = 24,
+  kDriverOptionToDelete = 25,
 };
 
 // The varstore id of the variable in which a save asks for a reset.
