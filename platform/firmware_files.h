@@ -14,4 +14,13 @@ inline constexpr uefi::Guid FontFileGuid1 = "10131007-9EDD-469F-A07A-6D875C1FF85
 inline constexpr uefi::Guid FontFileGuid2 = "5C617E2E-B148-41C2-A6BA-886BC6A09420"_guid;
 inline constexpr uefi::Guid FontFileGuid3 = "F1D5B606-ABF8-4DD1-93F3-165EFB07C8A1"_guid;
 
+// Raw sections holding a BMP or a JPEG: the quiet-boot logo, the hint to press DEL or F2 for 4K screens, and
+// the logo of the text screen.
+inline constexpr uefi::Guid PostLogoFileGuid = "7BB28B99-61BB-11D5-9A5D-0090273FC14D"_guid;
+inline constexpr uefi::Guid SetupHintFileGuid = "88EAB212-C64F-4DE0-B83C-0DBE614EEACC"_guid;
+inline constexpr uefi::Guid TextLogoFileGuid = "63819805-67BB-46EF-AA8D-1524A19A01E4"_guid;
+
+// Optional: booted when nothing else is.
+inline constexpr uefi::Guid BuiltInShellFileGuid = "C57AD6B7-0515-40A8-9D21-551652854E37"_guid;
+
 }  // namespace foyer

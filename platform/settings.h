@@ -12,6 +12,17 @@ inline constexpr std::u16string_view kModel = u"Foyer Reference Board";
 inline constexpr std::u16string_view kVersion = u"0100";
 inline constexpr std::u16string_view kReleaseDate = u"12/26/2026";
 
+// The driver's own version, for the banner.
+inline constexpr uint32_t kDriverMajor = 1;
+inline constexpr uint32_t kDriverMinor = 0;
+inline constexpr uint32_t kDriverBuild = 1;
+inline constexpr std::u16string_view kBuildYear = u"2026";
+
+// Name the maker in the ACPI table of the boot logo.
+inline constexpr std::string_view kAcpiOemId = "MORVEN";
+inline constexpr std::string_view kAcpiOemTableId = "Q U L ";
+inline constexpr std::string_view kAcpiCreatorId = "QUL ";
+
 // Language
 
 // Tried before "en-US" when a string is missing in the user's language. May be empty.

@@ -30,6 +30,12 @@ Status ReadNodes(ByteSpan bytes, DevicePath& path) {
   }
 }
 
+DevicePath PathOfNodes(std::span<const DevicePathNode> nodes) {
+  DevicePath path;
+  for (const DevicePathNode& node : nodes) path.Append(node);
+  return path;
+}
+
 }  // namespace
 
 DevicePath::DevicePath() : bytes_(std::from_range, AsBytes(kEnd)) {}
@@ -53,6 +59,16 @@ std::vector<DevicePathNode> DevicePath::nodes() const& {
 
 bool DevicePath::Contains(uefi::NodeKind kind) const {
   return std::ranges::contains(nodes(), kind, &DevicePathNode::kind);
+}
+
+DevicePath DevicePath::WithoutFirstNode() const {
+  const std::vector<DevicePathNode> all = nodes();
+  return empty() ? *this : PathOfNodes(std::span(all).subspan(1));
+}
+
+DevicePath DevicePath::WithoutLastNode() const {
+  const std::vector<DevicePathNode> all = nodes();
+  return empty() ? *this : PathOfNodes(std::span(all).first(all.size() - 1));
 }
 
 DevicePath& DevicePath::Append(const DevicePathNode& node) {
@@ -82,6 +98,13 @@ DevicePath DevicePathCopy(const uefi::DevicePathProtocol* path) {
 
 DevicePath DevicePathOf(Handle handle) {
   return DevicePathCopy(HandleProtocol<uefi::DevicePathProtocol>(handle));
+}
+
+LocatedDevice LocateDevice(const Guid& protocol, const DevicePath& path) {
+  const NodeHeader* rest = path.get();
+  Handle handle = nullptr;
+  if (Failed(Boot().LocateDevicePath(&protocol, &rest, &handle))) return {};
+  return {handle, rest->kind == uefi::kEndNode};
 }
 
 DevicePath DevicePathAppendNode(DevicePath path, const DevicePathNode& node) {

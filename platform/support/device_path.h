@@ -41,6 +41,19 @@ class DevicePath {
   std::vector<DevicePathNode> nodes() const&& = delete;
   bool Contains(uefi::NodeKind kind) const;
 
+  // The first and the last node, when it is of that kind.
+  template <class Node>
+  std::optional<Node> Front() const {
+    return empty() ? std::nullopt : nodes().front().As<Node>();
+  }
+  template <class Node>
+  std::optional<Node> Back() const {
+    return empty() ? std::nullopt : nodes().back().As<Node>();
+  }
+
+  DevicePath WithoutFirstNode() const;
+  DevicePath WithoutLastNode() const;
+
   // The first node of that kind.
   template <class Node>
   std::optional<Node> Find() const {
@@ -73,6 +86,13 @@ DevicePath DevicePathCopy(const uefi::DevicePathProtocol* path);
 
 // The path of a handle; empty when it has none.
 DevicePath DevicePathOf(Handle handle);
+
+// The handle with that protocol whose path is the longest start of `path`; null when there is none.
+struct LocatedDevice {
+  Handle handle = nullptr;
+  bool whole_path = false;  // Nothing of the path was left over.
+};
+LocatedDevice LocateDevice(const Guid& protocol, const DevicePath& path);
 
 DevicePath DevicePathAppendNode(DevicePath path, const DevicePathNode& node);
 DevicePath JoinDevicePaths(DevicePath first, const DevicePath& second);

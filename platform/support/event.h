@@ -64,4 +64,18 @@ class ScopedTpl {
   uefi::Tpl previous_;
 };
 
+// Runs a scope at Tpl::kApplication, whatever the caller's level.
+class ScopedApplicationTpl {
+ public:
+  ScopedApplicationTpl() : previous_(Boot().RaiseTpl(uefi::Tpl::kHighLevel)) {
+    Boot().RestoreTpl(uefi::Tpl::kApplication);
+  }
+  ~ScopedApplicationTpl() { Boot().RaiseTpl(previous_); }
+  ScopedApplicationTpl(const ScopedApplicationTpl&) = delete;
+  ScopedApplicationTpl& operator=(const ScopedApplicationTpl&) = delete;
+
+ private:
+  uefi::Tpl previous_;
+};
+
 }  // namespace foyer

@@ -16,12 +16,14 @@ struct NodeKind {
 };
 
 inline constexpr NodeKind kPciNode{NodeType::kHardware, 1};
+inline constexpr NodeKind kPcCardNode{NodeType::kHardware, 2};
 inline constexpr NodeKind kMemoryMappedNode{NodeType::kHardware, 3};
 inline constexpr NodeKind kHardwareVendorNode{NodeType::kHardware, 4};
 inline constexpr NodeKind kAcpiNode{NodeType::kAcpi, 1};
 inline constexpr NodeKind kAtapiNode{NodeType::kMessaging, 1};
 inline constexpr NodeKind kScsiNode{NodeType::kMessaging, 2};
 inline constexpr NodeKind kUsbNode{NodeType::kMessaging, 5};
+inline constexpr NodeKind kMessagingVendorNode{NodeType::kMessaging, 10};
 inline constexpr NodeKind kMacAddressNode{NodeType::kMessaging, 11};
 inline constexpr NodeKind kUsbClassNode{NodeType::kMessaging, 15};
 inline constexpr NodeKind kUsbWwidNode{NodeType::kMessaging, 16};
@@ -29,10 +31,12 @@ inline constexpr NodeKind kSataNode{NodeType::kMessaging, 18};
 inline constexpr NodeKind kNvmeNode{NodeType::kMessaging, 23};
 inline constexpr NodeKind kHardDriveNode{NodeType::kMedia, 1};
 inline constexpr NodeKind kCdRomNode{NodeType::kMedia, 2};
+inline constexpr NodeKind kMediaVendorNode{NodeType::kMedia, 3};
 inline constexpr NodeKind kFilePathNode{NodeType::kMedia, 4};
 inline constexpr NodeKind kFirmwareFileNode{NodeType::kMedia, 6};
 inline constexpr NodeKind kFirmwareVolumeNode{NodeType::kMedia, 7};
 inline constexpr NodeKind kBbsNode{NodeType::kBbs, 1};
+inline constexpr NodeKind kBbsDriveNode{NodeType::kBbs, 9};
 inline constexpr NodeKind kEndInstanceNode{NodeType::kEnd, 1};
 inline constexpr NodeKind kEndNode{NodeType::kEnd, 0xFF};
 
@@ -71,6 +75,37 @@ struct [[gnu::packed]] UsbNode {
   uint8_t interface;
 };
 
+struct [[gnu::packed]] AtapiNode {
+  static constexpr NodeKind kKind = kAtapiNode;
+  uint8_t secondary;
+  uint8_t slave;
+  uint16_t lun;
+};
+
+struct [[gnu::packed]] ScsiNode {
+  static constexpr NodeKind kKind = kScsiNode;
+  uint16_t target;
+  uint16_t lun;
+};
+
+// A field with all bits set matches anything.
+struct [[gnu::packed]] UsbClassNode {
+  static constexpr NodeKind kKind = kUsbClassNode;
+  uint16_t vendor;
+  uint16_t product;
+  uint8_t device_class;
+  uint8_t device_subclass;
+  uint8_t device_protocol;
+};
+
+// Followed by the serial number.
+struct [[gnu::packed]] UsbWwidNode {
+  static constexpr NodeKind kKind = kUsbWwidNode;
+  uint16_t interface;
+  uint16_t vendor;
+  uint16_t product;
+};
+
 struct [[gnu::packed]] SataNode {
   static constexpr NodeKind kKind = kSataNode;
   uint16_t port;
@@ -80,6 +115,8 @@ struct [[gnu::packed]] SataNode {
 
 struct [[gnu::packed]] HardDriveNode {
   static constexpr NodeKind kKind = kHardDriveNode;
+  static constexpr uint8_t kMbrSignature = 1;
+  static constexpr uint8_t kGuidSignature = 2;
   uint32_t partition_number;
   uint64_t partition_start;
   uint64_t partition_size;

@@ -1,0 +1,31 @@
+// The segments of a JPEG file that the logo decoder needs.
+#pragma once
+
+#include <array>
+
+#include "engine/images/blt_image.h"
+#include "engine/images/jpeg_math.h"
+
+namespace foyer {
+
+struct JpegTables {
+  ByteSpan quantisation;  // 64 entries in zig-zag order.
+  std::vector<JpegHuffmanCode> dc;
+  std::vector<JpegHuffmanCode> ac;
+};
+
+// Refers to the file's bytes.
+struct JpegFile {
+  Resolution size;
+  bool subsampled = false;  // One chroma sample for 2 x 2 pixels.
+  uint16_t restart_interval = 0;
+  JpegTables luma;
+  JpegTables chroma;
+  ByteSpan scan;
+};
+
+// Fails unless the file is baseline YCbCr, sampled 4:4:4 or 4:2:0, with one set of tables for luma and one
+// for chroma.
+Result<JpegFile> JpegParseMarkers(ByteSpan bytes);
+
+}  // namespace foyer
