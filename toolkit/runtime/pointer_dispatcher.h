@@ -1,0 +1,46 @@
+// Turns the pointer's moves and buttons into events for the views under it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "toolkit/views/view.h"
+
+namespace foyer {
+
+class PointerTracker;
+
+// Positions are on the screen.
+class CPointerDispatcher {
+ public:
+  // The view that hit tests start from. Forgets the press and the hover.
+  void SetRoot(CView* root);
+
+  void OnMove(Point at);
+  void OnLeftDown(Point at);
+  void OnLeftUp(Point at);
+  void OnRightDown(Point at);
+  void OnRightUp();
+  void OnButton3(Point at);
+
+  // Without a leave event.
+  void ClearHover() { hovered_ = nullptr; }
+  // Releases the pressed view without a click, and ends every drag.
+  void Reset();
+
+  void AddTracker(PointerTracker& tracker);
+  void RemoveTracker(PointerTracker& tracker);
+
+ private:
+  WeakRef<CView> root_;
+  WeakRef<CView> pressed_;
+  WeakRef<CView> hovered_;
+  std::optional<Point> press_point_;
+};
+
+CPointerDispatcher& GetPointerDispatcher();
+
+inline void ResetPointerListeners() { GetPointerDispatcher().Reset(); }
+inline void ClearPointerHover() { GetPointerDispatcher().ClearHover(); }
+
+}  // namespace foyer

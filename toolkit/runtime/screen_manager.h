@@ -1,0 +1,49 @@
+// Collects what has changed on the screen, and draws it once in each pass.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "toolkit/graphics/canvas.h"
+#include "toolkit/views/view.h"
+
+namespace foyer {
+
+class CScreenManager {
+ public:
+  // Makes a screen bitmap of the root's size. Null gives it back.
+  void SetRoot(CView* root);
+  CView* root() const { return root_.get(); }
+  Rect bounds() const { return bounds_; }
+  // What was last composited.
+  const Bitmap& bitmap() const { return bitmap_; }
+
+  // Asks for a pass that renders stale views.
+  void RequestLayout();
+  void InvalidateWidget(const CView& view);
+  void InvalidateRect(Rect area);
+  void InvalidateAll() { InvalidateRect(bounds_); }
+  std::span<const Rect> dirty_rects() const { return dirty_; }
+
+  // Renders stale views, composites the dirty rectangles and shows them. Costs nothing when there are none.
+  void Update();
+  bool update_pending() const { return layout_requested_ || !dirty_.empty(); }
+
+  // Gets the keys while nothing has the focus: the shown page's view.
+  WeakRef<CView> key_fallback_view;
+  WeakRef<CView> cursor_view;
+
+ private:
+  WeakRef<CView> root_;
+  Rect bounds_;
+  Bitmap bitmap_;
+  std::unique_ptr<Canvas> canvas_;
+  std::vector<Rect> dirty_;
+  bool layout_requested_ = false;
+  bool updating_ = false;
+};
+
+CScreenManager& GetScreenManager();
+
+}  // namespace foyer
