@@ -1,6 +1,7 @@
 // The working copies of the setup variables. Nothing but the language reaches storage before a save.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 
@@ -29,6 +30,10 @@ extern std::optional<VarCache> LiveCache;
 extern std::optional<VarCache> StorageImage;  // What storage held when it was last read.
 extern std::optional<VarCache> StandardDefaults;
 extern std::optional<VarCache> ManufacturingDefaults;
+
+inline std::array<std::optional<VarCache>*, 4> AllCaches() {
+  return {&LiveCache, &StorageImage, &StandardDefaults, &ManufacturingDefaults};
+}
 
 // Set by every write that a user would call a change; the front end clears it.
 extern bool VariableWrittenFlag;

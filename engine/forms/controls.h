@@ -33,6 +33,9 @@ struct OptionValueType {
 // Of the first option that is not suppressed; one byte when there is none.
 OptionValueType GetOptionValueType(const SetupControlRecord& control);
 
+// A text as a string question stores it: cut or padded with zeros to `width` bytes.
+Bytes StoredText(std::u16string_view text, size_t width);
+
 // Such passwords pass through the encoder before they are stored.
 bool IsEncodedPasswordControl(const SetupControlRecord& control);
 

@@ -50,6 +50,13 @@ std::u16string BytesToHexText(ByteSpan bytes) {
   return text;
 }
 
+Result<uint64_t> HexTextToNumber(std::u16string_view text) {
+  Bytes bytes = HexStringToBytes(text);
+  if (bytes.size() > sizeof(uint64_t)) return Status::kBufferTooSmall;
+  bytes.resize(sizeof(uint64_t));
+  return ReadAt<uint64_t>(bytes);
+}
+
 std::u16string HexTextToString(std::u16string_view text) {
   std::u16string decoded;
   for (text = LeadingHexDigits(text); text.size() >= kDigitsPerCharacter;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/support/bytes.h"
+#include "platform/support/result.h"
 
 namespace foyer {
 
@@ -17,6 +18,9 @@ std::u16string_view LeadingHexDigits(std::u16string_view text);
 // A number of any length, to and from its little-endian bytes: "123" is {0x23, 0x01}. Writes upper case.
 Bytes HexStringToBytes(std::u16string_view text);
 std::u16string BytesToHexText(ByteSpan bytes);
+
+// No digits give 0; more than fit in 64 bits give kBufferTooSmall.
+Result<uint64_t> HexTextToNumber(std::u16string_view text);
 
 // A text with four digits for each character. A shorter last group is dropped. Writes lower case.
 std::u16string HexTextToString(std::u16string_view text);

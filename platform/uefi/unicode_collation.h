@@ -12,8 +12,8 @@ struct UnicodeCollationProtocol {
 
   intptr_t(EFIAPI* StriColl)(Self*, const char16_t* first, const char16_t* second);
   bool(EFIAPI* MetaiMatch)(Self*, const char16_t* text, const char16_t* pattern);
-  void* StrLwr;
-  void* StrUpr;
+  void(EFIAPI* StrLwr)(Self*, char16_t* text);
+  void(EFIAPI* StrUpr)(Self*, char16_t* text);
   void* FatToStr;
   void* StrToFat;
   const char* supported_languages;

@@ -14,6 +14,9 @@ inline bool InCallback = false;
 inline HiiHandle CurrentCallbackHandle = nullptr;
 inline VariableIndex CurrentCallbackVariable = kNoVariable;
 
+// That of the driver that published the package list.
+Result<uefi::HiiConfigAccessProtocol*> GetConfigAccess(HiiHandle handle);
+
 // Lives as long as a call into a driver. Calls nest.
 class DriverCall {
  public:

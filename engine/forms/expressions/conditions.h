@@ -13,6 +13,9 @@ enum class ConditionResult : uint8_t {
   kNoSubmit = 5,
 };
 
+// The suppress-if, gray-out-if and disable-if scopes around the control, outermost first.
+std::vector<Opcode> EnclosingConditions(const SetupControlRecord& control);
+
 // Also runs the question's read and write expressions. A control with access bits ignores its conditions and
 // goes by the access level. An expression that fails counts as false.
 ConditionResult EvaluateControlConditions(const SetupControlRecord& control);

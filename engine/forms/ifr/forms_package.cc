@@ -69,7 +69,9 @@ Status FormsPackage::BuildIndex() {
     if (header.length() < sizeof header) return Status::kVolumeCorrupted;
     TRY(reader.Skip(header.length()));
 
-    if (header.op == IfrOp::kRule) rules_.push_back(ByIndex(index));
+    const Opcode opcode = ByIndex(index);
+    if (opcode.Is(IfrOp::kRule)) rules_.try_emplace(opcode.As<uefi::IfrRule>().id, opcode);
+    if (opcode.Is(IfrOp::kForm, IfrOp::kFormMap)) forms_.try_emplace(uefi::FormId{opcode.As<uefi::IfrForm>().id}, opcode);
     if (header.op == IfrOp::kEnd) {
       if (open_scope == kNone || header.opens_scope()) return Status::kVolumeCorrupted;
       entries_[open_scope].last = index;
@@ -86,9 +88,8 @@ Opcode FormsPackage::At(size_t offset) const {
   return found != entries_.end() && found->offset == offset ? ByIndex(found - entries_.begin()) : Opcode();
 }
 
-Opcode FormsPackage::FindRule(uint8_t id) const {
-  const auto found = std::ranges::find(rules_, id, [](Opcode rule) { return rule.As<uefi::IfrRule>().id; });
-  return found != rules_.end() ? *found : Opcode();
-}
+Opcode FormsPackage::FindForm(uefi::FormId id) const { return forms_.contains(id) ? forms_.at(id) : Opcode(); }
+
+Opcode FormsPackage::FindRule(uint8_t id) const { return rules_.contains(id) ? rules_.at(id) : Opcode(); }
 
 }  // namespace foyer

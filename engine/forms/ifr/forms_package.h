@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,7 @@ class FormsPackage {
   Opcode formset() const { return {this, 0}; }
   // No opcode unless one starts exactly there.
   Opcode At(size_t offset) const;
+  Opcode FindForm(uefi::FormId id) const;
   Opcode FindRule(uint8_t id) const;
 
  private:
@@ -119,7 +121,8 @@ class FormsPackage {
 
   PoolBuffer bytes_;
   std::vector<Entry> entries_;
-  std::vector<Opcode> rules_;
+  std::map<uefi::FormId, Opcode> forms_;
+  std::map<uint8_t, Opcode> rules_;
 };
 
 using SharedForms = std::shared_ptr<const FormsPackage>;

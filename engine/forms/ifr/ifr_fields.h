@@ -29,6 +29,9 @@ size_t IfrGetQuestionWidth(Opcode question);
 // The size of a value of that type; 0 when the type has no fixed size.
 size_t IfrTypeWidth(uefi::IfrType type);
 
+// The type of the constant that follows the header; nothing for any other opcode.
+std::optional<uefi::IfrType> IfrConstantType(Opcode opcode);
+
 // Whether a date or time lives in the clock or the wake-up alarm rather than in a variable.
 bool IsKeptInClock(Opcode question);
 

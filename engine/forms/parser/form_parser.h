@@ -18,9 +18,6 @@ struct FormsetTitle {
 };
 Result<FormsetTitle> GetHandleFormsetTitle(HiiHandle handle);
 
-// The first page with a driver that shows that form.
-std::optional<PageIndex> FindPageByFormset(const Guid& formset, uefi::FormId form);
-
 // Set while another driver's SendForm runs: only these handles are parsed.
 struct SendFormRequest {
   std::vector<HiiHandle> handles;
