@@ -137,7 +137,8 @@ SharedControl FindQuestion(PageIndex page, uefi::QuestionId question) {
   const SetupPageRecord* record = GetPageRecord(page);
   if (!record || !record->hii_handle) return nullptr;
   const QuestionIndex& index = Questions();
-  if (const auto near = index.by_page.find({page, question}); near != index.by_page.end()) return near->second;
+  if (const auto near = index.by_page.find({page, question}); near != index.by_page.end())
+    return near->second;
   const auto far = index.by_driver.find({record->hii_handle, question});
   return far != index.by_driver.end() ? far->second : nullptr;
 }
@@ -149,7 +150,8 @@ SharedControl FindControl(ControlKey key) {
   return found != page->controls.end() ? *found : nullptr;
 }
 
-std::optional<VariableIndex> FindVariableByVarstoreId(uefi::VarstoreId id, const SetupControlRecord& control) {
+std::optional<VariableIndex> FindVariableByVarstoreId(uefi::VarstoreId id,
+                                                      const SetupControlRecord& control) {
   for (const VariableIndex index : AllVariables()) {
     const SetupVariableRecord& variable = *GetVariableRecord(index);
     if (variable.hii_handle == control.hii_handle && variable.varstore_id == id) return index;

@@ -40,7 +40,8 @@ std::optional<SpecialCondition> FindConditionQuestion(const SetupControlRecord& 
     const Opcode test = LeadingTest(condition);
     const std::optional<VariableIndex> variable = TestedVariable(control, test);
     if (!variable) continue;
-    const auto action = std::ranges::find(actions, GetVariableRecord(*variable)->guid, &SpecialActionRecord::guid);
+    const auto action =
+        std::ranges::find(actions, GetVariableRecord(*variable)->guid, &SpecialActionRecord::guid);
     if (action != actions.end()) {
       return SpecialCondition{&*action, *variable, test, FirstComparedValue(control, test)};
     }

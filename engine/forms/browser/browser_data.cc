@@ -9,7 +9,8 @@ namespace foyer {
 
 Status PushBrowserData(ByteSpan value, const VariableName& varstore) {
   // The browser answers without a header, but config routing needs one.
-  constexpr std::u16string_view kPlaceholderHeader = u"GUID=00000000000000000000000000000000&NAME=0000&PATH=00&";
+  constexpr std::u16string_view kPlaceholderHeader =
+      u"GUID=00000000000000000000000000000000&NAME=0000&PATH=00&";
 
   auto* browser = LocateProtocol<uefi::FormBrowser2Protocol>();
   auto* routing = LocateProtocol<uefi::HiiConfigRoutingProtocol>();
@@ -19,12 +20,13 @@ Status PushBrowserData(ByteSpan value, const VariableName& varstore) {
                                     varstore.name);
   };
 
-  const PoolBuffer current = TRY(ReadSized([&](void* text, size_t* size) { return exchange(true, text, size); }));
+  const PoolBuffer current =
+      TRY(ReadSized([&](void* text, size_t* size) { return exchange(true, text, size); }));
   const std::u16string request = StripConfigValues(std::u16string(kPlaceholderHeader) + TextIn(current));
   PoolPtr<char16_t> configuration;
   const char16_t* progress;
-  TRY(routing->BlockToConfig(routing, request.c_str(), value.data(), value.size(), std::out_ptr(configuration),
-                             &progress));
+  TRY(routing->BlockToConfig(routing, request.c_str(), value.data(), value.size(),
+                             std::out_ptr(configuration), &progress));
   size_t size = (TextAt(configuration.get()).size() + 1) * sizeof(char16_t);
   return exchange(false, configuration.get(), &size);
 }

@@ -38,7 +38,8 @@ Status Invoke(const SetupControlRecord& control, BrowserAction action, uefi::Ifr
                                     control.variable);
 }
 
-Status ExchangeValue(const SetupControlRecord& control, ControlEvent event, ByteSpan old_value, ByteSpan typed) {
+Status ExchangeValue(const SetupControlRecord& control, ControlEvent event, ByteSpan old_value,
+                     ByteSpan typed) {
   const std::optional<uefi::IfrType> type = CallbackValue::TypeOf(control.opcode);
   if (!type) return Status::kSuccess;
   CallbackValue value(control);
@@ -52,7 +53,8 @@ Status ExchangeValue(const SetupControlRecord& control, ControlEvent event, Byte
   if (!IsAcceptance(status, event)) return status;
   if (!DiscardRequested) value.Store();
   if (event != ControlEvent::kChanging) return status;
-  if (control.kind != ControlKind::kReference) Invoke(control, BrowserAction::kChanged, *type, value.argument());
+  if (control.kind != ControlKind::kReference)
+    Invoke(control, BrowserAction::kChanged, *type, value.argument());
   return Status::kSuccess;
 }
 
@@ -63,8 +65,8 @@ void DiscardCurrentPage() {
 
 }  // namespace
 
-Status InvokeConfigAccessCallback(HiiHandle handle, uefi::QuestionId question, uefi::IfrType type, void* value,
-                                  BrowserAction action, VariableIndex variable) {
+Status InvokeConfigAccessCallback(HiiHandle handle, uefi::QuestionId question, uefi::IfrType type,
+                                  void* value, BrowserAction action, VariableIndex variable) {
   uefi::HiiConfigAccessProtocol* access = TRY(GetConfigAccess(handle));
   auto request = uefi::BrowserActionRequest::kNone;
   {

@@ -39,7 +39,7 @@ Status RunSetupFor(SendFormRequest request) {
   Boot().RaiseTpl(uefi::Tpl::kHighLevel);
   Boot().RestoreTpl(uefi::Tpl::kApplication);
   FormatBannerStrings();
-  if (auto* keyboard = System().console_in) keyboard->Reset(keyboard, false);
+  if (auto* keyboard = System().con_in) keyboard->Reset(keyboard, false);
   StopPostKeyTimer();
 
   const ScopedValue keep_setup_request(EnterSetupFlag, EnterSetupFlag);
@@ -90,19 +90,21 @@ VariableIndex FindImpliedVarstore() {
   if (own && own->guid != kUnstoredValuesGuid) return CurrentCallbackVariable;
   for (const VariableIndex index : AllVariables()) {
     const SetupVariableRecord& record = *GetVariableRecord(index);
-    if (record.hii_handle && record.hii_handle == CurrentCallbackHandle && IsBufferVarstore(record)) return index;
+    if (record.hii_handle && record.hii_handle == CurrentCallbackHandle && IsBufferVarstore(record))
+      return index;
   }
   return kNoVariable;
 }
 
-Status RetrieveBrowserData(const SetupVariableRecord& record, PoolBuffer value, char16_t* results, size_t* size) {
+Status RetrieveBrowserData(const SetupVariableRecord& record, PoolBuffer value, char16_t* results,
+                           size_t* size) {
   const std::u16string header = TRY(GetVarstoreConfigHeader(record));
   TRY(value.Resize(record.size));
   PoolPtr<char16_t> configuration;
   const char16_t* progress;
-  TRY(HiiConfigRoutingProtocol->BlockToConfig(HiiConfigRoutingProtocol,
-                                              (header + BuildBlockRequest(0, value.size())).c_str(), value.data(),
-                                              value.size(), std::out_ptr(configuration), &progress));
+  TRY(HiiConfigRoutingProtocol->BlockToConfig(
+      HiiConfigRoutingProtocol, (header + BuildBlockRequest(0, value.size())).c_str(), value.data(),
+      value.size(), std::out_ptr(configuration), &progress));
   std::u16string_view blocks = TextAt(configuration.get());
   blocks.remove_prefix(std::min(header.size() + 1, blocks.size()));
 
@@ -126,7 +128,8 @@ Status EFIAPI BrowserCallback(FormBrowser2Protocol*, size_t* size, char16_t* res
   if (retrieve) return RetrieveBrowserData(*record, *std::move(value), results, size);
   if (record->flags.name_value) return Status::kUnsupported;
   TRY(ApplyConfigBlocks(SplitConfigFields(TextAt(results)), *value));
-  // TODO(security): for kLegacyDevOrder look the current legacy group up again, and write only when it exists.
+  // TODO(security): for kLegacyDevOrder look the current legacy group up again, and write only when it
+  // exists.
   return VarCacheWrite(index, 0, *value);
 }
 
@@ -140,7 +143,8 @@ FormBrowser2Protocol& EngineFormBrowser() {
 void RemoveForeignFormBrowser() {
   const std::vector<Handle> handles = LocateHandles(FormBrowser2Protocol::kGuid);
   if (handles.empty()) return;
-  UninstallProtocol<FormBrowser2Protocol>(handles.front(), HandleProtocol<FormBrowser2Protocol>(handles.front()));
+  UninstallProtocol<FormBrowser2Protocol>(handles.front(),
+                                          HandleProtocol<FormBrowser2Protocol>(handles.front()));
 }
 
 }  // namespace foyer

@@ -107,7 +107,8 @@ Result<VarCache> FillRoutedDefaults(uefi::DefaultId store) {
   for (const SharedControl& control : AllControls()) {
     const SetupVariableRecord* record = GetVariableRecord(control->variable);
     if (!record || IsGetVariableVarstore(control->variable, *record)) continue;
-    Bytes value = store == uefi::kStandardDefaultId ? control->standard_default : control->manufacturing_default;
+    Bytes value =
+        store == uefi::kStandardDefaultId ? control->standard_default : control->manufacturing_default;
     if (value.empty()) continue;
     value.resize(IfrGetQuestionWidth(control->opcode));
     VarCacheCopy(value, defaults, control->variable, control->var_offset);

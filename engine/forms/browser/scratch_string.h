@@ -5,7 +5,8 @@
 
 namespace foyer {
 
-// HII strings cannot be freed, so the id is blanked at the end, which also removes a password, and used again.
+// HII strings cannot be freed, so the id is blanked at the end, which also removes a password, and used
+// again.
 class ScratchString {
  public:
   ScratchString(HiiHandle package, std::u16string_view text);

@@ -35,8 +35,8 @@ Status EFIAPI VarStoreExtractConfig(uefi::HiiConfigAccessProtocol*, const char16
   const AddressedVariable variable = TRY(DecodeHeader(fields, progress));
   const PoolBuffer value = TRY(GetVariableAlloc(variable.id()));
   const auto encode = [&](const char16_t* blocks) {
-    return HiiConfigRoutingProtocol->BlockToConfig(HiiConfigRoutingProtocol, blocks, value.data(), value.size(),
-                                                   results, progress);
+    return HiiConfigRoutingProtocol->BlockToConfig(HiiConfigRoutingProtocol, blocks, value.data(),
+                                                   value.size(), results, progress);
   };
 
   if (fields.size() > kConfigHeaderFields) {

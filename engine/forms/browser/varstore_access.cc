@@ -36,11 +36,13 @@ Status RouteConfig(HiiHandle handle, const std::u16string& configuration) {
   return HiiConfigRoutingProtocol->RouteConfig(HiiConfigRoutingProtocol, configuration.c_str(), &progress);
 }
 
-Status DecodeNamedValue(std::span<const ConfigField> fields, std::u16string_view name, MutableByteSpan value) {
+Status DecodeNamedValue(std::span<const ConfigField> fields, std::u16string_view name,
+                        MutableByteSpan value) {
   const auto field = std::ranges::find(fields, name, &ConfigField::key);
   if (field == fields.end()) return Status::kNotFound;
-  const Bytes bytes = value.size() <= sizeof(uint64_t) ? HexStringToBytes(field->value)
-                                                       : StoredText(HexTextToString(field->value), value.size());
+  const Bytes bytes = value.size() <= sizeof(uint64_t)
+                          ? HexStringToBytes(field->value)
+                          : StoredText(HexTextToString(field->value), value.size());
   std::copy_n(bytes.begin(), std::min(bytes.size(), value.size()), value.begin());
   return Status::kSuccess;
 }
@@ -51,7 +53,8 @@ Result<PoolBuffer> ReadStoredBytes(const SetupControlRecord& control, size_t wid
   if (!record) return Status::kNotFound;
   if (IsGetVariableVarstore(control.variable, *record)) {
     const Result<PoolBuffer> whole = ReadVariableByIndex(control.variable);
-    return whole ? PoolBuffer::CopyOf(TRY(SliceAt(*whole, control.var_offset, width))) : PoolAllocZeroed(width);
+    return whole ? PoolBuffer::CopyOf(TRY(SliceAt(*whole, control.var_offset, width)))
+                 : PoolAllocZeroed(width);
   }
   if (control.var_offset + width > record->size) return Status::kBadBufferSize;
   return ExtractVarstoreValue(*record, control.var_offset, width);
@@ -64,15 +67,17 @@ Result<std::u16string> GetVarstoreConfigHeader(const SetupVariableRecord& record
 }
 
 Result<PoolBuffer> ExtractVarstoreValue(const SetupVariableRecord& record, size_t offset, size_t width) {
-  const std::u16string request = TRY(GetVarstoreConfigHeader(record)) +
-                                 (record.flags.name_value ? u'&' + record.name : BuildBlockRequest(offset, width));
+  const std::u16string request =
+      TRY(GetVarstoreConfigHeader(record)) +
+      (record.flags.name_value ? u'&' + record.name : BuildBlockRequest(offset, width));
   const PoolPtr<char16_t> results = TRY(ExtractConfig(record, request));
   const std::vector<ConfigField> fields = SplitConfigFields(TextAt(results.get()));
   if (!StartsWithConfigHeader(fields)) return Status::kNotFound;
 
   const auto body = std::span(fields).subspan(kConfigHeaderFields);
   PoolBuffer value = TRY(PoolAllocZeroed(width));
-  TRY(record.flags.name_value ? DecodeNamedValue(body, record.name, value) : ApplyConfigBlocks(body, value, offset));
+  TRY(record.flags.name_value ? DecodeNamedValue(body, record.name, value)
+                              : ApplyConfigBlocks(body, value, offset));
   return value;
 }
 

@@ -73,7 +73,8 @@ ConditionResult EvaluateControlConditions(const SetupControlRecord& control) {
   }
   if (control.opcode || !IsCheck(control.condition)) return Combine(control, EnclosingConditions(control));
   if (!Holds(control, control.condition)) return ConditionResult::kNone;
-  return control.condition.Is(IfrOp::kNoSubmitIf) ? ConditionResult::kNoSubmit : ConditionResult::kInconsistent;
+  return control.condition.Is(IfrOp::kNoSubmitIf) ? ConditionResult::kNoSubmit
+                                                  : ConditionResult::kInconsistent;
 }
 
 ConditionResult EvaluateOptionCondition(const SetupControlRecord& control, Opcode option) {

@@ -62,7 +62,8 @@ class Evaluator {
 
   Result<Value> Run(Opcode first) {
     ValueStack stack;
-    for (Opcode opcode = first; std::optional<Result<Value>> result = Apply(opcode, stack); opcode = opcode.next()) {
+    for (Opcode opcode = first; std::optional<Result<Value>> result = Apply(opcode, stack);
+         opcode = opcode.next()) {
       stack.Push(TRY(*std::move(result)));
     }
     if (stack.size() > 1) return Status::kInvalidParameter;
@@ -174,7 +175,8 @@ class Evaluator {
     const uefi::QuestionId id = TRY(PopId(stack));
     if (place.formset != Guid{}) return GetQuestionValue(id, TRY(FindFormsetPageByGuid(place.formset)));
     if (place.device_path == 0) return Question(id);
-    const std::vector<PageIndex> drivers = FindDriversByPathText(HiiText(control_.hii_handle, place.device_path));
+    const std::vector<PageIndex> drivers =
+        FindDriversByPathText(HiiText(control_.hii_handle, place.device_path));
     if (drivers.size() > 1) return Status::kAborted;
     return drivers.empty() ? Question(id) : GetQuestionValue(id, drivers.front());
   }

@@ -135,10 +135,18 @@ struct Row {
   TextOperator apply;
 };
 constexpr Row kOperators[] = {
-    {IfrOp::kToLower, ChangeCase}, {IfrOp::kToUpper, ChangeCase}, {IfrOp::kMatch, Match},
-    {IfrOp::kToUint, ToUint},      {IfrOp::kToString, ToString},  {IfrOp::kToBoolean, ToBoolean},
-    {IfrOp::kMid, Mid},            {IfrOp::kFind, Find},          {IfrOp::kToken, Token},
-    {IfrOp::kLength, Length},      {IfrOp::kSpan, Span},          {IfrOp::kCatenate, Catenate},
+    {IfrOp::kToLower, ChangeCase},
+    {IfrOp::kToUpper, ChangeCase},
+    {IfrOp::kMatch, Match},
+    {IfrOp::kToUint, ToUint},
+    {IfrOp::kToString, ToString},
+    {IfrOp::kToBoolean, ToBoolean},
+    {IfrOp::kMid, Mid},
+    {IfrOp::kFind, Find},
+    {IfrOp::kToken, Token},
+    {IfrOp::kLength, Length},
+    {IfrOp::kSpan, Span},
+    {IfrOp::kCatenate, Catenate},
 };
 
 }  // namespace

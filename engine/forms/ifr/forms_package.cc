@@ -71,7 +71,8 @@ Status FormsPackage::BuildIndex() {
 
     const Opcode opcode = ByIndex(index);
     if (opcode.Is(IfrOp::kRule)) rules_.try_emplace(opcode.As<uefi::IfrRule>().id, opcode);
-    if (opcode.Is(IfrOp::kForm, IfrOp::kFormMap)) forms_.try_emplace(uefi::FormId{opcode.As<uefi::IfrForm>().id}, opcode);
+    if (opcode.Is(IfrOp::kForm, IfrOp::kFormMap))
+      forms_.try_emplace(uefi::FormId{opcode.As<uefi::IfrForm>().id}, opcode);
     if (header.op == IfrOp::kEnd) {
       if (open_scope == kNone || header.opens_scope()) return Status::kVolumeCorrupted;
       entries_[open_scope].last = index;
@@ -88,7 +89,9 @@ Opcode FormsPackage::At(size_t offset) const {
   return found != entries_.end() && found->offset == offset ? ByIndex(found - entries_.begin()) : Opcode();
 }
 
-Opcode FormsPackage::FindForm(uefi::FormId id) const { return forms_.contains(id) ? forms_.at(id) : Opcode(); }
+Opcode FormsPackage::FindForm(uefi::FormId id) const {
+  return forms_.contains(id) ? forms_.at(id) : Opcode();
+}
 
 Opcode FormsPackage::FindRule(uint8_t id) const { return rules_.contains(id) ? rules_.at(id) : Opcode(); }
 

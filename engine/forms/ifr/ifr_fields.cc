@@ -16,7 +16,8 @@ uint64_t NumericLimit(Opcode numeric, Limit limit) {
 
 bool HasQuestionId(Opcode opcode) {
   using enum IfrOp;
-  return opcode.Is(kOneOf, kCheckbox, kNumeric, kPassword, kAction, kRef, kDate, kTime, kString, kOrderedList);
+  return opcode.Is(kOneOf, kCheckbox, kNumeric, kPassword, kAction, kRef, kDate, kTime, kString,
+                   kOrderedList);
 }
 
 bool IsQuestion(Opcode opcode) { return HasQuestionId(opcode) || opcode.Is(IfrOp::kResetButton); }

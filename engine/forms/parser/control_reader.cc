@@ -71,7 +71,8 @@ Bytes DecodeDefault(const SetupControlRecord& control, Opcode opcode) {
   if (type == uefi::IfrType::kString && control.opcode.Is(IfrOp::kString)) {
     return StoredText(HiiText(control.hii_handle, *ReadAt<StringId>(value)), width);
   }
-  if (!value.empty() && control.opcode.Is(IfrOp::kOneOf, IfrOp::kNumeric, IfrOp::kCheckbox)) value.resize(width);
+  if (!value.empty() && control.opcode.Is(IfrOp::kOneOf, IfrOp::kNumeric, IfrOp::kCheckbox))
+    value.resize(width);
   return value;
 }
 
@@ -183,7 +184,8 @@ Status AppendControl(SetupPageRecord& page, SetupControlRecord control) {
   control.key_b = control.key_a == 0 ? control.prompt : 0;
   control.template_key = page.controls.size() + 1;
   InvalidateQuestionIndex();
-  return RegisterRefreshEvent(page.controls.emplace_back(std::make_shared<SetupControlRecord>(std::move(control))));
+  return RegisterRefreshEvent(
+      page.controls.emplace_back(std::make_shared<SetupControlRecord>(std::move(control))));
 }
 
 }  // namespace foyer

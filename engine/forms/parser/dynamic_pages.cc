@@ -51,25 +51,18 @@ void ReparentOrphans() {
   }
 }
 
-// Reads the driver's variables that the live cache lacks. Gives those for which storage has nothing either.
-std::vector<VariableIndex> ResizeVariableCaches(HiiHandle handle) {
-  std::vector<VariableIndex> unstored;
+// Reads the driver's variables that the live cache lacks, and adds the defaults of its pages.
+void ResizeVariableCaches(HiiHandle handle, size_t old_count) {
+  if (!LiveCache) return;
   for (const VariableIndex index : AllVariables()) {
     if (GetVariableRecord(index)->hii_handle != handle || !LiveCache->Value(index).empty()) continue;
     const Result<PoolBuffer> stored = ReadVariableByIndex(index);
-    if (!stored) unstored.push_back(index);
     for (std::optional<VarCache>* cache : AllCaches()) {
       if (stored && *cache) (*cache)->Assign(index, *stored);
     }
   }
-  return unstored;
-}
-
-void LoadValues(HiiHandle handle) {
-  if (!LiveCache) return;
-  const std::vector<VariableIndex> unstored = ResizeVariableCaches(handle);
   for (const SetupPageRecord& page : Tables().pages) {
-    if (page.hii_handle == handle) ApplyPageDefaultsToSets(page, unstored);
+    if (page.hii_handle == handle) ApplyPageDefaultsToSets(page, old_count);
   }
 }
 
@@ -87,10 +80,11 @@ void ReparseHandle(HiiHandle handle) {
   SharedForms forms = GetFormsPackage(handle);
   if (!forms && !known) return;
   HiiHandleRecord& driver = known ? *known : FormHandles().emplace_back(handle);
+  const size_t old_count = Tables().variables.size();
   FormerPages former = TakeOutPages(handle);
   driver.SetForms(std::move(forms));
   if (driver.forms) BuildHandlePages(driver, std::move(former));
-  LoadValues(handle);
+  ResizeVariableCaches(handle, old_count);
   rebuilt_handles.push_back(handle);
 }
 
@@ -109,10 +103,12 @@ void FinishPageChanges() {
 
   const std::vector<HiiHandle> rebuilt = std::exchange(rebuilt_handles, {});
   for (const SetupPageRecord& page : Tables().pages) {
-    if (std::ranges::contains(rebuilt, page.hii_handle)) TheFrontEnd().BuildPageTreeRange(page.index, page.index + 1);
+    if (std::ranges::contains(rebuilt, page.hii_handle))
+      TheFrontEnd().BuildPageTreeRange(page.index, page.index + 1);
   }
   TheFrontEnd().RebindPageNodes();
-  if (const auto removed = std::exchange(RemovedPageMemo, {})) TheFrontEnd().ShowAdvancedPage(PageToShowFor(*removed));
+  if (const auto removed = std::exchange(RemovedPageMemo, {}))
+    TheFrontEnd().ShowAdvancedPage(PageToShowFor(*removed));
 }
 
 }  // namespace foyer

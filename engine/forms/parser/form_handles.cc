@@ -33,7 +33,8 @@ Result<SharedForms> ExportForms(HiiHandle handle) {
   for (;;) {
     const auto header = TRY(packages.Peek<uefi::PackageHeader>());
     if (header.type == uefi::PackageType::kForms) return FormsPackage::Parse(packages.Rest());
-    if (header.type == uefi::PackageType::kEnd || header.length.value() < sizeof header) return Status::kNotFound;
+    if (header.type == uefi::PackageType::kEnd || header.length.value() < sizeof header)
+      return Status::kNotFound;
     TRY(packages.Skip(header.length.value()));
   }
 }

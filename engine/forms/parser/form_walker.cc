@@ -21,7 +21,8 @@ Guid FirstClassOf(Opcode formset) { return formset.As<Guid>(sizeof(uefi::IfrForm
 bool IsForm(Opcode opcode) { return opcode.Is(IfrOp::kForm, IfrOp::kFormMap); }
 
 bool IsFormMapWithoutMethod(Opcode form) {
-  return form.Is(IfrOp::kFormMap) && form.length() < sizeof(uefi::IfrFormMap) + sizeof(uefi::IfrFormMapMethod);
+  return form.Is(IfrOp::kFormMap) &&
+         form.length() < sizeof(uefi::IfrFormMap) + sizeof(uefi::IfrFormMapMethod);
 }
 
 std::vector<FormOnPage> ListForms(Opcode formset) {
@@ -82,8 +83,9 @@ class FormWalker {
 
   Status BuildPage(const FormOnPage& form) {
     SetupPageRecord& page = *GetPageRecord(form.page);
-    page = {{.formset = formset_, .form_id = form.id(), .index = form.page, .parent = links_.ParentOf(form.page)},
-            driver_.handle};
+    page = {
+        {.formset = formset_, .form_id = form.id(), .index = form.page, .parent = links_.ParentOf(form.page)},
+        driver_.handle};
     ReadFormTitle(page, form.form);
     TRY(WalkFormOpcodes(page, form.form));
     WarnOfControlCount(page.controls.size());
@@ -99,7 +101,8 @@ class FormWalker {
       if (opcode.Is(IfrOp::kModalTag)) page.flags.modal = 1;
 
       const bool makes_record = ControlKindOf(opcode).has_value();
-      if (makes_record) TRY(IsCheck(opcode) ? AddCheck(page, opcode, 0) : AddControl(page, opcode, condition));
+      if (makes_record)
+        TRY(IsCheck(opcode) ? AddCheck(page, opcode, 0) : AddControl(page, opcode, condition));
       opcode = makes_record && !opcode.Is(IfrOp::kSubtitle) ? opcode.AfterScope() : opcode.next();
     }
     return Status::kSuccess;
@@ -127,8 +130,8 @@ class FormWalker {
     if (!IsQuestion(opcode)) return AppendControl(page, std::move(control));
 
     control.flags.has_map_read_or_write =
-        page.flags.form_map &&
-        (opcode.FindInScope(IfrOp::kMap) || opcode.FindInScope(IfrOp::kRead) || opcode.FindInScope(IfrOp::kWrite));
+        page.flags.form_map && (opcode.FindInScope(IfrOp::kMap) || opcode.FindInScope(IfrOp::kRead) ||
+                                opcode.FindInScope(IfrOp::kWrite));
     const uefi::QuestionId question = control.question_id;
     TRY(AppendControl(page, std::move(control)));
     for (const Opcode member : opcode.scope()) {

@@ -27,7 +27,8 @@ Status EFIAPI OnPackageNotify(uefi::PackageType, const Guid*, const uefi::Packag
                               PackageNotifyType type) {
   const ScopedTpl alone(uefi::Tpl::kNotify);
   const auto queued = std::ranges::find(PackageNotifyQueue, handle, &PackageChange::handle);
-  PackageChange& change = queued != PackageNotifyQueue.end() ? *queued : PackageNotifyQueue.emplace_back(handle);
+  PackageChange& change =
+      queued != PackageNotifyQueue.end() ? *queued : PackageNotifyQueue.emplace_back(handle);
   change.published |= type == PackageNotifyType::kNew;
   change.withdrawn = type == PackageNotifyType::kRemove;
   return Status::kSuccess;

@@ -46,7 +46,8 @@ class RefResolver {
 
  private:
   // Two devices of one driver have the same form set, so the control's own driver is preferred.
-  std::optional<PageIndex> FindPageByFormset(const Guid& formset, uefi::FormId form, HiiHandle preferred) const {
+  std::optional<PageIndex> FindPageByFormset(const Guid& formset, uefi::FormId form,
+                                             HiiHandle preferred) const {
     std::optional<PageIndex> first;
     for (auto [entry, end] = pages_by_form_.equal_range(form); entry != end; ++entry) {
       const SetupPageRecord& page = *entry->second;
@@ -60,9 +61,9 @@ class RefResolver {
   void ResolveByValue(SetupControlRecord& control) const {
     if (control.standard_default.size() != sizeof(uefi::HiiRef)) return;
     const auto target = *ReadAt<uefi::HiiRef>(control.standard_default);
-    const std::optional<PageIndex> page = target.device_path != 0
-                                              ? FindPageByDevicePath(control, target.device_path)
-                                              : FindPageByFormset(target.formset, target.form, control.hii_handle);
+    const std::optional<PageIndex> page =
+        target.device_path != 0 ? FindPageByDevicePath(control, target.device_path)
+                                : FindPageByFormset(target.formset, target.form, control.hii_handle);
     const bool found = page && FindQuestionIndex(*page, target.question);
     control.target_page = found ? *page : control.page;
     control.target_question = found ? target.question : 0;

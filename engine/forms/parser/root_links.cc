@@ -3,11 +3,14 @@
 #include "engine/data/setup_database.h"
 #include "engine/forms/page_lookup.h"
 #include "engine/forms/parser/database_pages.h"
-#include "platform/setup/main_formset.h"
+#include "platform/setup/board_variables.h"
 #include "platform/support/byte_writer.h"
 
 namespace foyer {
 namespace {
+
+// The forms of the main form set that get a link.
+constexpr uefi::FormId RootPageLinkTable[] = {10003, 10004, 10009, 10010, 10013, 10015, 10017, 10018};
 
 // Every link follows a filler entry, and the link that comes after this many follows two.
 constexpr size_t kLinksBeforeDoubleFiller = 7;
@@ -21,9 +24,11 @@ SharedControl filler;
 
 // Links are in no driver's forms, so each gets a package of its own.
 void GiveLinkOpcode(SetupControlRecord& link, StringId prompt, StringId help) {
-  const uefi::IfrRef reference{.question = {.header = {IfrOp::kRef, kLinkLength}, .prompt = prompt, .help = help}};
+  const uefi::IfrRef reference{
+      .question = {.header = {IfrOp::kRef, kLinkLength}, .prompt = prompt, .help = help}};
   ByteWriter package;
-  package.Write(uefi::PackageHeader{uefi::Uint24::From(kFirstLinkOffset + kLinkLength), uefi::PackageType::kForms});
+  package.Write(
+      uefi::PackageHeader{uefi::Uint24::From(kFirstLinkOffset + kLinkLength), uefi::PackageType::kForms});
   package.Write(uefi::IfrFormSet{.header = {IfrOp::kFormSet, sizeof(uefi::IfrFormSet)},
                                  .guid = SetupDatabase().engine_formset});
   package.Append(AsBytes(reference).first(kLinkLength));
@@ -73,8 +78,9 @@ bool NeedsRootLink(const SetupPageRecord& page) {
 void AddRootLink(const SetupPageRecord& target) {
   std::vector<SharedControl>& controls = GetPageRecord(kRootPage)->controls;
   controls.insert(controls.end(), LinkCount++ == kLinksBeforeDoubleFiller ? 2 : 1, filler);
-  SetupControlRecord link{{.kind = ControlKind::kReference, .flags = {.active = 1}, .target_page = target.index},
-                          target.hii_handle};
+  SetupControlRecord link{
+      {.kind = ControlKind::kReference, .flags = {.active = 1}, .target_page = target.index},
+      target.hii_handle};
   GiveLinkOpcode(link, target.title, 0);
   controls.push_back(std::make_shared<SetupControlRecord>(std::move(link)));
 }

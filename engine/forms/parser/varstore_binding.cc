@@ -22,7 +22,9 @@ std::optional<VariableIndex> FindVariable(Predicate matches) {
   return std::nullopt;
 }
 
-bool IsInDatabase(VariableIndex index) { return std::to_underlying(index) < SetupDatabase().variables.size(); }
+bool IsInDatabase(VariableIndex index) {
+  return std::to_underlying(index) < SetupDatabase().variables.size();
+}
 
 VariableIndex AppendVariableRecord(SetupVariableRecord record) {
   Tables().variables.push_back(std::move(record));
@@ -101,8 +103,9 @@ VarstoreBindings::VarstoreBindings(HiiHandleRecord& driver) : driver_(driver) {
 void VarstoreBindings::BindVarstore(Opcode varstore) {
   SetupVariableRecord wanted = DescribeVarstore(varstore);
   wanted.hii_handle = driver_.handle;
-  const auto found = FindVariable(
-      [&](VariableIndex index, const SetupVariableRecord& record) { return CanStandFor(index, record, wanted); });
+  const auto found = FindVariable([&](VariableIndex index, const SetupVariableRecord& record) {
+    return CanStandFor(index, record, wanted);
+  });
   if (found) {
     SetupVariableRecord& record = *GetVariableRecord(*found);
     record.hii_handle = wanted.hii_handle;
@@ -151,7 +154,8 @@ VariableIndex VarstoreBindings::VariableForName(VariableIndex store, Opcode ques
 ValuePlace VarstoreBindings::PlaceWithoutVarstore(Opcode opcode) {
   const auto question = opcode.As<uefi::IfrQuestion>();
   if (question.varstore_info != kNoOffset) {
-    if (const auto setup = FindSetupVariableForGuid(driver_.formset.guid)) return {*setup, question.varstore_info};
+    if (const auto setup = FindSetupVariableForGuid(driver_.formset.guid))
+      return {*setup, question.varstore_info};
   }
   // Such questions all have the same offset, so each needs bytes of its own.
   const size_t width = LargestWidth(opcode);
@@ -159,7 +163,8 @@ ValuePlace VarstoreBindings::PlaceWithoutVarstore(Opcode opcode) {
   const VariableIndex variable = UnstoredValuesOf(driver_.handle);
   uint16_t& used = GetVariableRecord(variable)->size;
   if (used + width > UINT16_MAX) return {};
-  const auto [place, is_new] = driver_.unstored_offsets.try_emplace({uefi::QuestionId{question.id}, width}, used);
+  const auto [place, is_new] =
+      driver_.unstored_offsets.try_emplace({uefi::QuestionId{question.id}, width}, used);
   if (is_new) used += width;
   return {variable, place->second};
 }
