@@ -15,6 +15,7 @@
 #include "platform/protocols/post_manager.h"
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
+#include "platform/uefi/text_input.h"
 
 namespace foyer {
 namespace {

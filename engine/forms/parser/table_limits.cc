@@ -2,6 +2,7 @@
 
 #include "platform/protocols/post_manager.h"
 #include "platform/support/protocol.h"
+#include "platform/uefi/text_output.h"
 
 namespace foyer {
 namespace {
