@@ -8,3 +8,17 @@ foreach(name z lzma bearssl)
   endif()
   target_link_libraries(prebuilt_libraries INTERFACE ${FOYER_LIB_${name}})
 endforeach()
+
+# Skia, with what it needs of an operating system redirected to toolkit/graphics/skia_runtime.cc.
+set(skia_imports ${PROJECT_SOURCE_DIR}/cmake/skia_imports.txt)
+set(skia_archive ${PROJECT_BINARY_DIR}/libskia.a)
+if(NOT EXISTS ${FOYER_DEPS}/skia/libskia.a)
+  message(FATAL_ERROR "Skia is missing: run `make deps`")
+endif()
+add_custom_command(OUTPUT ${skia_archive}
+  COMMAND llvm-objcopy-19 --redefine-syms=${skia_imports} ${FOYER_DEPS}/skia/libskia.a ${skia_archive}
+  DEPENDS ${skia_imports} ${FOYER_DEPS}/skia/libskia.a)
+add_custom_target(skia_archive DEPENDS ${skia_archive})
+add_library(skia STATIC IMPORTED GLOBAL)
+set_target_properties(skia PROPERTIES IMPORTED_LOCATION ${skia_archive})
+add_dependencies(skia skia_archive)

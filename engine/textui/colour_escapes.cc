@@ -60,10 +60,17 @@ std::u16string_view LastAnsiEscape(std::u16string_view text) {
   return {};
 }
 
+size_t EscapeLeadLength(std::u16string_view text) {
+  for (std::u16string_view introducer : {kIntroducer, kSpelledIntroducer}) {
+    if (text.starts_with(introducer)) return introducer.size();
+  }
+  return 0;
+}
+
 std::u16string StripEscapeSequences(std::u16string_view text) {
   std::u16string plain;
   while (!text.empty()) {
-    if (text.starts_with(kIntroducer) || text.starts_with(kSpelledIntroducer)) {
+    if (EscapeLeadLength(text) > 0) {
       const size_t end = text.find(u'm');
       if (end == text.npos) break;
       text.remove_prefix(end + 1);

@@ -25,6 +25,9 @@ std::optional<AnsiEscape> ParseAnsiEscape(std::u16string_view text);
 // The last sequence in `text`; empty when it has none.
 std::u16string_view LastAnsiEscape(std::u16string_view text);
 
+// The length of the "ESC [" that `text` starts with, in either spelling; 0 when it starts otherwise.
+size_t EscapeLeadLength(std::u16string_view text);
+
 // Removes sequences of any length, also those whose ESC is spelled out as backslash, "x1b". One that never
 // ends takes the rest of the text with it.
 std::u16string StripEscapeSequences(std::u16string_view text);

@@ -55,6 +55,10 @@ std::vector<std::basic_string_view<Char>> SplitAt(std::basic_string_view<Char> t
 
 }  // namespace
 
+bool StartsWithIgnoringCase(std::string_view ascii, std::string_view prefix) {
+  return std::ranges::equal(ascii.substr(0, prefix.size()), prefix, {}, ToUpperAscii, ToUpperAscii);
+}
+
 std::u16string Widen(std::string_view ascii) { return {std::from_range, ElementBytes(ascii)}; }
 
 std::string Narrow(std::u16string_view text) { return {text.begin(), text.end()}; }

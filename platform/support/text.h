@@ -13,6 +13,8 @@ constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 constexpr char16_t ToUpperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c; }
 constexpr char16_t ToLowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c; }
 
+bool StartsWithIgnoringCase(std::string_view ascii, std::string_view prefix);
+
 // Each byte becomes one character, and back: the low byte of each character.
 std::u16string Widen(std::string_view ascii);
 std::string Narrow(std::u16string_view text);

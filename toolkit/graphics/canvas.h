@@ -19,6 +19,12 @@ class Canvas {
   // The target's pixels must outlive the canvas. Drawing into a bitmap without pixels does nothing.
   explicit Canvas(Bitmap& target);
   ~Canvas();
+
+  // A canvas without pixels, which only finds out where drawing would leave marks.
+  static Canvas Measuring(Size size) { return Canvas(size); }
+  // For such a canvas: a box around every pixel touched so far.
+  Rect ink() const { return ink_; }
+
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
@@ -67,7 +73,16 @@ class Canvas {
   int DrawText(std::u16string_view text, PointF origin, const Font& font, const Paint& paint);
 
  private:
+  explicit Canvas(Size size);
+
+  // Calls `draw` with the Skia paint, or on a measuring canvas adds `bounds`, widened by the paint, to the
+  // ink.
+  template <class PaintKind, class Draw>
+  void DrawWithin(const RectF& bounds, const PaintKind& paint, Draw draw);
+
   std::unique_ptr<SkCanvas> canvas_;
+  bool measuring_ = false;
+  Rect ink_;
 };
 
 }  // namespace foyer

@@ -12,6 +12,7 @@ class Typeface {
  public:
   // Null when `file` is no usable font. The bytes are not copied: they must outlive the typeface.
   static std::unique_ptr<Typeface> Load(ByteSpan file);
+  // Also gives back the memory of every rendered glyph.
   ~Typeface();
 
  private:
@@ -54,8 +55,5 @@ class Font {
 
 // Takes the first character off a text that is not empty. A surrogate without its partner is one character.
 char32_t TakeCharacter(std::u16string_view& text);
-
-// Gives back the memory of every rendered glyph.
-void PurgeGlyphCaches();
 
 }  // namespace foyer

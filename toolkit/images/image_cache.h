@@ -8,6 +8,9 @@
 
 namespace foyer {
 
+// Of each of the two animations in the image package.
+inline constexpr int kAnimationFrameCount = 28;
+
 // What a failed load gives: the file "invalid.png" when a volume had one at the first failure, else null.
 // A failure is not remembered, so the next request tries again.
 Image GetInvalidImage();

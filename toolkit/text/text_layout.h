@@ -69,11 +69,13 @@ class TextLayout {
     Colour colour;
   };
   struct Boundary {
-    size_t index;
-    int x;
-    int previous_x;
+    size_t index = 0;
+    int x = 0;
+    size_t previous_index = 0;
+    int previous_x = 0;
   };
 
+  float VerticalOffset(const Rect& rect, const Font& font, const TextFormat& format) const;
   void DrawRuns(Canvas& canvas, size_t start, size_t end, PointF origin, const Font& font,
                 Paint& paint) const;
   void DrawCaret(Canvas& canvas, size_t caret, int left, const Font& font, float line_height,
