@@ -1,5 +1,7 @@
 #include "engine/textui/list_box_control.h"
 
+#include "engine/forms/controls.h"
+#include "engine/forms/hii_strings.h"
 #include "engine/textui/colour_escapes.h"
 #include "engine/textui/text_layout.h"
 
@@ -19,8 +21,18 @@ bool ListBoxItem::HasHotKey(const EngineKeyData& pressed) const {
 
 ListBoxControl::ListBoxControl(std::u16string_view title, Mode mode)
     : PopupControl(title, mode == Mode::kMenu ? Layout::kSectioned : Layout::kWindow), mode_(mode) {
-  if (mode == Mode::kOptions) title_ = StripEscapeSequences(title);
   RestoreScreenOnClose();
+}
+
+Status ListBoxControl::Initialize(const SetupControlRecord& record) {
+  TRY(PopupControl::Initialize(record));
+  SetTitle(StripEscapeSequences(HiiText(record.hii_handle, record.prompt)));
+  const OptionList list = GetControlOptionList(record);
+  std::vector<ListBoxItem> items;
+  for (const ControlOption& option : list.options)
+    items.push_back({.text = HiiText(list.package, option.text)});
+  SetListBoxItems(std::move(items));
+  return Status::kSuccess;
 }
 
 void ListBoxControl::SetListBoxItems(std::vector<ListBoxItem> items, std::u16string_view help) {

@@ -30,6 +30,9 @@ class ListBoxControl : public PopupControl {
   // Restores the screen when it goes.
   ListBoxControl(std::u16string_view title, Mode mode);
 
+  // Takes the title and the items from a question's prompt and options.
+  Status Initialize(const SetupControlRecord& record) override;
+
   // Sizes the list for the items and selects the first that can be.
   void SetListBoxItems(std::vector<ListBoxItem> items, std::u16string_view help = {});
   const std::vector<ListBoxItem>& items() const { return items_; }

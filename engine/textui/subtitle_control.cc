@@ -1,5 +1,6 @@
 #include "engine/textui/subtitle_control.h"
 
+#include "engine/forms/expressions/conditions.h"
 #include "engine/forms/hii_strings.h"
 #include "engine/textui/text_layout.h"
 
@@ -23,8 +24,11 @@ Result<int> SubtitleControl::GetControlHeight(int width) const {
 }
 
 Status SubtitleControl::Draw() {
-  TextAttribute text_colours = colours();
-  // TODO(textui): call EvaluateControlConditions
+  const ConditionResult condition = record_ ? EvaluateControlConditions(*record_) : ConditionResult::kNone;
+  const bool grey = condition == ConditionResult::kGrayedOut;
+  if (!grey && condition != ConditionResult::kNone) return Status::kUnsupported;
+  const TextAttribute text_colours = grey ? background_ | attribute::kDarkGrey : colours();
+
   const std::vector<std::u16string> lines = WrapTextToWidth(Text(), area_.width);
   const int surplus = scrollable_ ? std::max<int>(std::ssize(lines) - area_.height, 0) : 0;
   first_line_ = std::clamp(first_line_, 0, surplus);
