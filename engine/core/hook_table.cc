@@ -5,6 +5,12 @@
 #include "engine/post/key_map.h"
 #include "engine/post/text_colours.h"
 #include "engine/textui/password_encoder.h"
+#include "engine/boot/boot_menu.h"
+#include "engine/boot/disk_names.h"
+#include "engine/hooks/post_hooks.h"
+#include "engine/post/boot_logo.h"
+#include "engine/post/passwords.h"
+#include "engine/post/post_keys.h"
 
 namespace foyer {
 namespace {
@@ -13,19 +19,20 @@ using PlainHook = Hook<void()>;
 
 // Start-up and POST
 
-constexpr auto HookEngineInitialized = PlainHook().Listing();
+constexpr auto HookEngineInitialized = PlainHook(ApplyPostStartDefaults).Listing(ApplyPostStartDefaults, InstallPostGlueProtocol);
 
-constexpr auto HookDrawPostScreen = PlainHook().Listing();
+constexpr auto HookDrawPostScreen = PlainHook(ShowBootLogo).Listing(ShowBootLogo, RunPendingReset, ShowSetupHintImage, SignalConInReady);
 
-constexpr auto HookAfterPostLogo = PlainHook().Listing();
+constexpr auto HookAfterPostLogo = PlainHook().Listing(SignalConInReady);
 
 constexpr auto HookPostLogoHidden = PlainHook().Listing();
 
 constexpr auto HookConsoleReady = PlainHook().Listing();
 
-constexpr auto HookCheckBootPassword = Hook<bool()>().Listing();
+// TODO(security): list ArmHddSecurityNotify second
+constexpr auto HookCheckBootPassword = Hook<bool()>(CheckBootPassword).Listing(BootPasswordGate);
 
-constexpr auto HookPollPostKeys = PlainHook().Listing();
+constexpr auto HookPollPostKeys = PlainHook(PollPostKeys).Listing(PollPostKeys);
 
 constexpr auto HookBootFlowStart = PlainHook().Listing();
 
@@ -35,23 +42,23 @@ constexpr auto HookPostWaitLoop = PlainHook().Listing();
 
 constexpr auto HookBeforeDefaultBoot = PlainHook().Listing();
 
-constexpr auto HookShowBootMenu = PlainHook().Listing();
+constexpr auto HookShowBootMenu = PlainHook(RunTextBootMenu).Listing();
 
-constexpr auto HookBootMenuChoice = PlainHook().Listing();
+constexpr auto HookBootMenuChoice = PlainHook(BootMenuSelection).Listing(MarkBbsPopupCalled);
 
 constexpr auto HookBeforeListBoot = PlainHook().Listing();
 
-constexpr auto HookBeforeLegacyBoot = PlainHook().Listing();
+constexpr auto HookBeforeLegacyBoot = PlainHook().Listing(SetNativeGopMode);
 
 constexpr auto HookAfterLegacyBoot = PlainHook().Listing();
 
-constexpr auto HookBeforeEfiBoot = PlainHook().Listing();
+constexpr auto HookBeforeEfiBoot = PlainHook().Listing(SetNativeGopMode);
 
 constexpr auto HookAfterEfiBoot = PlainHook().Listing();
 
 // Setup
 
-constexpr auto HookEnterSetup = PlainHook().Listing();
+constexpr auto HookEnterSetup = PlainHook(CheckSetupPassword).Listing(CheckSetupPassword, RenameHardDriveBootOptions);
 
 constexpr auto HookAdjustPageTree = PlainHook().Listing();
 
@@ -71,7 +78,7 @@ constexpr auto HookAfterSnapshotRestore = PlainHook().Listing();
 
 constexpr auto HookAfterSave = PlainHook().Listing();
 
-constexpr auto HookBeforeSetupReset = PlainHook().Listing();
+constexpr auto HookBeforeSetupReset = PlainHook().Listing(ClearCmos84Bit1);
 
 // Input and look
 

@@ -17,6 +17,9 @@ void EnsureConsole();
 
 void StopPostKeyTimer();
 
+// The first handle with Graphics Output that is a real device, or null.
+uefi::Handle FindGraphicsDevice();
+
 // Chooses EngineGraphicsOutput anew.
 void RefreshGraphicsOutput();
 

@@ -16,6 +16,9 @@ std::vector<std::optional<Resolution>> ListGopModes(uefi::GraphicsOutputProtocol
 // Sets the closest mode; of equally close ones, the last.
 void SelectGopMode(Resolution wanted);
 
+// Sets the first mode of that width, which is the width of setup's layout.
+Status SetGraphicsModeWidth1024(uefi::GraphicsOutputProtocol& output);
+
 // The screen's size when the logo was drawn; zero when none was.
 inline Resolution LogoResolution;
 
@@ -24,6 +27,7 @@ void RestoreLogoGopMode();
 
 Result<BltImage> ReadScreenArea(size_t left, size_t top, Resolution size);
 Result<BltImage> SaveGopScreen();
+void WriteScreen(BltImage& screen);
 // Also puts back the mode that the copy was taken in.
 void RestoreGopScreen(BltImage& screen);
 

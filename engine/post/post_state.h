@@ -11,6 +11,8 @@ inline bool PostMessagesEnabled = true;
 
 // The code being acted on.
 inline BootFlowCode CurrentBootFlow = BootFlowCode::kNormal;
+inline bool PostRequestPending() { return EnterSetupFlag || CurrentBootFlow != BootFlowCode::kNormal; }
+
 // Nothing may be booted: setup opens again after every exit.
 inline bool BootFlowHold = false;
 // The page that setup opens with; 0 for the usual one.

@@ -28,6 +28,10 @@ inline constexpr VariableName kBootFlowVariable{u"BootFlow", BootFlowVariableGui
 inline constexpr Guid EnterVyUpdateVariableGuid = "96569704-FCF8-4D11-9972-95C0E1FF65B7"_guid;
 inline constexpr VariableName kEnterVyUpdateVariable{u"EnterVyUpdate", EnterVyUpdateVariableGuid};
 
+inline constexpr VariableName kOsIndicationsVariable = GlobalVariable(u"OsIndications");
+inline constexpr VariableName kOsIndicationsSupportedVariable = GlobalVariable(u"OsIndicationsSupported");
+inline constexpr uint64_t kBootToFirmwareUi = 0x01;
+
 inline BootFlowCode ReadBootFlowVariable() {
   return ReadVariable<BootFlowCode>(kBootFlowVariable).value_or(BootFlowCode::kNormal);
 }

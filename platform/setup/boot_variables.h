@@ -13,6 +13,8 @@ inline constexpr VariableName kBootManagerVariable{u"BootManager", BootManagerVa
 inline constexpr VariableName kBootNowCountVariable{u"BootNowCount", BootNowCountVariableGuid};
 inline constexpr VariableName kDriverManagerVariable{u"DriverManager", DriverManagerVariableGuid};
 
+inline constexpr Guid BbsPopupVariableGuid = "B540A530-6978-4DA7-91CB-7207D764D262"_guid;
+
 inline constexpr Guid LegacyDevOrderVariableGuid = "A56074DB-65FE-45F7-BD21-2D2BDD8E9652"_guid;
 inline constexpr VariableName kLegacyDevOrderVariable{u"LegacyDevOrder", LegacyDevOrderVariableGuid};
 inline constexpr VariableName kLegacyDevVariable{u"LegacyDev", LegacyDevOrderVariableGuid};

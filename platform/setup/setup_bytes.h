@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/setup/variables.h"
+
 namespace foyer {
 
 enum class SetupByte : uint16_t {
@@ -12,6 +14,8 @@ enum class SetupByte : uint16_t {
   kTpmAbsent = 18,
   kTpmSupport = 40,
   kHideStorageList = 245,
+  kTuningResult = 353,
+  kReportTuningFailure = 354,
   kCsmChoice = 423,
   kCsmState = 424,
   kNetworkBootPolicy = 430,
@@ -22,5 +26,10 @@ enum class SetupByte : uint16_t {
   kShowSetupHint = 448,
   kHideDecoration = 454,
 };
+
+// From storage, whatever setup's cache holds.
+inline Result<uint8_t> ReadStoredSetupByte(SetupByte byte) {
+  return ReadAt<uint8_t>(TRY(GetVariableAlloc(kSetupVariable)), std::to_underlying(byte));
+}
 
 }  // namespace foyer

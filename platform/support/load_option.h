@@ -14,6 +14,7 @@ inline constexpr VariableName kBootOrderVariable = GlobalVariable(u"BootOrder");
 inline constexpr VariableName kDriverOrderVariable = GlobalVariable(u"DriverOrder");
 inline constexpr VariableName kBootNextVariable = GlobalVariable(u"BootNext");
 inline constexpr VariableName kBootCurrentVariable = GlobalVariable(u"BootCurrent");
+inline constexpr VariableName kBootOptionSupportVariable = GlobalVariable(u"BootOptionSupport");
 
 inline constexpr char16_t kRemovableMediaFile[] = u"\\EFI\\BOOT\\BOOTX64.EFI";
 
@@ -44,5 +45,16 @@ struct LoadOption {
   Bytes further_paths = {};  // The rest of the path list, unchecked.
   Bytes optional_data = {};
 };
+
+// The start of a Key#### variable. The keys follow as uefi::InputKey.
+struct [[gnu::packed]] KeyOptionHeader {
+  uint8_t revision;
+  uint8_t modifiers;  // From bit 0: shift, control, alt, logo, menu, system request.
+  uint16_t reserved : 14;
+  uint16_t key_count : 2;
+  uint32_t option_crc;  // Of the whole Boot#### variable.
+  uint16_t option;
+};
+static_assert(sizeof(KeyOptionHeader) == 10);
 
 }  // namespace foyer

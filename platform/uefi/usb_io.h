@@ -16,7 +16,9 @@ struct [[gnu::packed]] UsbDeviceDescriptor {
   uint16_t vendor;
   uint16_t product;
   uint16_t device_version;
-  uint8_t string_indexes[3];
+  uint8_t manufacturer_string;
+  uint8_t product_string;
+  uint8_t serial_number_string;
   uint8_t configuration_count;
 };
 static_assert(sizeof(UsbDeviceDescriptor) == 18);
@@ -64,8 +66,9 @@ struct UsbIoProtocol {
   void* GetConfigDescriptor;
   Status(EFIAPI* GetInterfaceDescriptor)(Self*, UsbInterfaceDescriptor*);
   Status(EFIAPI* GetEndpointDescriptor)(Self*, uint8_t index, UsbEndpointDescriptor*);
-  void* GetStringDescriptor;
-  void* GetSupportedLanguages;
+  // The caller frees `*text`, but not `*languages`.
+  Status(EFIAPI* GetStringDescriptor)(Self*, uint16_t language, uint8_t index, char16_t** text);
+  Status(EFIAPI* GetSupportedLanguages)(Self*, const uint16_t** languages, uint16_t* size);
   void* PortReset;
 };
 static_assert(sizeof(UsbIoProtocol) == 104);

@@ -1,0 +1,214 @@
+#include "engine/boot/boot_launch.h"
+
+#include "engine/boot/boot_image.h"
+#include "engine/core/hook_table.h"
+#include "engine/post/bgrt.h"
+#include "engine/post/boot_logo.h"
+#include "engine/post/console.h"
+#include "engine/post/graphics_screen.h"
+#include "engine/post/post_state.h"
+#include "engine/post/secure_boot_notice.h"
+#include "engine/post/text_output.h"
+#include "platform/protocols/boot_start_peer.h"
+#include "platform/protocols/legacy_bios.h"
+#include "platform/support/event.h"
+#include "platform/support/protocol.h"
+#include "platform/support/report.h"
+#include "platform/uefi/file_system.h"
+#include "platform/uefi/firmware_volume.h"
+#include "platform/uefi/loaded_image.h"
+#include "platform/uefi/text_output.h"
+
+namespace foyer {
+namespace {
+
+// Present while an entry of the boot list is being booted.
+constexpr Guid BootByPositionSignalGuid = "C8AC3A9A-3AEA-4526-A2A3-B57E7F68C37E"_guid;
+
+constexpr Guid kShellProtocolGuid = "6302D008-7F9B-4F30-87AC-60C9FEF5DA4E"_guid;
+constexpr Guid kShellInterfaceProtocolGuid = "47C7B223-C42A-11D2-8E57-00A0C969723B"_guid;
+
+constexpr uint32_t kBootAttemptCode = 0x03051001;
+constexpr uint32_t kLoadFailedCode = 0x03051002;
+constexpr uint32_t kStartFailedCode = 0x03051003;
+
+Event shell_arrival;
+Event old_shell_arrival;
+
+void CloseShellNotifications() {
+  shell_arrival.Close();
+  old_shell_arrival.Close();
+}
+
+// A shell expects a clean text screen.
+void OnShellStarted() {
+  constexpr size_t kShellTextMode = 3;
+  CloseShellNotifications();
+  HideBootLogo();
+  if (auto* console = System().con_out) {
+    console->ClearScreen(console);
+    console->EnableCursor(console, true);
+    console->SetMode(console, kShellTextMode);
+  }
+}
+
+void ArmShellNotifications() {
+  shell_arrival = Event::OnProtocol(kShellProtocolGuid, OnShellStarted).value_or({});
+  old_shell_arrival = Event::OnProtocol(kShellInterfaceProtocolGuid, OnShellStarted).value_or({});
+}
+
+void PrepareImageStart() {
+  RunBeforeEfiBootHook();
+  CloseShellNotifications();
+  RestoreLogoGopMode();
+  SignalProtocolGuid(BeforeStartImageGuid);
+  ArmShellNotifications();
+}
+
+void PrepareLegacyBoot() {
+  RunBeforeLegacyBootHook();
+  RemoveBgrtTable();
+}
+
+Status HandOverToPeer(const DevicePath& path) {
+  LoadOption::IsLegacyPath(path) ? PrepareLegacyBoot() : PrepareImageStart();
+  const auto* peer = LocateProtocol<BootStartPeerProtocol>();
+  const Status status = peer ? peer->Start() : Status::kUnsupported;
+  SignalProtocolGuid(AfterStartImageGuid);
+  return status;
+}
+
+bool ScreenShowsGraphics() {
+  ScreenMode mode = ScreenMode::kText;
+  if (ConsoleControlInterface) ConsoleControlInterface->GetMode(ConsoleControlInterface, &mode, nullptr, nullptr);
+  return mode == ScreenMode::kGraphics;
+}
+
+Status BootLegacyDevice(const DevicePath& path) {
+  if (ScreenShowsGraphics()) {
+    SetScreenMode(ScreenMode::kText);
+    BgrtClearDisplayed();
+  }
+  PrepareLegacyBoot();
+  auto* bios = LocateProtocol<LegacyBiosProtocol>();
+  const Status status = bios ? bios->LegacyBoot(bios, path.get(), 0, nullptr) : Status::kNotFound;
+  ShowSecureBootViolation(status);
+  RunAfterLegacyBootHook();
+  return status;
+}
+
+void ReportFailed(uint32_t code, ReportFailure report) {
+  if (report == ReportFailure::kYes) ReportStatus(uefi::kErrorCode | uefi::kErrorMajor, code);
+}
+
+// Whatever the image left on the console, the boot flow can print on it again.
+void RecoverConsole() {
+  ForgetConsoleContents();
+  if (auto* console = System().con_out) {
+    console->EnableCursor(console, false);
+    console->SetAttribute(console, attribute::kWhite);
+    console->ClearScreen(console);
+  }
+  MarkAllRowsDirty();
+}
+
+Status StartBootImage(Handle image, MutableByteSpan optional_data) {
+  if (auto* console = System().con_out) console->EnableCursor(console, false);
+  if (auto* loaded = HandleProtocol<uefi::LoadedImageProtocol>(image)) {
+    loaded->load_options = optional_data.data();
+    loaded->load_options_size = optional_data.size();
+  }
+  PrepareImageStart();
+  const Status status = Boot().StartImage(image, nullptr, nullptr);
+  CloseShellNotifications();
+  RunAfterEfiBootHook();
+  SignalProtocolGuid(AfterStartImageGuid);
+  ClearGraphicsScreen();
+  return status;
+}
+
+Status BootUefiImage(const DevicePath& path, MutableByteSpan optional_data, ReportFailure report) {
+  const ScopedApplicationTpl images_start_low;
+  const Result<Handle> image = LoadBootImage(path);
+  if (!image) {
+    ReportFailed(kLoadFailedCode, report);
+    return image.status();
+  }
+  const Status status = StartBootImage(*image, optional_data);
+  if (Failed(status)) {
+    ReportFailed(kStartFailedCode, report);
+    RecoverConsole();
+  } else {
+    BgrtClearDisplayed();
+  }
+  return status;
+}
+
+// Takes a copy, since the image may open setup and delete its own option there.
+Status LaunchAsBootCurrent(BootOptionRecord option, const Guid* mark = nullptr) {
+  WriteVariable(kBootCurrentVariable, uefi::kVariableBootService | uefi::kVariableRuntime, AsBytes(option.number));
+  Handle marked = nullptr;
+  if (mark) InstallProtocol(marked, *mark, nullptr);
+  const Status status = LaunchBootOption(option.path, option.optional_data, ReportFailure::kYes);
+  if (marked) Boot().UninstallProtocolInterface(marked, mark, nullptr);
+  DeleteVariable(kBootCurrentVariable);
+  return status;
+}
+
+Status LaunchOnFirst(const Guid& protocol, auto path_on) {
+  Status status = Status::kUnsupported;
+  for (const Handle device : LocateHandles(protocol)) {
+    if (DevicePathOf(device).empty()) continue;
+    status = LaunchBootOption(path_on(device), {}, ReportFailure::kNo);
+    if (Succeeded(status)) break;
+  }
+  return status;
+}
+
+}  // namespace
+
+Status LaunchBootOption(const DevicePath& path, MutableByteSpan optional_data, ReportFailure report) {
+  const PostPhase previous_state = std::exchange(PostState, PostPhase::kBooting);
+  TRY(Event::OnGroup(uefi::kReadyToBootGroupGuid, [] {})).Signal();
+  ReportStatus(uefi::kProgressCode, kBootAttemptCode);
+  // TODO(security): call UnlockHddSecurityDrives
+  if (CurrentBootFlow == BootFlowCode::kFastBoot) return HandOverToPeer(path);
+
+  TextColumns = kMaxTextColumns;
+  TextRows = kMaxTextRows;
+  const bool legacy = LoadOption::IsLegacyPath(path);
+  const Status status = legacy ? BootLegacyDevice(path) : BootUefiImage(path, optional_data, report);
+  PostState = previous_state;
+  if (legacy) SignalProtocolGuid(AfterStartImageGuid);
+  return status;
+}
+
+Status BootByOptionNumber(uint16_t number, [[maybe_unused]] std::span<const uint16_t> order) {
+  const BootOptionRecord* option = FindBootOption(number);
+  if (!option) return Status::kNotFound;
+  // TODO(security): call SetBbsPrioritiesForBoot(option, order) unless CurrentBootFlow is kFastBoot
+  return LaunchAsBootCurrent(*option);
+}
+
+Status BootByListPosition(size_t position, BootListOrder order) {
+  RunBeforeListBootHook();
+  if (BootOptions().size() == 0) return Status::kNotFound;
+  const std::optional<BootListEntry> entry = FindBootListEntry(position, order);
+  if (!entry) return Status::kOutOfResources;
+  // TODO(security): for a legacy option call BootBbsDeviceFirst; its failure gives kUnsupported
+  return LaunchAsBootCurrent(*entry->option, &BootByPositionSignalGuid);
+}
+
+Status BootFvFile(const Guid& file) {
+  const Status status = LaunchOnFirst(uefi::FirmwareVolume2Protocol::kGuid, [&](Handle volume) {
+    return DevicePathOf(volume).Append(uefi::FirmwareFileNode{file});
+  });
+  return Failed(status) ? Status::kUnsupported : status;
+}
+
+Status BootFilePathOnAnyFs(std::u16string_view file) {
+  return LaunchOnFirst(uefi::SimpleFileSystemProtocol::kGuid,
+                       [&](Handle volume) { return BuildFileDevicePath(volume, file); });
+}
+
+}  // namespace foyer

@@ -1,0 +1,45 @@
+#include "engine/boot/boot_menu.h"
+
+#include "engine/boot/boot_launch.h"
+#include "engine/data/variable_cache.h"
+#include "engine/post/post_state.h"
+#include "engine/post/setup_entry.h"
+#include "engine/textui/text_screen.h"
+#include "platform/setup/boot_variables.h"
+
+namespace foyer {
+
+Status BuildBootMenuList() {
+  PrepareEnterSetup();
+  const uint16_t count = CountBootListEntries();
+  WriteVariable(kBootNowCountVariable, uefi::kVariableBootService, AsBytes(count));
+  TRY(BuildVariableCache());
+  TextColumns = kMaxTextColumns;
+  TextRows = kMaxTextRows;
+
+  BootMenuList.clear();
+  for (size_t position = 0; position < count; ++position) {
+    BootMenuList.push_back(GetBootListEntryName(position, BootListOrder::kCachedOrder));
+  }
+  return Status::kSuccess;
+}
+
+void BootMenuSelection() {
+  constexpr BootListOrder kOrder = BootListOrder::kCachedOrder;
+  if (EnterSetupFlag) return;
+  const size_t choice = BootMenuChoice;
+  BootByListPosition(choice, kOrder);
+  for (size_t position = 0; position < CountBootListEntries(); ++position) {
+    if (position != choice && !IsBootEntryDisabled(position, kOrder, DisabledTest::kStored)) {
+      BootByListPosition(position, kOrder);
+    }
+  }
+}
+
+void MarkBbsPopupCalled() {
+  constexpr uint32_t kCalled = 0x55AA55AA;
+  WriteVariable({u"BbsPopupCalled", BbsPopupVariableGuid}, uefi::kVariableBootService, AsBytes(kCalled));
+  BootMenuSelection();
+}
+
+}  // namespace foyer

@@ -1,0 +1,68 @@
+#include "engine/post/bgrt.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/settings.h"
+#include "platform/support/protocol.h"
+
+namespace foyer {
+namespace {
+
+uefi::BgrtTable table;
+PoolBuffer published_bitmap;
+
+void FillField(std::span<char> field, std::string_view text) {
+  std::ranges::copy(text.substr(0, field.size()), field.begin());
+}
+
+void UpdateChecksum() {
+  const ByteSpan bytes = AsBytes(table);
+  table.header.checksum -= std::accumulate(bytes.begin(), bytes.end(), 0);
+}
+
+Status Install() {
+  auto* acpi = LocateProtocol<uefi::AcpiTableProtocol>();
+  return acpi ? acpi->InstallAcpiTable(acpi, &table, sizeof table, &PublishedBgrtKey) : Status::kNotFound;
+}
+
+Status Uninstall() {
+  auto* acpi = LocateProtocol<uefi::AcpiTableProtocol>();
+  return acpi ? acpi->UninstallAcpiTable(acpi, PublishedBgrtKey) : Status::kNotFound;
+}
+
+}  // namespace
+
+void PublishBgrt(PoolBuffer bitmap, size_t left, size_t top) {
+  RemoveBgrtTable();
+  table = {
+      .header = {.length = sizeof table, .revision = 1, .oem_revision = 1, .creator_revision = 1},
+      .version = 1,
+      .image_address = reinterpret_cast<uintptr_t>(bitmap.data()),
+      .image_left = uint32_t(left),
+      .image_top = uint32_t(top),
+  };
+  FillField(table.header.signature, "BGRT");
+  FillField(table.header.oem_id, settings::kAcpiOemId);
+  FillField(table.header.oem_table_id, settings::kAcpiOemTableId);
+  FillField(table.header.creator_id, settings::kAcpiCreatorId);
+  UpdateChecksum();
+  if (Failed(Install())) return;
+  PublishedBgrt = &table;
+  published_bitmap = std::move(bitmap);
+}
+
+void BgrtClearDisplayed() {
+  if (!PublishedBgrt) return;
+  table.status = 0;
+  UpdateChecksum();
+  if (Succeeded(Uninstall())) Install();
+}
+
+void RemoveBgrtTable() {
+  if (!PublishedBgrt || Failed(Uninstall())) return;
+  PublishedBgrt = nullptr;
+  published_bitmap = {};
+}
+
+}  // namespace foyer
