@@ -56,7 +56,8 @@ void LoadBootHotKeys() {
 
 void ReloadBootHotKeys() {
   ClearBootHotKeys();
-  for (const NumberedVariable& variable : FindNumberedVariables(u"Key").value_or({})) AddBootHotKey(variable.name);
+  for (const NumberedVariable& variable : FindNumberedVariables(u"Key").value_or({}))
+    AddBootHotKey(variable.name);
 }
 
 void ClearBootHotKeys() { hot_keys.clear(); }

@@ -44,10 +44,12 @@ bool UsbDeviceMatches(uefi::UsbIoProtocol& usb, const DevicePathNode& node) {
   uefi::UsbDeviceDescriptor device;
   if (Failed(usb.GetDeviceDescriptor(&usb, &device))) return false;
   if (const auto wanted = node.As<uefi::UsbClassNode>()) {
-    const auto fits = []<class T>(T want, T have) { return want == have || want == std::numeric_limits<T>::max(); };
+    const auto fits = []<class T>(T want, T have) {
+      return want == have || want == std::numeric_limits<T>::max();
+    };
     return fits(wanted->vendor, device.vendor) && fits(wanted->product, device.product) &&
-           fits(wanted->device_class, device.device_class) && fits(wanted->device_subclass, device.subclass) &&
-           fits(wanted->device_protocol, device.protocol);
+           fits(wanted->device_class, device.device_class) &&
+           fits(wanted->device_subclass, device.subclass) && fits(wanted->device_protocol, device.protocol);
   }
   const auto wanted = node.As<uefi::UsbWwidNode>();
   return wanted && wanted->vendor == device.vendor && wanted->product == device.product &&
@@ -58,7 +60,8 @@ bool UsbDeviceMatches(uefi::UsbIoProtocol& usb, const DevicePathNode& node) {
 Handle FindBootableVolumeOn(Handle disk) {
   PoolPtr<uefi::OpenProtocolInformationEntry> users;
   size_t count = 0;
-  if (Failed(Boot().OpenProtocolInformation(disk, &uefi::DiskIoProtocol::kGuid, std::out_ptr(users), &count))) {
+  if (Failed(
+          Boot().OpenProtocolInformation(disk, &uefi::DiskIoProtocol::kGuid, std::out_ptr(users), &count))) {
     return nullptr;
   }
   for (const uefi::OpenProtocolInformationEntry& user : std::span(users.get(), count)) {

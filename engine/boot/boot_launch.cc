@@ -80,7 +80,8 @@ Status HandOverToPeer(const DevicePath& path) {
 
 bool ScreenShowsGraphics() {
   ScreenMode mode = ScreenMode::kText;
-  if (ConsoleControlInterface) ConsoleControlInterface->GetMode(ConsoleControlInterface, &mode, nullptr, nullptr);
+  if (ConsoleControlInterface)
+    ConsoleControlInterface->GetMode(ConsoleControlInterface, &mode, nullptr, nullptr);
   return mode == ScreenMode::kGraphics;
 }
 
@@ -146,7 +147,8 @@ Status BootUefiImage(const DevicePath& path, MutableByteSpan optional_data, Repo
 
 // Takes a copy, since the image may open setup and delete its own option there.
 Status LaunchAsBootCurrent(BootOptionRecord option, const Guid* mark = nullptr) {
-  WriteVariable(kBootCurrentVariable, uefi::kVariableBootService | uefi::kVariableRuntime, AsBytes(option.number));
+  WriteVariable(kBootCurrentVariable, uefi::kVariableBootService | uefi::kVariableRuntime,
+                AsBytes(option.number));
   Handle marked = nullptr;
   if (mark) InstallProtocol(marked, *mark, nullptr);
   const Status status = LaunchBootOption(option.path, option.optional_data, ReportFailure::kYes);

@@ -20,7 +20,9 @@ const uefi::BlockIoMedia* MediaOf(Handle handle) {
   return disk ? disk->media : nullptr;
 }
 
-Handle BlockDeviceOf(const DevicePath& path) { return LocateDevice(uefi::BlockIoProtocol::kGuid, path).handle; }
+Handle BlockDeviceOf(const DevicePath& path) {
+  return LocateDevice(uefi::BlockIoProtocol::kGuid, path).handle;
+}
 
 std::optional<uefi::PciId> ControllerIdOf(const DevicePath& disk) {
   auto* pci = HandleProtocol<uefi::PciIoProtocol>(LocateDevice(uefi::PciIoProtocol::kGuid, disk).handle);
@@ -32,7 +34,8 @@ std::optional<uefi::PciId> ControllerIdOf(const DevicePath& disk) {
 bool IsChipsetSata(uefi::PciNode place, uefi::PciId id) {
   constexpr uint16_t kAmd = 0x1022;
   constexpr uint16_t kDevices[] = {0x43B5, 0x43B6, 0x43B7, 0x43B8, 0x43C8};
-  return place.device == 0 && place.function == 1 && id.vendor == kAmd && std::ranges::contains(kDevices, id.device);
+  return place.device == 0 && place.function == 1 && id.vendor == kAmd &&
+         std::ranges::contains(kDevices, id.device);
 }
 
 // For one of the processor's own SATA controllers: the port that is wired to the M.2 socket.
@@ -50,7 +53,8 @@ std::optional<uint8_t> AhciConnector(uefi::PciNode place, uefi::PciId id, uint32
   constexpr uint8_t kChipsetConnectors[] = {0, 1, 4, 5, 2, 3, 6, 7};
   if (port >= std::size(kChipsetConnectors)) return std::nullopt;
   if (IsChipsetSata(place, id)) return kChipsetConnectors[port];
-  return M2PortOf(place, id).transform([port](uint32_t m2) -> uint8_t { return port == m2 ? kM2Port : port; });
+  return M2PortOf(place, id).transform(
+      [port](uint32_t m2) -> uint8_t { return port == m2 ? kM2Port : port; });
 }
 
 std::optional<std::u16string> NameAsChild(Handle disk) {
@@ -69,8 +73,8 @@ std::u16string_view WithoutTrailingBlanks(std::u16string_view text) {
 }
 
 std::optional<std::u16string> GetDeviceSizeText(const DevicePath& path) {
-  constexpr uefi::NodeKind kDiskInterfaces[] = {uefi::kAtapiNode, uefi::kUsbNode, uefi::kSataNode, uefi::kNvmeNode,
-                                                uefi::kBbsDriveNode};
+  constexpr uefi::NodeKind kDiskInterfaces[] = {uefi::kAtapiNode, uefi::kUsbNode, uefi::kSataNode,
+                                                uefi::kNvmeNode, uefi::kBbsDriveNode};
   constexpr uint32_t kUnknownBlockSize = 0xFFFF;
   if (std::ranges::none_of(kDiskInterfaces, [&](uefi::NodeKind kind) { return path.Contains(kind); })) {
     return std::nullopt;
@@ -83,7 +87,8 @@ std::optional<std::u16string> GetDeviceSizeText(const DevicePath& path) {
 Handle GetWholeDiskHandle(Handle handle) {
   const uefi::BlockIoMedia* media = MediaOf(handle);
   if (!media || !media->logical_partition) return handle;
-  for (DevicePath path = DevicePathOf(handle).WithoutLastNode(); !path.empty(); path = path.WithoutLastNode()) {
+  for (DevicePath path = DevicePathOf(handle).WithoutLastNode(); !path.empty();
+       path = path.WithoutLastNode()) {
     const Handle parent = BlockDeviceOf(path);
     media = MediaOf(parent);
     if (media && !media->logical_partition) return parent;
@@ -94,7 +99,8 @@ Handle GetWholeDiskHandle(Handle handle) {
 std::u16string GetDiskModelName(Handle handle) {
   constexpr size_t kLongestName = 99;
   const Handle disk = GetWholeDiskHandle(handle);
-  const std::u16string name = GetControllerName(disk).or_else([disk] { return NameAsChild(disk); }).value_or(u"");
+  const std::u16string name =
+      GetControllerName(disk).or_else([disk] { return NameAsChild(disk); }).value_or(u"");
   return std::u16string(WithoutTrailingBlanks(name.substr(0, kLongestName)));
 }
 
@@ -119,7 +125,8 @@ std::optional<uint8_t> GetDiskPortNumber(Handle disk) {
   return ControllerIdOf(path).and_then([&](uefi::PciId id) { return AhciConnector(*place, id, channel); });
 }
 
-std::optional<std::u16string> BuildPortBasedName(const DevicePath& short_form, std::u16string_view description) {
+std::optional<std::u16string> BuildPortBasedName(const DevicePath& short_form,
+                                                 std::u16string_view description) {
   const std::optional<DevicePath> path = ExpandHardDriveDevicePath(short_form);
   if (!path || !LocateDevice(uefi::SimpleFileSystemProtocol::kGuid, *path).handle) {
     return WideFormat(u"%s (Drive not present)", description);
@@ -138,7 +145,8 @@ std::optional<std::u16string> BuildPortBasedName(const DevicePath& short_form, s
 void RenameHardDriveBootOptions() {
   for (BootOptionRecord& option : BootOptions().options()) {
     if (!option.path.Front<uefi::HardDriveNode>()) continue;
-    if (auto name = BuildPortBasedName(option.path, option.description)) option.description = *std::move(name);
+    if (auto name = BuildPortBasedName(option.path, option.description))
+      option.description = *std::move(name);
   }
 }
 

@@ -8,7 +8,8 @@
 namespace foyer {
 namespace {
 
-Status RemoveFromSetup(OptionTable& table, uint16_t number, VariableIndex order_index, VariableIndex count_index) {
+Status RemoveFromSetup(OptionTable& table, uint16_t number, VariableIndex order_index,
+                       VariableIndex count_index) {
   if (!table.Find(number)) return Status::kNotFound;
   std::vector<uint16_t> order = ReadArray<uint16_t>(TRY(VarCacheGetCopy(order_index)));
   table.Remove(number);
@@ -33,14 +34,16 @@ void AnnounceSuccess(const char16_t* message) {
 void DeleteBootOption(uint16_t number) {
   const BootOptionRecord* option = FindBootOption(number);
   if (option && option->legacy()) return;
-  if (Succeeded(RemoveFromSetup(BootOptions(), number, VariableIndex::kBootOrder, VariableIndex::kBootOptionCount)) &&
+  if (Succeeded(RemoveFromSetup(BootOptions(), number, VariableIndex::kBootOrder,
+                                VariableIndex::kBootOptionCount)) &&
       Succeeded(VarCacheWrite(VariableIndex::kBootListCount, 0, AsBytes(CountBootListEntries())))) {
     AnnounceSuccess(u"Boot Option Deleted Successfully");
   }
 }
 
 void DeleteDriverOption(uint16_t number) {
-  if (Succeeded(RemoveFromSetup(DriverOptions(), number, VariableIndex::kDriverOrder, VariableIndex::kDriverOptionCount))) {
+  if (Succeeded(RemoveFromSetup(DriverOptions(), number, VariableIndex::kDriverOrder,
+                                VariableIndex::kDriverOptionCount))) {
     AnnounceSuccess(u"Driver Deleted Successfully");
   }
 }

@@ -1,16 +1,16 @@
 // Board code customises the engine by listing its functions here: Hook(default).Listing(first, second, ...).
 #include "engine/core/hook_table.h"
 
-#include "engine/core/hook.h"
-#include "engine/post/key_map.h"
-#include "engine/post/text_colours.h"
-#include "engine/textui/password_encoder.h"
 #include "engine/boot/boot_menu.h"
 #include "engine/boot/disk_names.h"
+#include "engine/core/hook.h"
 #include "engine/hooks/post_hooks.h"
 #include "engine/post/boot_logo.h"
+#include "engine/post/key_map.h"
 #include "engine/post/passwords.h"
 #include "engine/post/post_keys.h"
+#include "engine/post/text_colours.h"
+#include "engine/textui/password_encoder.h"
 
 namespace foyer {
 namespace {
@@ -19,9 +19,11 @@ using PlainHook = Hook<void()>;
 
 // Start-up and POST
 
-constexpr auto HookEngineInitialized = PlainHook(ApplyPostStartDefaults).Listing(ApplyPostStartDefaults, InstallPostGlueProtocol);
+constexpr auto HookEngineInitialized =
+    PlainHook(ApplyPostStartDefaults).Listing(ApplyPostStartDefaults, InstallPostGlueProtocol);
 
-constexpr auto HookDrawPostScreen = PlainHook(ShowBootLogo).Listing(ShowBootLogo, RunPendingReset, ShowSetupHintImage, SignalConInReady);
+constexpr auto HookDrawPostScreen =
+    PlainHook(ShowBootLogo).Listing(ShowBootLogo, RunPendingReset, ShowSetupHintImage, SignalConInReady);
 
 constexpr auto HookAfterPostLogo = PlainHook().Listing(SignalConInReady);
 
@@ -58,7 +60,8 @@ constexpr auto HookAfterEfiBoot = PlainHook().Listing();
 
 // Setup
 
-constexpr auto HookEnterSetup = PlainHook(CheckSetupPassword).Listing(CheckSetupPassword, RenameHardDriveBootOptions);
+constexpr auto HookEnterSetup =
+    PlainHook(CheckSetupPassword).Listing(CheckSetupPassword, RenameHardDriveBootOptions);
 
 constexpr auto HookAdjustPageTree = PlainHook().Listing();
 

@@ -45,7 +45,8 @@ using Timeout = std::optional<std::chrono::milliseconds>;
 Timeout ReadPostTimeout() {
   constexpr uint16_t kDefaultSeconds = 10, kForEver = 0xFFFF, kLongestSeconds = 6553;
   constexpr auto kLongest = 0xFFFE * 100ms;
-  const Result<uint16_t> seconds = ReadAt<uint16_t>(ReadVariableByIndex(VariableIndex::kPostTimeout).value_or({}));
+  const Result<uint16_t> seconds =
+      ReadAt<uint16_t>(ReadVariableByIndex(VariableIndex::kPostTimeout).value_or({}));
   if (!seconds) {
     WriteVariableByIndex(VariableIndex::kPostTimeout, AsBytes(kDefaultSeconds));
     return std::chrono::seconds(kDefaultSeconds);
@@ -212,7 +213,8 @@ class BootLoop {
 
   Next WaitWithoutOptions() {
     for (status_ = RunBootFlowFallback(); status_ == Status::kNotStarted;) {
-      if (auto* console = System().con_out) console->OutputString(console, EngineText(str::kNoOptionToBoot).c_str());
+      if (auto* console = System().con_out)
+        console->OutputString(console, EngineText(str::kNoOptionToBoot).c_str());
       WaitForConsoleKey();
       RunPollPostKeysHook();
       if (EnterSetupFlag) return Next::kSetup;
@@ -226,7 +228,8 @@ class BootLoop {
     while (true) {
       for (size_t place = 0; place < order.size(); ++place) {
         if (!IsActive(order[place])) continue;
-        // TODO(security): skip a legacy option whose group in the cached LegacyDevOrder is malformed or disabled
+        // TODO(security): skip a legacy option whose group in the cached LegacyDevOrder is malformed or
+        // disabled
         status_ = BootByOptionNumber(order[place], order.subspan(place));
         if (std::exchange(attempted_, true)) continue;
         SignalProtocolGuid(FirstBootAttemptDoneGuid);

@@ -25,14 +25,17 @@ constexpr Guid NoBootOptionGuid = "06449BC5-4494-4F8C-8773-1D2464C0E7EC"_guid;
 
 Status OpenBootMenu() {
   const InstalledPasswords installed = GetPasswordInstalledBits();
-  if (installed.user && (!installed.administrator || SystemAccessLevel == AccessLevel::kUser)) return Status::kSuccess;
+  if (installed.user && (!installed.administrator || SystemAccessLevel == AccessLevel::kUser))
+    return Status::kSuccess;
   if (TRY(ReadStoredSetupByte(SetupByte::kDisableBootMenu)) == 1) return Status::kSuccess;
   PostState = PostPhase::kBootMenu;
   EnterSetupFlag = true;
   return Status::kSuccess;
 }
 
-Status BootHotKeyOption() { return HotKeyBootOption ? BootByOptionNumber(*HotKeyBootOption) : Status::kNotFound; }
+Status BootHotKeyOption() {
+  return HotKeyBootOption ? BootByOptionNumber(*HotKeyBootOption) : Status::kNotFound;
+}
 
 Status RunBoardHotKey() { return BoardHotKeyHandler ? BoardHotKeyHandler() : Status::kSuccess; }
 
@@ -82,7 +85,9 @@ constexpr BootFlowEntry kBootFlowTable[] = {
     {.code = BootFlowCode::kNormal},
     {.code = BootFlowCode::kFirmwareUpdate, .page = kStartPage},
     {.code = BootFlowCode::kStartPage, .page = kStartPage},
-    {.code = BootFlowCode::kHoldInSetup, .page = SetupPageName{.formset_class = 0xF00C, .form = 1}, .holds_in_setup = true},
+    {.code = BootFlowCode::kHoldInSetup,
+     .page = SetupPageName{.formset_class = 0xF00C, .form = 1},
+     .holds_in_setup = true},
     {.code = BootFlowCode::kRecoveryPage, .page = SetupPageName{.formset_class = 0x40, .form = 1}},
     {.code = BootFlowCode::kServicePage, .page = SetupPageName{.formset_class = 0x79, .form = 1}},
     {.code = BootFlowCode::kEnterSetup, .page = kStartPage},
@@ -91,7 +96,10 @@ constexpr BootFlowEntry kBootFlowTable[] = {
     {.code = BootFlowCode::kBootMenu, .handler = OpenBootMenu},
     {.code = BootFlowCode::kBoardHotKey, .handler = RunBoardHotKey},
     {.code = BootFlowCode::kBootWithoutSetup, .cancels_setup = true, .retries_boot = true},
-    {.code = BootFlowCode::kFastBoot, .cancels_setup = true, .tries_default_loaders = true, .handler = SelectBootFlow7},
+    {.code = BootFlowCode::kFastBoot,
+     .cancels_setup = true,
+     .tries_default_loaders = true,
+     .handler = SelectBootFlow7},
 };
 
 const BootFlowEntry* CurrentEntry() {
@@ -111,7 +119,9 @@ void ShowMessage(const BootFlowEntry& entry) {
   ShowBootFlowBox(entry.message, entry.message_seconds);
 }
 
-void OpenPage(const SetupPageName& page) { SelectSetupStartPage(page.formset_class, page.subclass, page.form); }
+void OpenPage(const SetupPageName& page) {
+  SelectSetupStartPage(page.formset_class, page.subclass, page.form);
+}
 
 }  // namespace
 

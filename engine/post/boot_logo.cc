@@ -32,7 +32,8 @@ bool IsUltraHighResolution() {
 void DrawLogoFile(ByteSpan file) {
   NativeLogoMode = ReadQuietBootSetting() == SetupPasswordData::kNativeLogo;
   if (NativeLogoMode) SetNativeGopMode();
-  DrawImageAt(file, {NativeLogoMode ? Placement::kTopCentre : Placement::kCentre}, SwitchMode::kToFit).status();
+  DrawImageAt(file, {NativeLogoMode ? Placement::kTopCentre : Placement::kCentre}, SwitchMode::kToFit)
+      .status();
 }
 
 // False when a picture could not be drawn. Only the first may switch the mode, which wipes the screen.
@@ -42,7 +43,8 @@ bool DrawProvidedImages(SwitchMode switch_mode) {
     auto* provider = HandleProtocol<LogoImageProviderProtocol>(handle);
     LogoImage image{};
     for (uint32_t cursor = 0; provider && Succeeded(provider->NextImage(provider, &cursor, &image));) {
-      all_drawn &= bool(DrawImageAt({image.file, image.size}, {image.placement, image.x, image.y}, switch_mode));
+      all_drawn &=
+          bool(DrawImageAt({image.file, image.size}, {image.placement, image.x, image.y}, switch_mode));
       switch_mode = SwitchMode::kNever;
     }
   }

@@ -116,7 +116,8 @@ Status RegisterConsoleNotifications() {
   // The one step that can fail comes first, while there is nothing to undo.
   graphics_change = TRY(Event::OnProtocol(uefi::GraphicsOutputProtocol::kGuid, RefreshGraphicsOutput));
   for (ConsoleNotifyEntry* entry : {&graphics, &control, &text_input, &text_output, &pointer}) {
-    entry->notification = Event::OnProtocol(entry->protocol, [entry] { OnConsoleProtocolInstalled(*entry); }).value_or({});
+    entry->notification =
+        Event::OnProtocol(entry->protocol, [entry] { OnConsoleProtocolInstalled(*entry); }).value_or({});
     if (entry->notification) entry->notification.Signal();
   }
   graphics_change.Signal();

@@ -59,8 +59,8 @@ void RestoreLogoGopMode() { EnsureGopMode(LogoResolution); }
 Result<BltImage> ReadScreenArea(size_t left, size_t top, Resolution size) {
   if (!EngineGraphicsOutput || size.empty()) return Status::kUnsupported;
   BltImage image = TRY(BltImage::Create(size));
-  TRY(EngineGraphicsOutput->Blt(EngineGraphicsOutput, image.data(), uefi::BltOperation::kVideoToBuffer, left, top, 0,
-                                0, size.width, size.height, 0));
+  TRY(EngineGraphicsOutput->Blt(EngineGraphicsOutput, image.data(), uefi::BltOperation::kVideoToBuffer, left,
+                                top, 0, 0, size.width, size.height, 0));
   return image;
 }
 
@@ -68,8 +68,8 @@ Result<BltImage> SaveGopScreen() { return ReadScreenArea(0, 0, GetGopResolution(
 
 void WriteScreen(BltImage& screen) {
   if (!EngineGraphicsOutput) return;
-  EngineGraphicsOutput->Blt(EngineGraphicsOutput, screen.data(), uefi::BltOperation::kBufferToVideo, 0, 0, 0, 0,
-                            screen.width(), screen.height(), 0);
+  EngineGraphicsOutput->Blt(EngineGraphicsOutput, screen.data(), uefi::BltOperation::kBufferToVideo, 0, 0, 0,
+                            0, screen.width(), screen.height(), 0);
 }
 
 void RestoreGopScreen(BltImage& screen) {

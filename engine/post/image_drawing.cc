@@ -79,7 +79,8 @@ void DrawScaled(BltImage& image, ImagePosition position, Resolution screen) {
 }  // namespace
 
 ScreenArea LogoBoundingBox() {
-  return {size_t(logo_box.left), size_t(logo_box.top),
+  return {size_t(logo_box.left),
+          size_t(logo_box.top),
           {size_t(logo_box.right - logo_box.left), size_t(logo_box.bottom - logo_box.top)}};
 }
 
@@ -115,9 +116,10 @@ void BlitAtPlacement(BltImage& image, ImagePosition position) {
       .bottom = std::min<intptr_t>(top + image.height(), screen.height),
   };
   if (shown.right <= shown.left || shown.bottom <= shown.top) return;
-  EngineGraphicsOutput->Blt(EngineGraphicsOutput, image.data(), uefi::BltOperation::kBufferToVideo, shown.left - left,
-                            shown.top - top, shown.left, shown.top, shown.right - shown.left,
-                            shown.bottom - shown.top, image.width() * sizeof(uefi::BltPixel));
+  EngineGraphicsOutput->Blt(EngineGraphicsOutput, image.data(), uefi::BltOperation::kBufferToVideo,
+                            shown.left - left, shown.top - top, shown.left, shown.top,
+                            shown.right - shown.left, shown.bottom - shown.top,
+                            image.width() * sizeof(uefi::BltPixel));
   AddToLogoBox(shown);
 }
 

@@ -19,7 +19,8 @@ namespace {
 constexpr size_t kTries = 3;
 
 // Written by other drivers; non-zero overrules the policy.
-constexpr VariableName kCheckUserPasswordVariable{u"CheckUserPSW", "EF08280A-BC68-491B-AB3B-592562DAE583"_guid};
+constexpr VariableName kCheckUserPasswordVariable{u"CheckUserPSW",
+                                                  "EF08280A-BC68-491B-AB3B-592562DAE583"_guid};
 
 const PasswordPromptPolicyProtocol* prompt_policy = nullptr;
 

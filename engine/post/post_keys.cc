@@ -24,7 +24,8 @@ namespace {
 using namespace std::chrono_literals;
 using uefi::ScanCode;
 
-constexpr HotKey kSetupKeys[] = {{.scan_code = ScanCode::kDelete}, {.scan_code = ScanCode::kF2}, {.character = u'.'}};
+constexpr HotKey kSetupKeys[] = {
+    {.scan_code = ScanCode::kDelete}, {.scan_code = ScanCode::kF2}, {.character = u'.'}};
 constexpr HotKey kBootMenuKey{.scan_code = ScanCode::kF8};
 
 // A board lists functions here that claim keys of their own, by giving what the boot flow shall run.
@@ -39,7 +40,8 @@ Result<EngineKeyData> ReadKey(KeyCodeProtocol& keyboard) {
 
 void RequestBootMenu() {
   static bool BootMenuMessageShown = false;
-  if (!std::exchange(BootMenuMessageShown, true)) PostManager.DisplayMessage(EngineText(str::kEnteringBootMenu).c_str());
+  if (!std::exchange(BootMenuMessageShown, true))
+    PostManager.DisplayMessage(EngineText(str::kEnteringBootMenu).c_str());
   CurrentBootFlow = BootFlowCode::kBootMenu;
 }
 

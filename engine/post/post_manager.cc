@@ -55,7 +55,8 @@ Status EFIAPI PostMgrDrawStringImage(const char16_t* text, size_t x, size_t y, P
 }
 
 // The text screen's logo is not text, so only a copy of the pixels brings it back.
-Status EFIAPI MessageBoxOverLogo(const char16_t* title, const char16_t* message, MessageBoxType type, uint8_t* button) {
+Status EFIAPI MessageBoxOverLogo(const char16_t* title, const char16_t* message, MessageBoxType type,
+                                 uint8_t* button) {
   Result<BltImage> screen = PostState == PostPhase::kTextScreen ? SaveGopScreen() : Status::kUnsupported;
   const Status status = TextMessageBox(title, message, type, button);
   if (screen) WriteScreen(*screen);
@@ -115,7 +116,8 @@ Status EFIAPI PostMgrGetAttribute(uint8_t* attribute) {
 Status EFIAPI PostMgrShowPopupList(HiiHandle package, StringId title, StringId help, PopupListItem* items,
                                    uint16_t count, uint16_t* selected) {
   if (PostState < PostPhase::kWaitingForKeys) return Status::kNotReady;
-  return ShowBox<&PostUiOverrideProtocol::ShowPopupList, RunPopupList>(package, title, help, items, count, selected);
+  return ShowBox<&PostUiOverrideProtocol::ShowPopupList, RunPopupList>(package, title, help, items, count,
+                                                                       selected);
 }
 
 }  // namespace

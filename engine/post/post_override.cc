@@ -20,7 +20,8 @@ struct SharedCopies {
     languages.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
       wide_codes[i] = Widen(entries[i].code);
-      languages.push_back({entries[i].code.c_str(), wide_codes[i].c_str(), entries[i].name.c_str(), entries[i].name_id});
+      languages.push_back(
+          {entries[i].code.c_str(), wide_codes[i].c_str(), entries[i].name.c_str(), entries[i].name_id});
     }
     language_count = languages.size();
   }

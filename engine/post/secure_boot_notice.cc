@@ -18,8 +18,9 @@ void ShowNotice() {
   uint8_t button = kNoButton;
   HotKey key;
   PostManager.ShowMessageBoxEx(EngineText(str::kSecureBootViolation).c_str(),
-                               EngineText(str::kSecureBootViolationText).c_str(), nullptr, BoxColour::kCritical,
-                               MessageBoxType::kCustomButtons, kButtons, std::size(kButtons), nullptr, 0, &button, &key);
+                               EngineText(str::kSecureBootViolationText).c_str(), nullptr,
+                               BoxColour::kCritical, MessageBoxType::kCustomButtons, kButtons,
+                               std::size(kButtons), nullptr, 0, &button, &key);
 }
 
 }  // namespace

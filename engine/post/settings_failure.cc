@@ -26,7 +26,8 @@ bool CheckDuringFastBoot(SettingsFailureProtocol& failure) {
     failure.Check();
   }
   failure.check_failed = 0;
-  return SetupByteIs(SetupByte::kReportTuningFailure, 1) && SetupByteIs(SetupByte::kTuningResult, kTuningFailed);
+  return SetupByteIs(SetupByte::kReportTuningFailure, 1) &&
+         SetupByteIs(SetupByte::kTuningResult, kTuningFailed);
 }
 
 void MarkReported() {

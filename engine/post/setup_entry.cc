@@ -31,7 +31,8 @@ void FormatInEveryLanguage(StringId id, auto... arguments) {
 }
 
 void FormatVersionBanner() {
-  FormatInEveryLanguage(str::kBannerLine2, settings::kDriverMajor, settings::kDriverMinor, settings::kDriverBuild, BuildYear());
+  FormatInEveryLanguage(str::kBannerLine2, settings::kDriverMajor, settings::kDriverMinor,
+                        settings::kDriverBuild, BuildYear());
 }
 
 }  // namespace
