@@ -9,6 +9,7 @@
 namespace foyer {
 
 class Canvas;
+class CPanel;
 class CWidget;
 
 // Tells element classes apart by its address: `static constexpr ClassId kClassId{u"CPageContainer"};`
@@ -52,6 +53,7 @@ class CElement {
   virtual void OnTimer(uint32_t /*id*/) {}
   virtual void OnEvent(ViewEventCode) {}
 
+  virtual CPanel* AsPanel() { return nullptr; }
   virtual CWidget* AsWidget() { return nullptr; }
 
   const ClassId* GetClassId() const { return class_id_; }

@@ -33,8 +33,8 @@ struct OwnerContext {};
 
 // A Value is a new value, a row's index or a small number that tells causes apart. An OwnerContext is that of
 // the widget that now has the focus. A character is the one just typed into a password; the owner may replace
-// it.
-using OwnerPayload = std::variant<std::monostate, Value, PageNotice, OwnerContext*, char16_t*>;
+// it. A flag comes with a key that a page had no use for; the owner sets it when it has.
+using OwnerPayload = std::variant<std::monostate, Value, PageNotice, OwnerContext*, char16_t*, bool*>;
 
 struct OwnerEvent {
   OwnerEventCode code;
@@ -46,6 +46,7 @@ struct OwnerEvent {
   const PageNotice* notice() const { return std::get_if<PageNotice>(&payload); }
   OwnerContext* focused() const { return PointerTo<OwnerContext>(); }
   char16_t* character() const { return PointerTo<char16_t>(); }
+  bool* handled() const { return PointerTo<bool>(); }
 
  private:
   template <class T>

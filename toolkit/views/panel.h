@@ -25,6 +25,8 @@ class CPanel : public CElement {
   // Tells the parent's layout about the new view.
   explicit CPanel(CView& parent);
 
+  CPanel* AsPanel() final { return this; }
+
   // Clips its children.
   CView& content_view() const { return content_view_; }
   Point padding() const { return padding_; }
