@@ -6,7 +6,9 @@
 
 namespace foyer {
 
-constexpr int Along(ScrollAxis axis, Point point) { return axis == ScrollAxis::kVertical ? point.y : point.x; }
+constexpr int Along(ScrollAxis axis, Point point) {
+  return axis == ScrollAxis::kVertical ? point.y : point.x;
+}
 
 inline Point PositionOf(const CView& view) { return {view.GetX(), view.GetY()}; }
 
@@ -29,7 +31,8 @@ inline int ScaleAlong(ScrollAxis axis, int length) {
 // Whether `view` reaches beyond that edge of `viewport`.
 inline bool SticksOut(const CView& view, const CView& viewport, ScrollAxis axis, ScrollEdge edge) {
   const int start = Along(axis, {viewport.RelativeX(view), viewport.RelativeY(view)});
-  return edge == ScrollEdge::kStart ? start < 0 : start + LengthAlong(axis, view) > LengthAlong(axis, viewport);
+  return edge == ScrollEdge::kStart ? start < 0
+                                    : start + LengthAlong(axis, view) > LengthAlong(axis, viewport);
 }
 
 }  // namespace foyer

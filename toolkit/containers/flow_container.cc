@@ -7,7 +7,9 @@
 namespace foyer {
 
 CFlowContainer::CFlowContainer(CView& parent)
-    : CWidget(parent), flow_view_(CView::Create(content_view())), layout_(flow_view_.SetEventSink<CFlowLayout>()) {}
+    : CWidget(parent),
+      flow_view_(CView::Create(content_view())),
+      layout_(flow_view_.SetEventSink<CFlowLayout>()) {}
 
 void CFlowContainer::SetProperties(const PropertyList& properties) {
   CWidget::SetProperties(properties);
@@ -26,7 +28,8 @@ void CFlowContainer::OnPointerUp(const PointerEvent&) {
 bool CFlowContainer::OnKey(KeyKind key) {
   CFocusManager& chain = GetFocusManager();
   if (const auto direction = DirectionOf(key))
-    return FocusIfFound(chain.Find(direction == Direction::kForward ? FocusKind::kNext : FocusKind::kPrevious));
+    return FocusIfFound(
+        chain.Find(direction == Direction::kForward ? FocusKind::kNext : FocusKind::kPrevious));
   if (key == KeyKind::kEnd) return FocusIfFound(chain.Find(FocusKind::kLastEnabled));
   if (key == KeyKind::kHome) chain.FocusFirst();
   return key == KeyKind::kHome;

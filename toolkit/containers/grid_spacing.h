@@ -13,7 +13,8 @@ struct GridSpacing {
     const auto read = [&](Property x, Property y) {
       return Point{ScaleX(properties.Get(x).value_or(0)), ScaleY(properties.Get(y).value_or(0))};
     };
-    return {.start = read(Property::kStartX, Property::kStartY), .gap = read(Property::kGapX, Property::kGapY)};
+    return {.start = read(Property::kStartX, Property::kStartY),
+            .gap = read(Property::kGapX, Property::kGapY)};
   }
 
   Point start;

@@ -22,7 +22,8 @@ void CHorizontalScroller::SetProperties(const PropertyList& properties) {
     layout_.sizes_view = true;
 
     Size size = view().GetSize();
-    (axis == ScrollAxis::kVertical ? size.width : size.height) += properties.Get(Property::kScrollBarRoom).value_or(0);
+    (axis == ScrollAxis::kVertical ? size.width : size.height) +=
+        properties.Get(Property::kScrollBarRoom).value_or(0);
     for (CView* layer : {&content_view(), &scroller_.view(), &strip_}) layer->SetSize(size);
   }
   strip_.Arrange();
@@ -45,7 +46,8 @@ void CHorizontalScroller::SetValue(Value value) {
 
 void CHorizontalScroller::SetChildIds(const IdList& ids) {
   const auto children = layout_.items();
-  for (size_t index = 0; index < std::min(ids.size(), children.size()); ++index) children[index]->SetId(ids[index]);
+  for (size_t index = 0; index < std::min(ids.size(), children.size()); ++index)
+    children[index]->SetId(ids[index]);
 }
 
 void CHorizontalScroller::ResetScroll() {
@@ -73,7 +75,9 @@ bool CHorizontalScroller::OnKey(KeyKind key) {
 
   const bool home = key == KeyKind::kHome;
   CView* focus = GetFocusManager().Find(home ? FocusKind::kFirstEnabled : FocusKind::kLastEnabled);
-  if (focus) Reveal(home ? strip_.GetFirstChild() : focus, home ? ScrollEdge::kStart : ScrollEdge::kEnd, ScaleX(spacing()));
+  if (focus)
+    Reveal(home ? strip_.GetFirstChild() : focus, home ? ScrollEdge::kStart : ScrollEdge::kEnd,
+           ScaleX(spacing()));
   return FocusIfFound(focus);
 }
 
@@ -85,7 +89,8 @@ void CHorizontalScroller::Step(Direction direction) {
 }
 
 void CHorizontalScroller::Reveal(const CView* target, ScrollEdge edge, int margin) {
-  if (!axis_ || !target || !target->IsInside(strip_) || !SticksOut(*target, content_view(), *axis_, edge)) return;
+  if (!axis_ || !target || !target->IsInside(strip_) || !SticksOut(*target, content_view(), *axis_, edge))
+    return;
   scroller_.StopGlide();
   ScrollIntoView(strip_, *target, content_view(), margin, *axis_, edge);
 }

@@ -7,8 +7,8 @@
 
 namespace foyer {
 
-// Its value is an IdList with one id for each child. After a drag its owner hears kActivate, with the ids in their
-// new order.
+// Its value is an IdList with one id for each child. After a drag its owner hears kActivate, with the ids in
+// their new order.
 class CHorizontalScroller : public CWidget {
  public:
   explicit CHorizontalScroller(CView& parent);

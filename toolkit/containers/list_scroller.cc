@@ -39,7 +39,8 @@ void CListScroller::OnContentResized() {
   UpdateRange();
   const Size size = content_->GetSize();
   const Size before = std::exchange(content_size_, size);
-  const Point least{std::min(view().GetWidth() - size.width, 0), std::min(view().GetHeight() - size.height, 0)};
+  const Point least{std::min(view().GetWidth() - size.width, 0),
+                    std::min(view().GetHeight() - size.height, 0)};
   if (size.width < before.width && content_->GetX() < least.x) content_->SetX(least.x);
   if (size.height < before.height && content_->GetY() < least.y) content_->SetY(least.y);
 }

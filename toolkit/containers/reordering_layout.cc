@@ -45,7 +45,8 @@ void ReorderingLayout::SwapWithNeighbour(CView& dragged) {
     if (other == &dragged || !other->GetVisible()) return false;
     const int other_start = Along(axis, PositionOf(*other));
     const int middle = other_start + LengthAlong(axis, *other) / 2;
-    return forward ? other_start > origin && start + length >= middle : other_start < origin && start <= middle;
+    return forward ? other_start > origin && start + length >= middle
+                   : other_start < origin && start <= middle;
   });
   if (passed == items_.end()) return;
   CView& neighbour = **passed;

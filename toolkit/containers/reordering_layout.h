@@ -6,7 +6,8 @@
 
 namespace foyer {
 
-// A dragged child trades places with a neighbour whose middle it passes. The items are kept in the user's order.
+// A dragged child trades places with a neighbour whose middle it passes. The items are kept in the user's
+// order.
 class ReorderingLayout : public ItemLayout {
  public:
   // Makes the child draggable.

@@ -5,7 +5,8 @@
 
 namespace foyer {
 
-// Left and Right go to the tab bar. When the focus moves within a page inside it, its owner hears kFocusMoved.
+// Left and Right go to the tab bar. When the focus moves within a page inside it, its owner hears
+// kFocusMoved.
 class CZevoSetupPageContainer : public CPageContainer {
  public:
   static constexpr ClassId kClassId{u"CZevoSetupPageContainer"};

@@ -53,8 +53,10 @@ void CTreeNodeContainer::SetProperties(const PropertyList& properties) {
   properties.Read(Property::kHoveredActionImage, hovered_action_image_);
 
   CView& title_view = title_.view();
-  if (const auto alignment = properties.Get<Alignment>(Property::kTextAlignX)) title_view.SetHAlign(*alignment);
-  if (const auto alignment = properties.Get<Alignment>(Property::kTextAlignY)) title_view.SetVAlign(*alignment);
+  if (const auto alignment = properties.Get<Alignment>(Property::kTextAlignX))
+    title_view.SetHAlign(*alignment);
+  if (const auto alignment = properties.Get<Alignment>(Property::kTextAlignY))
+    title_view.SetVAlign(*alignment);
   if (const auto on = properties.Get<bool>(Property::kAutoSize)) title_view.SetAutoSize(*on);
   if (const auto x = properties.Get(Property::kTextX)) title_view.SetX(*x);
   title_.font_key = style().font;
@@ -126,7 +128,8 @@ void CTreeNodeContainer::OnDraw(Canvas& canvas) {
       draw_at(*icon, width - icon->width() - kActionInset);
   }
   if (!expandable_) return;
-  if (const Image indicator = LoadImage(expanded_ ? expanded_image_ : collapsed_image_)) draw_at(*indicator, 0);
+  if (const Image indicator = LoadImage(expanded_ ? expanded_image_ : collapsed_image_))
+    draw_at(*indicator, 0);
 }
 
 void CTreeNodeContainer::OnClick(const PointerEvent& event) {
@@ -175,7 +178,8 @@ void CTreeNodeContainer::ScrollRowIntoView() {
 CTreeNodeContainer* CTreeNodeContainer::FindRow(CView* start, Direction direction) {
   for (CView* row = start; row;
        row = direction == Direction::kForward ? row->GetNextSibling() : row->GetPrevSibling()) {
-    if (CTreeNodeContainer* node = NodeOf(*row); node && node->enabled() && row->GetHeight() != 0) return node;
+    if (CTreeNodeContainer* node = NodeOf(*row); node && node->enabled() && row->GetHeight() != 0)
+      return node;
   }
   return nullptr;
 }
@@ -192,7 +196,8 @@ CTreeNodeContainer* CTreeNodeContainer::FindPrevRow() {
 }
 
 CTreeNodeContainer* CTreeNodeContainer::FindNextRow() {
-  CTreeNodeContainer* row = ShowsChildren() ? FindRow(node_view_.GetFirstChild(), Direction::kForward) : nullptr;
+  CTreeNodeContainer* row =
+      ShowsChildren() ? FindRow(node_view_.GetFirstChild(), Direction::kForward) : nullptr;
   for (CTreeNodeContainer* level = this; level && !row; level = Enclosing<CTreeNodeContainer>(level->view()))
     row = FindRow(level->view().GetNextSibling(), Direction::kForward);
   return row;
@@ -214,7 +219,8 @@ void CTreeNodeContainer::TurnPage(Direction direction) {
   const int shown = list->viewport().GetHeight();
   const bool down = direction == Direction::kForward;
   const int page = std::min(down ? rows.GetHeight() + start - shown : -start, shown);
-  for (WeakRef<CTreeNodeContainer> row = this; row && (down ? start - rows.GetY() : rows.GetY() - start) < page;) {
+  for (WeakRef<CTreeNodeContainer> row = this;
+       row && (down ? start - rows.GetY() : rows.GetY() - start) < page;) {
     row = row->FocusNeighbour(direction);
     FlushDirtyQueue();
   }
