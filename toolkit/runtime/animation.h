@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "toolkit/views/ref.h"
+#include "toolkit/graphics/geometry.h"
 
 namespace foyer {
 
@@ -15,6 +15,11 @@ using Easing = double (*)(double progress);
 constexpr double EaseLinear(double t) { return t; }
 constexpr double EaseOutQuad(double t) { return t * (2 - t); }
 constexpr double EaseInCubic(double t) { return t * t * t; }
+
+// Truncates.
+constexpr Point Interpolate(Point from, Point to, double progress) {
+  return {int((to.x - from.x) * progress + from.x), int((to.y - from.y) * progress + from.y)};
+}
 
 // A listener may start, stop or destroy any animation, also the one that calls it.
 class CAnimationListener {
@@ -62,14 +67,16 @@ class CAnimation {
   AnimationTiming timing;
 
  private:
-  friend class CAnimationManager;
+  friend void AnimationTick();
 
-  void Tick(uint64_t now);
+  void SetRunning(bool running);
+  void Tick();
   void OnStep(double progress);
 
   CView& owner_;
   CAnimationListener& listener_;
   uint32_t tag_;
+  uint64_t run_ = 0;  // Tells one start from the next.
   uint64_t start_ = 0;
   std::optional<uint64_t> paused_at_;
   double progress_ = 0;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "toolkit/views/view.h"
 
@@ -40,6 +42,25 @@ class CFocusManager {
   void FocusFirst();
   void EnsureFocus();
   CView* Find(FocusKind kind) const;
+
+ private:
+  struct Node {
+    WeakRef<CView> view;
+    bool enabled = false;
+  };
+  using Chain = std::list<Node>;
+
+  std::optional<Chain::iterator> NodeOf(const CView* view) const;
+  bool IsEnabled(const CView* view) const;
+  Chain::iterator Insert(Chain::iterator before, CView& view, bool enabled);
+  void Erase(const CView* view);
+  void SweepRemovedViews();
+  void DropFocus();
+
+  Chain chain_;
+  std::unordered_map<const CView*, Chain::iterator> nodes_;
+  size_t size_after_sweep_ = 0;
+  WeakRef<CView> current_;
 };
 
 CFocusManager& GetFocusManager();

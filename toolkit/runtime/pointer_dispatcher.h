@@ -2,8 +2,8 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
+#include "toolkit/runtime/slot_list.h"
 #include "toolkit/views/view.h"
 
 namespace foyer {
@@ -28,10 +28,13 @@ class CPointerDispatcher {
   // Releases the pressed view without a click, and ends every drag.
   void Reset();
 
-  void AddTracker(PointerTracker& tracker);
-  void RemoveTracker(PointerTracker& tracker);
+  void AddTracker(PointerTracker& tracker) { trackers_.Add(tracker); }
+  void RemoveTracker(PointerTracker& tracker) { trackers_.Remove(tracker); }
 
  private:
+  WeakRef<CView> HitTest(Point at) const;
+
+  SlotList<PointerTracker> trackers_;
   WeakRef<CView> root_;
   WeakRef<CView> pressed_;
   WeakRef<CView> hovered_;

@@ -14,6 +14,8 @@ class ScreenBlitter {
   // Forgets a captured screen. Null lets go of the output.
   void SetOutput(uefi::GraphicsOutputProtocol* output);
   uefi::GraphicsOutputProtocol* output() const { return output_; }
+  // Of the output's current mode.
+  Size screen_size() const;
 
   // One Blt for each rectangle.
   void BlitRects(std::span<const Rect> rects, const Bitmap& screen);
@@ -23,6 +25,8 @@ class ScreenBlitter {
   void BlitFullScreen();
 
  private:
+  void BltCaptured(uefi::BltOperation operation);
+
   uefi::GraphicsOutputProtocol* output_ = nullptr;
   PoolBuffer transfer_;
   PoolBuffer captured_;

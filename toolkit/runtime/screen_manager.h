@@ -20,8 +20,8 @@ class CScreenManager {
   const Bitmap& bitmap() const { return bitmap_; }
 
   // Asks for a pass that renders stale views.
-  void RequestLayout();
-  void InvalidateWidget(const CView& view);
+  void RequestLayout() { layout_requested_ = true; }
+  // Views call this; see CView::Invalidate.
   void InvalidateRect(Rect area);
   void InvalidateAll() { InvalidateRect(bounds_); }
   std::span<const Rect> dirty_rects() const { return dirty_; }
@@ -42,6 +42,7 @@ class CScreenManager {
   std::vector<Rect> dirty_;
   bool layout_requested_ = false;
   bool updating_ = false;
+  bool blurred_ = false;  // In the last frame.
 };
 
 CScreenManager& GetScreenManager();

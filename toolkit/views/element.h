@@ -72,6 +72,8 @@ class CElement {
   void SetClassId(const ClassId* id) { class_id_ = id; }
 
  private:
+  void PassUp(void (CView::*handler)(const PointerEvent&), const PointerEvent& event);
+
   CView& view_;
   const ClassId* class_id_ = nullptr;
 };

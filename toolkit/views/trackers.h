@@ -71,6 +71,8 @@ class CDragTracker : public PointerTracker {
   bool thumb_drag = false;
 
  private:
+  void SampleVelocity(Point pointer);
+
   Point begin_absolute_;
   Point last_pointer_;
   uint64_t last_time_ = 0;

@@ -14,14 +14,13 @@
 #include "toolkit/graphics/geometry.h"
 #include "toolkit/views/layout.h"
 #include "toolkit/views/ref.h"
+#include "toolkit/views/surface.h"
 #include "toolkit/views/view_events.h"
 
 namespace foyer {
 
-class Canvas;
 class CElement;
 class CListenerNode;
-class CSurface;
 
 enum class Alignment : uint8_t { kStart, kCentre, kEnd, kNone };
 enum class HitMode : uint8_t { kAnyView, kAcceptingPointer };
@@ -207,15 +206,12 @@ class CView final : public RefCounted {
   // Has the view's area composited again in the next pass.
   void Invalidate();
 
-  // Renders the stale content of the subtree.
+  // Renders the stale content of the subtree, for the Compositor to put together.
   void Paint();
-  // Draws the subtree into `target` within `rects`, which may overlap. `origin` is where the target's corner
-  // lies on the screen; `backdrop` replaces what the target held.
-  void Composite(Bitmap& target, Canvas& canvas, std::span<const Rect> rects, Point origin, Colour backdrop);
 
   // A surface holds only the part of the view that is drawn on. A plain colour or an unscaled image needs
   // none.
-  const CSurface* GetSurface() const { return surface_.get(); }
+  const CSurface* GetSurface() const { return picture_.surface.get(); }
   // A surface of the view's whole size, to be written to directly.
   std::span<uint32_t> GetPixels();
   // Repaints draw over what the surface holds.
@@ -277,7 +273,7 @@ class CView final : public RefCounted {
 
   // The descendant that holds, or last held, the focus.
   CView* GetFocusTarget() const;
-  void SetFocusTarget(CView* target) { focus_target_ = target; }
+  void SetFocusTarget(CView* target);
   // The first view that can take the focus, from `start` (which may be null) through its later or earlier
   // siblings, looking inside each.
   static CView* FindNextFocusable(CView* start);
@@ -307,7 +303,29 @@ class CView final : public RefCounted {
   void SetDelegate(CElement* element);
   void Link(CView& child, CView* before);
   void Unlink(CView& child);
+  void Detach(CView& child);
+  void MoveChildBefore(CView& child, CView* before);
+
+  void Move(Point position, ViewChanges change, void (CElement::*tell)());
+  void Resize(Size size, ViewChanges change, void (CElement::*tell)());
+  Point AbsolutePositionOf(Point position) const;
+  void UpdateAbsolutePositions();
+  void Settle();
+  void FitToChildren();
+
   void SetContentFlag(bool& flag, bool on);
+  template <class T>
+  void SetCompositing(T& field, T value);
+  // Children may reach beyond their parent.
+  void InvalidateSubtree();
+  void InvalidateArea(Rect on_screen);
+
+  void Render();
+  Rect MeasureDrawing();
+  // True when it had to make a new one.
+  bool EnsureSurface(Rect area);
+  Rect PictureArea() const;
+  void DropPicture();
 
   CView* parent_ = nullptr;
   CView* first_child_ = nullptr;
@@ -327,7 +345,7 @@ class CView final : public RefCounted {
   WeakRef<CView> focused_child_;
 
   Image image_;
-  std::unique_ptr<CSurface> surface_;
+  Picture picture_;
   std::unique_ptr<CSurface> subtree_cache_;
   std::unique_ptr<ColourMatrix> colour_matrix_;
 
@@ -338,6 +356,7 @@ class CView final : public RefCounted {
   Point pivot_;
   int rotation_ = 0;
   int outer_margin_ = 0;
+  int layout_holds_ = 0;
   float scale_ = 1.0f;
   uint8_t alpha_ = kOpaqueAlpha;
   Alignment horizontal_alignment_ = Alignment::kNone;
@@ -352,6 +371,9 @@ class CView final : public RefCounted {
   bool auto_height_ = false;
   bool excluded_from_layout_ = false;
   bool keep_inside_ = false;
+  bool wants_arranging_ = false;
+  bool wants_fitting_ = false;
+  bool fitting_ = false;
 
   bool shadow_shown_ = false;
   bool border_shown_ = true;
@@ -362,6 +384,7 @@ class CView final : public RefCounted {
   bool opaque_ = false;
   bool has_content_ = false;
   bool needs_repaint_ = false;
+  bool may_hold_pixels_ = false;  // It or a descendant.
   bool keep_surface_ = false;
   bool use_subtree_cache_ = false;
   bool subtree_cache_valid_ = false;
@@ -373,6 +396,11 @@ class CView final : public RefCounted {
   bool focus_root_ = false;
   bool focus_highlight_ = false;
 };
+
+// Null also for a view that is removed but not yet destroyed.
+inline CView* LiveView(const WeakRef<CView>& view) {
+  return view && !view->IsRemoved() ? view.get() : nullptr;
+}
 
 // Keeps a view, its ancestors and their elements alive for a scope, whatever is removed meanwhile. Every
 // dispatch has one. Make your own only where you call out from somewhere else and go on afterwards.

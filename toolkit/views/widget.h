@@ -117,6 +117,7 @@ class CWidget : public CPanel, public OwnerContext, public CAnimationListener {
 
  private:
   void ApplyProperty(const WidgetProperty& property);
+  void TakeImage(Look look);
   void ShowCursor(uint16_t image);
 
   WidgetState state_ = WidgetState::kNormal;

@@ -1,0 +1,93 @@
+// Reads the keyboard and the pointer, once in each pass.
+#include "engine/core/hook_table.h"
+#include "platform/support/result.h"
+#include "toolkit/runtime/application.h"
+#include "toolkit/runtime/focus_manager.h"
+#include "toolkit/runtime/pointer_dispatcher.h"
+#include "toolkit/runtime/screen_manager.h"
+
+namespace foyer {
+namespace {
+
+std::optional<EngineKeyData> ReadOneKey(KeyCodeProtocol& input) {
+  EngineKeyData key{};
+  if (Failed(input.ReadKey(&input, &key)) || key.IsStateChangeOnly()) return std::nullopt;
+  return key;
+}
+
+std::optional<EngineKeyData> ReadKey(const Application& application) {
+  if (KeyCodeProtocol* input = application.key_code_input) {
+    const std::optional<EngineKeyData> key = ReadOneKey(*input);
+    // The rest is dropped, so that a repeating key never piles up behind a slow frame.
+    while (key && ReadOneKey(*input)) continue;
+    return key;
+  }
+  uefi::KeyData raw{};
+  auto* input = application.text_input;
+  if (!input || Failed(input->ReadKeyStrokeEx(input, &raw))) return std::nullopt;
+  return EngineKeyData{.scan_code = raw.key.scan_code,
+                       .character = raw.key.character,
+                       .shift_state = raw.shift_state,
+                       .toggle_state = raw.toggle_state};
+}
+
+void DispatchWheel(uefi::ScanCode arrow) {
+  EngineKeyData& key = GetApplication().current_key;
+  key.scan_code = arrow;
+  key.character = 0;
+  DispatchKey();
+}
+
+// The new state is stored first: a handler may run a modal loop, which reads the pointer too.
+void DispatchButtons(PointerAction action) {
+  Application& application = GetApplication();
+  CPointerDispatcher& dispatcher = GetPointerDispatcher();
+  const Point& at = application.pointer;
+  const bool left_was_held = std::exchange(application.left_held, action == PointerAction::kLeft);
+  const bool right_was_held = std::exchange(application.right_held, action == PointerAction::kRight);
+
+  if (action == PointerAction::kLeft) {
+    left_was_held ? dispatcher.OnMove(at) : dispatcher.OnLeftDown(at);
+    if (right_was_held) dispatcher.OnRightUp();
+  } else if (action == PointerAction::kRight) {
+    right_was_held ? dispatcher.OnMove(at) : dispatcher.OnRightDown(at);
+    if (left_was_held) dispatcher.OnLeftUp(at);
+  } else if (action == PointerAction::kThird) {
+    dispatcher.OnButton3(at);
+    if (right_was_held) dispatcher.OnRightUp();
+  } else {
+    if (left_was_held) dispatcher.OnLeftUp(at);
+    if (right_was_held) dispatcher.OnRightUp();
+    dispatcher.OnMove(at);
+  }
+}
+
+}  // namespace
+
+void DispatchKey() { GetFocusManager().OnKey(RunMapKeyActionHook(GetApplication().current_key)); }
+
+bool PollKeys() {
+  const std::optional<EngineKeyData> key = ReadKey(GetApplication());
+  if (!key) return false;
+  GetApplication().current_key = *key;
+  DispatchKey();
+  return true;
+}
+
+bool PollPointer() {
+  Application& application = GetApplication();
+  const auto sample = application.pointer_adapter ? application.pointer_adapter->ReadPointer() : std::nullopt;
+  if (!sample) return false;
+  if (sample->action == PointerAction::kWheelUp) {
+    DispatchWheel(uefi::ScanCode::kUp);
+  } else if (sample->action == PointerAction::kWheelDown) {
+    DispatchWheel(uefi::ScanCode::kDown);
+  } else {
+    application.pointer = sample->position;
+    DispatchButtons(sample->action);
+    if (CView* cursor = GetScreenManager().cursor_view.get()) cursor->SetPosition(application.pointer);
+  }
+  return true;
+}
+
+}  // namespace foyer
