@@ -24,7 +24,9 @@ Status EFIAPI DescribeEndpoint(uefi::UsbIoProtocol*, uint8_t index, uefi::UsbEnd
 }
 
 // The middle of the pixel.
-uint16_t ToTabletUnits(int pixel, int pixels) { return (2 * pixel + 1) * board::TabletReport::kRange / (2 * pixels); }
+uint16_t ToTabletUnits(int pixel, int pixels) {
+  return (2 * pixel + 1) * board::TabletReport::kRange / (2 * pixels);
+}
 
 }  // namespace
 

@@ -33,7 +33,8 @@ class Tablet : public uefi::UsbIoProtocol {
   Size screen{1024, 768};
 
  private:
-  Status OnTransfer(uint8_t endpoint, bool start, size_t interval, size_t size, Callback callback, void* context);
+  Status OnTransfer(uint8_t endpoint, bool start, size_t interval, size_t size, Callback callback,
+                    void* context);
   void Send();
 
   board::TabletReport report_;

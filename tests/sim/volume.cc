@@ -9,7 +9,9 @@ namespace {
 
 constexpr uefi::Time kFileTime{.year = 2024, .month = 5, .day = 17, .hour = 9, .minute = 30};
 
-std::u16string LastPart(std::u16string_view path) { return std::u16string(path.substr(path.rfind(u'\\') + 1)); }
+std::u16string LastPart(std::u16string_view path) {
+  return std::u16string(path.substr(path.rfind(u'\\') + 1));
+}
 
 // Answers with a record that is followed by a name, as GetInfo and the reading of a folder do.
 template <class Record>
@@ -90,7 +92,8 @@ class Volume::File : public uefi::FileProtocol {
   Status OnOpen(FileProtocol** file, const char16_t* name, uint64_t mode, uint64_t attributes) {
     constexpr uint64_t kRead = uefi::kFileModeRead, kWrite = kRead | uefi::kFileModeWrite;
     TRY(Find());
-    if (mode != kRead && mode != kWrite && mode != (kWrite | uefi::kFileModeCreate)) return Status::kInvalidParameter;
+    if (mode != kRead && mode != kWrite && mode != (kWrite | uefi::kFileModeCreate))
+      return Status::kInvalidParameter;
     if (mode != kRead && volume_.options.read_only) return Status::kWriteProtected;
     const std::optional<Key> key = Resolve(key_, name);
     if (!key) return Status::kNotFound;
@@ -98,7 +101,8 @@ class Volume::File : public uefi::FileProtocol {
       const auto folder = volume_.entries_.find(Key(key->begin(), key->end() - 1));
       if (!(mode & uefi::kFileModeCreate) || folder == volume_.entries_.end() || !folder->second.is_folder)
         return Status::kNotFound;
-      volume_.entries_[*key] = {.name = LastPart(name), .is_folder = (attributes & uefi::kFileDirectory) != 0};
+      volume_.entries_[*key] = {.name = LastPart(name),
+                                .is_folder = (attributes & uefi::kFileDirectory) != 0};
     }
     *file = new File(volume_, *key, mode != kRead);
     return Status::kSuccess;
@@ -148,7 +152,7 @@ class Volume::File : public uefi::FileProtocol {
     TRY(volume_.write_error);
     TRY(Resize(*entry, std::max(entry->contents.size(), position_ + count)));
     std::copy_n(static_cast<const uint8_t*>(buffer), count, entry->contents.begin() + position_);
-    position_ += *size = count;
+    position_ += * size = count;
     return Status::kSuccess;
   }
 
@@ -194,7 +198,8 @@ class Volume::File : public uefi::FileProtocol {
 Volume::Volume(Options initial)
     : SimpleFileSystemProtocol{.revision = 0x10000, .OpenVolume = Thunk<&Volume::OnOpenVolume>::Call},
       DiskIoProtocol{.revision = 0x10000, .ReadDisk = Thunk<&Volume::OnReadDisk>::Call},
-      BlockIoProtocol{.revision = 0x10000, .media = &media_, .ReadBlocks = Thunk<&Volume::OnReadBlocks>::Call},
+      BlockIoProtocol{
+          .revision = 0x10000, .media = &media_, .ReadBlocks = Thunk<&Volume::OnReadBlocks>::Call},
       options(std::move(initial)),
       device_path_(PathOf(options)),
       media_{.media_id = 1,
@@ -203,7 +208,8 @@ Volume::Volume(Options initial)
              .read_only = options.read_only,
              .block_size = kBlockSize,
              .last_block = sectors.size() / kBlockSize - 1} {
-  InstallProtocol<uefi::DevicePathProtocol>(handle_, const_cast<uefi::DevicePathProtocol*>(device_path_.get()));
+  InstallProtocol<uefi::DevicePathProtocol>(handle_,
+                                            const_cast<uefi::DevicePathProtocol*>(device_path_.get()));
   InstallProtocol<uefi::BlockIoProtocol>(handle_, this);
   InstallProtocol<uefi::DiskIoProtocol>(handle_, this);
   InstallProtocol<uefi::SimpleFileSystemProtocol>(handle_, this);
@@ -215,7 +221,8 @@ void Volume::Remove() {
   UninstallProtocol<uefi::SimpleFileSystemProtocol>(handle, this);
   UninstallProtocol<uefi::DiskIoProtocol>(handle, this);
   UninstallProtocol<uefi::BlockIoProtocol>(handle, this);
-  UninstallProtocol<uefi::DevicePathProtocol>(handle, const_cast<uefi::DevicePathProtocol*>(device_path_.get()));
+  UninstallProtocol<uefi::DevicePathProtocol>(handle,
+                                              const_cast<uefi::DevicePathProtocol*>(device_path_.get()));
 }
 
 std::optional<Volume::Key> Volume::Resolve(Key folder, std::u16string_view path) {
@@ -245,7 +252,9 @@ Volume::Entry& Volume::Make(std::u16string_view path, bool is_folder) {
   return entries_.try_emplace(Resolve({}, path).value(), LastPart(path), is_folder).first->second;
 }
 
-void Volume::Put(std::u16string_view path, ByteSpan contents) { Make(path, false).contents.assign_range(contents); }
+void Volume::Put(std::u16string_view path, ByteSpan contents) {
+  Make(path, false).contents.assign_range(contents);
+}
 
 void Volume::MakeFolder(std::u16string_view path) { Make(path, true); }
 

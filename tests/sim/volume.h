@@ -48,8 +48,8 @@ class Volume : uefi::SimpleFileSystemProtocol, uefi::DiskIoProtocol, uefi::Block
 
   int open_files() const { return open_files_; }
 
-  Options options;                 // `read_only` and `capacity` may be changed at any time.
-  Status read_error = Status::kSuccess;   // What every Read of a file gives from now on, when it is a failure.
+  Options options;                       // `read_only` and `capacity` may be changed at any time.
+  Status read_error = Status::kSuccess;  // What every Read of a file gives from now on, when it is a failure.
   Status write_error = Status::kSuccess;  // The same for Write.
   Bytes sectors = Bytes(8 * kBlockSize);  // What Block I/O and Disk I/O see. The files are not in it.
 

@@ -40,7 +40,7 @@ std::unique_ptr<Typeface> Typeface::Load(ByteSpan file) {
 
 Font::Strike::Strike(sk_sp<SkTypeface> typeface, int size) : font(std::move(typeface), size) {
   font.setEdging(SkFont::Edging::kAntiAlias);
-  font.setHinting(SkFontHinting::kNormal);
+  font.setHinting(SkFontHinting::kSlight);
   SkFontMetrics measured;
   font.getMetrics(&measured);
   metrics = {.ascent = measured.fAscent, .descent = measured.fDescent, .leading = measured.fLeading};
