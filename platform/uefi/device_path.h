@@ -138,4 +138,13 @@ struct DevicePathToTextProtocol {
   char16_t*(EFIAPI* ConvertDevicePathToText)(const DevicePathProtocol*, bool display_only, bool shortcuts);
 };
 
+enum class BbsDeviceType : uint16_t { kFloppy = 1, kHardDisk, kCdRom, kPcmcia, kUsb, kNetwork, kBev = 0x80 };
+
+// An ASCII description follows.
+struct [[gnu::packed]] BbsNode {
+  static constexpr NodeKind kKind = kBbsNode;
+  BbsDeviceType device_type;
+  uint16_t status;
+};
+
 }  // namespace uefi

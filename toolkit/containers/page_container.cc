@@ -136,6 +136,12 @@ void CPageContainer::StartTransition() {
   TimedRefreshAllowed = false;
 }
 
+void CPageContainer::FinishTransition() {
+  if (!transition_.running()) return;
+  transition_.Stop();
+  OnAnimationEnd(kTransitionTag);
+}
+
 void CPageContainer::OnAnimationStep(uint32_t tag, double progress) {
   if (tag != kTransitionTag) return CWidget::OnAnimationStep(tag, progress);
   if (fade_out_) return view().SetAlpha((1 - progress) * kOpaqueAlpha);

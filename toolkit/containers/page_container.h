@@ -36,6 +36,8 @@ class CPageContainer : public CWidget {
   void SetFadeOut(bool on) { fade_out_ = on; }
   // Else it slides in from the right, to where it stood at its first transition.
   void StartTransition();
+  // A running transition jumps to its end.
+  void FinishTransition();
 
   bool OnKey(KeyKind key) override;
   void OnEvent(ViewEventCode code) override;

@@ -89,6 +89,8 @@ class Value {
 struct LengthRange {
   uint16_t minimum = 0;
   uint16_t maximum = 0;
+
+  friend bool operator==(const LengthRange&, const LengthRange&) = default;
 };
 
 // The numbers that a field takes. The limits are read in the width and the sign of the widget's value type.
@@ -97,12 +99,16 @@ struct NumericRange {
   uint64_t maximum = 0;
   uint64_t step = 0;
   ValueDisplayFormat format = ValueDisplayFormat::kSignedDecimal;
+
+  friend bool operator==(const NumericRange&, const NumericRange&) = default;
 };
 
 // The choices of a list box or a combo box.
 struct BoundOptions {
   std::vector<std::optional<std::u16string>> texts;  // An option may have no text.
   std::optional<std::u16string> title;               // A combo box shows it in place of the selected option.
+
+  friend bool operator==(const BoundOptions&, const BoundOptions&) = default;
 };
 
 using BoundData = std::variant<std::monostate, LengthRange, NumericRange, BoundOptions>;

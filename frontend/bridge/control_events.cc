@@ -1,0 +1,153 @@
+#include "frontend/bridge/control_events.h"
+
+#include <algorithm>
+
+#include "engine/boot/boot_launch.h"
+#include "engine/data/exit_actions.h"
+#include "engine/data/special_actions.h"
+#include "engine/forms/browser/callbacks.h"
+#include "engine/forms/browser/varstore_access.h"
+#include "engine/forms/controls.h"
+#include "engine/forms/special_controls.h"
+#include "engine/post/post_state.h"
+#include "frontend/bridge/control_values.h"
+#include "frontend/bridge/front_end_start.h"
+#include "frontend/bridge/pointer_adapter.h"
+#include "frontend/dialogs/confirm_actions.h"
+#include "frontend/dialogs/confirm_box.h"
+#include "frontend/pages/advanced_navigation.h"
+
+namespace foyer {
+namespace {
+
+// A driver that does not know the question has nothing against the change.
+Status AskDriver(const SetupControlRecord& control) {
+  if (!control.flags.interactive) return Status::kSuccess;
+  const Status status = CallControlCallback(control, ControlEvent::kChanging);
+  return status == Status::kUnsupported ? Status::kSuccess : status;
+}
+
+Status EditDateOrTime(const SetupControlRecord& control, const uefi::Time& edited) {
+  uefi::Time time = TRY(GetDateTimeValue(control));
+  if (control.kind == ControlKind::kDate) {
+    std::tie(time.year, time.month, time.day) = std::tie(edited.year, edited.month, edited.day);
+  } else {
+    std::tie(time.hour, time.minute, time.second) = std::tie(edited.hour, edited.minute, edited.second);
+  }
+  SnapshotOldValue(&control);
+  TRY(SetDateTimeValue(control, time));
+  return IsKeptInClock(control.opcode) ? Status::kSuccess : AskDriver(control);
+}
+
+Status EditNumber(const SetupControlRecord& control, uint64_t number) {
+  SnapshotOldValue(&control);
+  TRY(WriteControlNumber(control, number));
+  return AskDriver(control);
+}
+
+Status EditString(const SetupControlRecord& control, std::u16string text) {
+  text.resize(IfrGetQuestionWidth(control.opcode) / sizeof(char16_t));
+  SnapshotOldValue(&control);
+  TRY(WriteControlValue(control, ElementBytes(text)));
+  return AskDriver(control);
+}
+
+Status ChooseOption(const SetupControlRecord& control, size_t index) {
+  const OptionList list = GetControlOptionList(control);
+  if (index >= list.options.size()) return Status::kInvalidParameter;
+  const uint64_t value = list.options[index].value;
+  TRY(EditNumber(control, value));
+
+  if (control.variable == VariableIndex::kLanguage) {
+    SelectLanguage(index);
+  } else if (IsDeletionList(control) && index != 0) {
+    (control.variable == VariableIndex::kBootOptionToDelete ? DeleteBootOption : DeleteDriverOption)(value);
+    RebuildCurrentPage();
+  }
+  return Status::kSuccess;
+}
+
+Status EditValue(const SetupControlRecord& control, const Value& value) {
+  if (value.text()) return EditString(control, *value.text());
+  if (!value.number()) return Status::kInvalidParameter;
+  return control.kind == ControlKind::kOneOf ? ChooseOption(control, *value.number())
+                                             : EditNumber(control, *value.number());
+}
+
+void FollowReference(SetupControlRecord& control) {
+  const bool handled = ActivateRefControl(control);
+  if (control.target_page == kNoPage) return;
+  SnapshotOldValue(nullptr);
+  if (Failed(AskDriver(control))) return RefreshCurrentPage();
+  if (control.flags.interactive || !handled) ShowAdvancedPage(control.target_page, PageStep::kForward);
+}
+
+void RunAction(const SetupControlRecord& control) {
+  RouteActionConfig(control);
+  SnapshotOldValue(nullptr);
+  AskDriver(control);
+  RefreshCurrentPage();
+}
+
+// Nothing may start with settings that are waiting for a reset.
+Status BootUnlessResetPending(const std::function<Status()>& boot) {
+  if (SetupResetFlag) {
+    ConfirmSaveAndReset();
+    return Status::kSuccess;
+  }
+  if (BootFlowHold) return Status::kSuccess;
+  const Status status = BootFromSetup(boot);
+  RefreshCurrentPage();
+  return status;
+}
+
+}  // namespace
+
+void OnControlEdited(const SetupControlRecord& control, const Value& value) {
+  if (value.time()) {
+    EditDateOrTime(control, *value.time());
+  } else if (Succeeded(EditValue(control, value)) && control.flags.reset_required) {
+    SetupResetFlag = true;
+  }
+}
+
+void OnControlActivated(const SharedControl& control) {
+  switch (control->kind) {
+    case ControlKind::kReference:
+      return FollowReference(*control);
+    case ControlKind::kAction:
+      return RunAction(*control);
+    case ControlKind::kPassword:
+      // TODO(dialogs): open the password dialog for `control`.
+      return;
+    default:
+      return;
+  }
+}
+
+bool ActivateRefControl(SetupControlRecord& control) {
+  const std::optional<SpecialCondition> special = FindConditionQuestion(control);
+  if (!special) return false;
+  const SpecialActionRecord& action = *special->action;
+  const uint16_t parameter = special->parameter;
+
+  if (!action.flags.by_kind) {
+    if (!action.flags.boot_firmware_file && !action.flags.boot_path) return false;
+    if (Failed(BootUnlessResetPending([&] { return BootSpecialAction(action); })))
+      ShowNoticeBox(kShellLaunchWarningBox);
+    return true;
+  }
+  switch (const auto kind = static_cast<SpecialActionKind>(action.kind)) {
+    case SpecialActionKind::kBootList:
+      BootUnlessResetPending([&] { return BootByListPosition(parameter, BootListOrder::kCachedOrder); });
+      return true;
+    case SpecialActionKind::kFrontEndAction:
+      RunFrontEndAction(static_cast<FrontEndAction>(parameter));
+      return true;
+    default:
+      SelectSpecialTarget(control, kind, parameter);
+      return false;
+  }
+}
+
+}  // namespace foyer

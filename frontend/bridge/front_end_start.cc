@@ -1,0 +1,92 @@
+#include "frontend/bridge/front_end_start.h"
+
+#include "engine/core/hook_table.h"
+#include "engine/data/default_sets.h"
+#include "engine/data/variable_storage.h"
+#include "engine/forms/browser/callbacks.h"
+#include "engine/forms/hii_strings.h"
+#include "engine/forms/parser/form_parser.h"
+#include "engine/post/post_state.h"
+#include "frontend/bridge/engine_pages.h"
+#include "frontend/bridge/graphical_setup.h"
+#include "frontend/bridge/page_switching.h"
+#include "frontend/features/change_log.h"
+#include "frontend/pages/advanced_mode.h"
+#include "frontend/pages/advanced_navigation.h"
+#include "platform/support/text.h"
+
+namespace foyer {
+namespace {
+
+Status BuildCaches() {
+  TRY(LoadDefaultSets());
+  TRY(BuildVariableCache());
+  CallAllInteractiveControls(ControlEvent::kRetrieve);
+  return Status::kSuccess;
+}
+
+Status PrepareEngine() {
+  EnterSetupFlag = false;
+  PrepareEnterSetupOnScreen();
+  TRY(ParseAllForms());
+  CallAllInteractiveControls(ControlEvent::kFormOpen);
+  const Status caches = BuildCaches();
+  FreeVarCacheSnapshot();
+  TRY(caches);
+
+  RunAdjustPageTreeHook();
+  RunSetupDataReadyHook();
+  if (const std::optional<VariableIndex> request = FindVariableById(kResetRequestVarstoreId))
+    VarCacheWrite(*request, 0, AsBytes(uint16_t{0}));
+  TakeChangeLogSnapshot();
+  return Status::kSuccess;
+}
+
+// Another driver's forms have no main page.
+std::optional<PageIndex> FirstPage() {
+  if (const SetupPageRecord* main = FindFormById(BoardForm::kMain)) return main->index;
+  const std::vector<PageIndex> tabs = MenuTabPages();
+  return tabs.empty() ? std::nullopt : std::optional(tabs.front());
+}
+
+}  // namespace
+
+bool StartSetupFrontEnd() {
+  if (!AdvancedRoot()) {
+    if (Failed(PrepareEngine())) return false;
+    // TODO(monitor): InitBoardInfo.
+    BuildAdvancedPages();
+    // TODO(favourites): load the list, or the default one unless "CheckFavDelAll" is set.
+  }
+  const std::optional<PageIndex> first = FirstPage();
+  if (!first) return false;
+  ShowAdvancedMode();
+  OpenMenuTab(*first);
+  // TODO(easy mode): EnterVyMode when SetupByte::kStartInEasyMode is set.
+  return true;
+}
+
+void StopSetupFrontEnd() {
+  // TODO(dialogs): hide the on-screen keyboard.
+  FollowLanguageVariable();
+}
+
+void SelectLanguage(size_t index) {
+  VarCacheWrite(VariableIndex::kLanguage, 0, AsBytes(static_cast<uint16_t>(index)));
+  FollowLanguageVariable();
+}
+
+void FollowLanguageVariable() {
+  const std::string language = LiveCache ? AsciiIn(LiveCache->Value(VariableIndex::kLanguage)) : "";
+  if (language.empty() || language == PlatformLangCache) return;
+  PlatformLangCache = language;
+  RefreshFixedPages();
+}
+
+// The pages that are out of sight are refreshed when they are shown.
+void RefreshFixedPages() {
+  RebuildCurrentPage();
+  RefreshShownPages();
+}
+
+}  // namespace foyer

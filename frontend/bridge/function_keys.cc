@@ -1,0 +1,32 @@
+#include "frontend/bridge/function_keys.h"
+
+#include "engine/post/key_map.h"
+#include "frontend/dialogs/confirm_actions.h"
+#include "frontend/pages/advanced_mode.h"
+
+namespace foyer {
+namespace {
+
+using enum uefi::ScanCode;
+
+constexpr FunctionKey kFunctionKeys[] = {
+    {{kF3}, [] {}},                            // TODO(favourites): OnFavouritesKey
+    {{kF7}, OnToggleModeKey}, {{kF8}, [] {}},  // TODO(easy mode): OnVyBootMenuKey
+    {{kF12}, [] {}},                           // TODO(files): OnScreenCaptureKey
+    {{kF6}, [] {}},                            // TODO(monitor): open the fan page
+    {{kF10}, OnSaveKey},      {{kF2}, OnPreviousValuesKey},
+    {{kF5}, OnDefaultsKey},   {{kF1}, ShowGeneralHelp},
+    {{kEscape}, OnEscapeKey}, {{kF11}, [] {}},  // Reserved.
+};
+
+}  // namespace
+
+std::span<const FunctionKey> FunctionKeyTable() { return kFunctionKeys; }
+
+void FunctionKeyDispatch(const EngineKeyData& key) {
+  for (const FunctionKey& row : kFunctionKeys) {
+    if (KeyMatches(key, row.key)) row.handler();
+  }
+}
+
+}  // namespace foyer

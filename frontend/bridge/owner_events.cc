@@ -1,0 +1,50 @@
+#include "frontend/bridge/owner_events.h"
+
+#include "frontend/bridge/function_keys.h"
+#include "toolkit/runtime/front_end_calls.h"
+
+namespace foyer {
+namespace {
+
+bool IsKey(OwnerEventCode code) {
+  using enum OwnerEventCode;
+  return code != kNavigation && code != kActivate && code != kEscape && code != kPageNotice &&
+         (code < kFocusGained || code > kLabelClick);
+}
+
+bool RunHandlers(const PageNode& node, const OwnerEvent& event) {
+  bool handled = false;
+  for (const auto& [code, handler] : node.item.handlers) {
+    if (code != event.code) continue;
+    handler(event);
+    handled = true;
+  }
+  return handled;
+}
+
+}  // namespace
+
+// A list box reports even its choices only when it has a callback.
+bool WantsOwnerCallback(const PageNode& node) {
+  return !node.parent() || !node.item.handlers.empty() || node.item.key_handler ||
+         node.type == WidgetTypeId::kListBox;
+}
+
+void OnPageNodeEvent(PageNode& node, const OwnerEvent& event) {
+  // A handler may close the page whose state it works on.
+  const SharedNode page = node.root().shared_from_this();
+
+  if (!IsKey(event.code)) {
+    const bool handled = RunHandlers(node, event);
+    if (!handled && event.code == OwnerEventCode::kEscape && node.type == WidgetTypeId::kListBox)
+      RunHandlers(*page, event);
+    return;
+  }
+
+  const EngineKeyData key = GetApplication().current_key;
+  if (node.item.key_handler && node.item.key_handler(event)) return;
+  if (&node == page.get() && (!ModalBoxActive || key.scan_code == uefi::ScanCode::kF12))
+    FunctionKeyDispatch(key);
+}
+
+}  // namespace foyer

@@ -1,0 +1,38 @@
+// Which page is on the screen, and which one the user comes back to.
+#pragma once
+
+#include "frontend/bridge/page_node.h"
+
+namespace foyer {
+
+// Brings a page to the screen with fresh values, and gives it the keyboard: to `focus`, else to the item that
+// had it last, else to the first. Null does nothing.
+//
+// The page is kept for as long as it is in sight. So a dialog needs no owner: build it, show it, and it is
+// gone when another page is shown. Keep a page that is to last in a PerEntry state.
+void ShowPageNode(const SharedNode& page, const NodeRef& focus = {});
+
+// Null before the first page.
+const SharedNode& LastShownNode();
+inline bool IsShownPage(const SharedNode& page) { return page && LastShownNode() == page; }
+
+// The page that dialogs return to: the advanced mode, the easy mode or the like.
+const SharedNode& MainPage();
+void SetMainPage(SharedNode page);
+void ShowAsMainPage(const SharedNode& page);
+void ReturnToMainPage();
+
+// Shows `page` and returns after CloseDialog, with the page that was shown before back on the screen.
+// Meanwhile ModalBoxActive is set.
+void RunModalBox(const SharedNode& page, const NodeRef& focus = {});
+// Ends the modal box that runs; without one, returns to the main page.
+void CloseDialog();
+
+// Gives the keyboard to the node, or to the first item in it that takes it, and scrolls that into sight. On a
+// page that is not shown, it takes effect when that is. False when there is no such item.
+bool FocusPageNode(PageNode& node);
+
+// For what is in sight, after a change that can touch any page, such as that of the language.
+void RefreshShownPages();
+
+}  // namespace foyer

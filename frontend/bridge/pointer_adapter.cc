@@ -1,0 +1,92 @@
+#include "frontend/bridge/pointer_adapter.h"
+
+#include "engine/post/graphics_screen.h"
+#include "toolkit/runtime/screen_blitter.h"
+
+namespace foyer {
+namespace {
+
+PointerDeviceProtocol* device_in_use = nullptr;
+
+PointerAction ActionOf(PointerButtons buttons) {
+  switch (buttons) {
+    case PointerButtons::kPrimary:
+      return PointerAction::kLeft;
+    case PointerButtons::kSecondary:
+      return PointerAction::kRight;
+    case PointerButtons::kThird:
+      return PointerAction::kThird;
+    case PointerButtons::kWheelUp:
+      return PointerAction::kWheelUp;
+    case PointerButtons::kWheelDown:
+      return PointerAction::kWheelDown;
+    default:
+      return PointerAction::kNone;
+  }
+}
+
+}  // namespace
+
+PointerAdapter::PointerAdapter(PointerDeviceProtocol& device, Size screen) : device_(device) {
+  device.SetArea(&device, 0, 0, screen.width, screen.height);
+  device.Initialize(&device, kPointerInitializeAll);
+  device.SetMode(&device, PointerMode::kSetup);
+  position_ = PollPosition();
+  buttons_ = ReadButtons();
+  device_in_use = &device;
+  GetApplication().pointer_adapter = this;
+}
+
+PointerAdapter::~PointerAdapter() {
+  GetApplication().pointer_adapter = nullptr;
+  device_in_use = nullptr;
+  device_.Stop(&device_);
+}
+
+std::optional<PointerSample> PointerAdapter::ReadPointer() {
+  const Point position = PollPosition();
+  // TODO(dialogs): over the on-screen keyboard (OskHitTest) the buttons are PointerButtons::kNone.
+  const PointerButtons buttons = ReadButtons();
+  if (position == position_ && buttons == buttons_) return std::nullopt;
+  position_ = position;
+  buttons_ = buttons;
+  return PointerSample{position, ActionOf(buttons)};
+}
+
+void PointerAdapter::EndOfPass() { device_.EndOfPass(this); }
+
+Point PointerAdapter::PollPosition() {
+  Point position = position_;
+  int32_t wheel = 0;
+  device_.Poll(&device_);
+  device_.GetPosition(&device_, &position.x, &position.y, &wheel);
+  return position;
+}
+
+PointerButtons PointerAdapter::ReadButtons() {
+  PointerButtons buttons = PointerButtons::kNone;
+  device_.GetButtons(&device_, &buttons);
+  return buttons;
+}
+
+PointerDeviceProtocol* SetupPointerDevice() { return device_in_use; }
+
+bool IsPointerActive() { return device_in_use && device_in_use->IsActive(device_in_use); }
+
+Status BootFromSetup(const std::function<Status()>& boot) {
+  PointerDeviceProtocol& pointer = *device_in_use;
+  const Resolution resolution = GetGopResolution();
+  GetScreenBlitter().CaptureScreen();
+  pointer.Suspend(&pointer);
+  pointer.Stop(&pointer);
+
+  const Status status = boot();
+
+  pointer.Initialize(&pointer, kPointerInitializeAll);
+  pointer.Resume(&pointer);
+  SelectGopMode(resolution);
+  GetScreenBlitter().BlitFullScreen();
+  return status;
+}
+
+}  // namespace foyer

@@ -1,0 +1,53 @@
+#include "frontend/dialogs/change_log_dialogs.h"
+
+#include "frontend/dialogs/confirm_actions.h"
+#include "frontend/dialogs/dialog_frame.h"
+#include "frontend/features/change_log.h"
+#include "strings/dialogs.h"
+#include "strings/text_boxes.h"
+
+namespace foyer {
+namespace {
+
+constexpr int kLogWidth = 600;
+
+PageDef ChangeList(std::vector<std::u16string> lines) {
+  if (lines.empty()) lines = {u"You have not made any changes to the BIOS settings."};
+  return DialogList(std::move(lines));
+}
+
+void SaveAndResetAction(const std::vector<std::u16string>& changes) {
+  SaveAndQuit(AfterSave::kReset, [&changes] {
+    StoreChangeLog(changes);
+    // TODO(favourites): store "MyFav".
+  });
+}
+
+}  // namespace
+
+void OpenSaveAndResetDialog() {
+  const std::vector<std::u16string> changes = CollectChangeLog();
+  NodeRef ok;
+  const SharedNode dialog = Dialog({
+      .title = str::kSaveAndReset,
+      .text = str::kSaveAndResetQuestion,
+      .body = {ChangeList(changes)},
+      .buttons = {OkButton([changes] { SaveAndResetAction(changes); }).Keep(ok), CancelButton()},
+      .width = kLogWidth,
+  });
+  ShowPageNode(dialog, ok);
+}
+
+void OpenLastModifiedDialog() {
+  NodeRef cancel;
+  const SharedNode dialog = Dialog({
+      .title = str::kLastModifiedTitle,
+      .text = str::kLastModifiedHelp,
+      .body = {ChangeList(ReadStoredChangeLog())},
+      .buttons = {CancelButton().Keep(cancel)},
+      .width = kLogWidth,
+  });
+  ShowPageNode(dialog, cancel);
+}
+
+}  // namespace foyer

@@ -1,0 +1,19 @@
+// The box that asks before something is done. It does not wait: the answer comes through an action.
+#pragma once
+
+#include "engine/textui/message_box_record.h"
+#include "frontend/bridge/page_def.h"
+#include "frontend/bridge/page_switching.h"
+
+namespace foyer {
+
+// One of the record's texts.
+TextSource BoxText(const MessageBoxRecord& record, StringId id);
+
+// Each action must show a page, or end setup. Esc returns to the main page.
+void ShowConfirmBox(const MessageBoxRecord& record, Action ok, Action cancel = ReturnToMainPage);
+
+// A box that only informs.
+void ShowNoticeBox(const MessageBoxRecord& record, Action ok = ReturnToMainPage);
+
+}  // namespace foyer

@@ -1,0 +1,150 @@
+#include "frontend/pages/advanced_mode.h"
+
+#include "frontend/bridge/engine_pages.h"
+#include "frontend/bridge/page_binding.h"
+#include "frontend/bridge/page_switching.h"
+#include "frontend/bridge/per_entry.h"
+#include "frontend/dialogs/change_log_dialogs.h"
+#include "frontend/dialogs/confirm_actions.h"
+#include "frontend/pages/advanced_navigation.h"
+#include "frontend/pages/advanced_pages.h"
+#include "frontend/pages/monitor_panel.h"
+#include "frontend/pages/page_frame.h"
+#include "images/setup.h"
+#include "strings/advanced.h"
+#include "toolkit/containers/page_container.h"
+
+namespace foyer {
+namespace {
+
+constexpr int kFrameWidth = kDesignWidth - kMonitorPanelWidth;
+constexpr int kFrameHeight = kFooterTop - kHeaderHeight;
+
+constexpr int kTabsX = 10;
+constexpr int kTabHeight = 40;
+constexpr int kTabPadding = 28;
+constexpr int kPageAreaY = kTabHeight + theme::kGap;
+
+constexpr int kHelpTop = kPageAreaY + kPageAreaSize.height + theme::kTightGap;
+constexpr int kHelpY = kHelpTop + theme::kGap;
+constexpr int kHelpX = theme::kPageMargin + theme::kIconSize + 10;
+
+struct AdvancedMode {
+  SharedNode root;
+  NodeRef tab_row;
+  NodeRef page_area;
+  NodeRef help_line;
+  std::vector<PageIndex> tabs;
+  TextSource help;
+};
+
+AdvancedMode& Mode() { return PerEntry<AdvancedMode>(); }
+
+void OnVyModeButton() {
+  // TODO(easy mode): EnterVyMode
+}
+
+PageDef MenuTab(PageIndex page) {
+  const TextSource title = [page] { return GetPageRecord(page) ? PageTitle(*GetPageRecord(page)) : u""; };
+  return FittedButton(
+             title, [page] { OnMenuTabClick(page); }, theme::Tab(), kTabPadding)
+      .With(Property::kHeight, kTabHeight);
+}
+
+PageDef PageFrame(AdvancedMode& mode) {
+  const TextSource help = [&mode] { return mode.help(); };
+  return PageDef(WidgetTypeId::kZevoSetupPageContainer)
+      .At(0, kHeaderHeight)
+      .Sized(kFrameWidth, kFrameHeight)
+      .Children({
+          Area(theme::kRule).At(0, kTabHeight).Sized(kFrameWidth, 1),
+          Area(theme::kRule).At(0, kHelpTop).Sized(kFrameWidth, 1),
+          Picture(img::kHelpIcon, theme::kIconSize, theme::kIconSize).At(theme::kPageMargin, kHelpY + 2),
+          Label(help, theme::Label(theme::kCaptionSize, theme::kMutedText))
+              .At(kHelpX, kHelpY)
+              .Width(kFrameWidth - kHelpX - theme::kPageMargin)
+              .Keep(mode.help_line),
+          Strip()
+              .At(kTabsX, 0)
+              .Sized(kFrameWidth - 2 * kTabsX, kTabHeight)
+              .With({{Property::kActivateOnMove, true}, {Property::kFocusRoot, true}})
+              .Keep(mode.tab_row),
+          Group()
+              .At(0, kPageAreaY)
+              .Sized(kPageAreaSize.width, kPageAreaSize.height)
+              .With({{Property::kNavigationMode, PageNavigationMode::kPassEverything},
+                     {Property::kClipChildren, true}})
+              .Keep(mode.page_area),
+      });
+}
+
+PageDef BuildAdvancedSkeleton(AdvancedMode& mode) {
+  return FullPage(
+             {
+                 .title = str::kAdvancedModeTitle,
+                 .body = {PageFrame(mode), BuildMonitorPanel(kFrameHeight).At(kFrameWidth, kHeaderHeight)},
+                 .header_buttons =
+                     {
+                         LanguageButton(),
+                         // TODO(favourites): OnFavouritesKey
+                         HeaderButton(img::kFavouritesIcon, str::kFavouritesButton, [] {})
+                             .Hint(str::kFavouritesHint),
+                         // TODO(monitor): open the fan page
+                         HeaderButton(img::kFanControlIcon, str::kFanControlButton, [] {}),
+                         HeaderButton(img::kHotKeysIcon, str::kHotKeysButton, ShowGeneralHelp)
+                             .Hint(str::kHotKeysHint),
+                     },
+                 .footer_buttons = {FooterButton(str::kLastModifiedButton, OpenLastModifiedDialog),
+                                    FooterButton(str::kEasyModeButton, OnVyModeButton), FaqButton()},
+             })
+      .OnEscape(OnBackButton)
+      .OnTick(RefreshTimedRows);
+}
+
+}  // namespace
+
+void BuildAdvancedPages() {
+  Mode().root = BuildAdvancedSkeleton(Mode());
+  RebuildMenuTabs();
+  // One of them lists the other drivers' pages, and so becomes their parent.
+  for (const PageIndex tab : Mode().tabs) BuildPageTreeRange(tab, tab + 1);
+}
+
+const SharedNode& AdvancedRoot() { return Mode().root; }
+
+bool IsAdvancedModeShown() { return IsShownPage(AdvancedRoot()); }
+
+PageNode& PageArea() { return *Mode().page_area; }
+
+void ShowAdvancedMode() {
+  RebuildCurrentPage();
+  ShowAsMainPage(AdvancedRoot());
+}
+
+void OnToggleModeKey() {
+  // TODO(easy mode): while that is shown, LeaveVyMode.
+  if (IsAdvancedModeShown()) OnVyModeButton();
+}
+
+void RebuildMenuTabs() {
+  AdvancedMode& mode = Mode();
+  std::vector<PageIndex> tabs = MenuTabPages();
+  if (!mode.root || tabs == mode.tabs) return;
+  mode.tabs = std::move(tabs);
+  mode.tab_row->RemoveChildren();
+  for (const PageIndex page : mode.tabs) mode.tab_row->AppendChild(MenuTab(page));
+  ApplyPageNodeUpdates(*mode.tab_row);
+}
+
+void SelectPageTab(PageIndex tab) {
+  AdvancedMode& mode = Mode();
+  const auto found = std::ranges::find(mode.tabs, tab);
+  if (found != mode.tabs.end()) FocusPageNode(*mode.tab_row->children()[found - mode.tabs.begin()]);
+}
+
+void ShowHelpLine(TextSource text) {
+  Mode().help = std::move(text);
+  if (Mode().help_line) RefreshPage(*Mode().help_line);
+}
+
+}  // namespace foyer

@@ -1,0 +1,17 @@
+// The launcher outside setup proper: five tiles that the user may rearrange.
+#pragma once
+
+#include "platform/support/variables.h"
+
+namespace foyer {
+
+// The number of each tile, in the order in which they are shown.
+inline constexpr VariableName kStartPageOrderVariable{u"FPLayoutOrder",
+                                                      "4DB88A62-6721-47A0-9082-280B00323594"_guid};
+
+// Also makes it the main page.
+void ShowStartPage();
+
+void SaveStartPageOrder();
+
+}  // namespace foyer
