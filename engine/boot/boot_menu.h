@@ -26,4 +26,7 @@ void MarkBbsPopupCalled();
 // A plain menu for a board that lists no other. It sets BootMenuChoice.
 void RunTextBootMenu();
 
+// The same as a popup list, which also offers setup.
+void RunPopupBootMenu();
+
 }  // namespace foyer

@@ -3,7 +3,9 @@
 
 #include "engine/boot/boot_menu.h"
 #include "engine/boot/disk_names.h"
+#include "engine/boot/setup_interface.h"
 #include "engine/core/hook.h"
+#include "engine/data/exit_actions.h"
 #include "engine/hooks/post_hooks.h"
 #include "engine/post/boot_logo.h"
 #include "engine/post/key_map.h"
@@ -44,7 +46,7 @@ constexpr auto HookPostWaitLoop = PlainHook().Listing();
 
 constexpr auto HookBeforeDefaultBoot = PlainHook().Listing();
 
-constexpr auto HookShowBootMenu = PlainHook(RunTextBootMenu).Listing();
+constexpr auto HookShowBootMenu = PlainHook(RunTextBootMenu).Listing(RunPopupBootMenu);
 
 constexpr auto HookBootMenuChoice = PlainHook(BootMenuSelection).Listing(MarkBbsPopupCalled);
 
@@ -65,13 +67,13 @@ constexpr auto HookEnterSetup =
 
 constexpr auto HookAdjustPageTree = PlainHook().Listing();
 
-constexpr auto HookSetupDataReady = PlainHook().Listing();
+constexpr auto HookSetupDataReady = PlainHook().Listing(InstallSetupInterface);
 
 constexpr auto HookVariableWritten = PlainHook().Listing();
 
 constexpr auto HookAfterDefaultSetsLoaded = PlainHook().Listing();
 
-constexpr auto HookLoadDefaultsRequest = Hook<void(VarCache*, const MessageBoxRecord*)>().Listing();
+constexpr auto HookLoadDefaultsRequest = Hook<void(VarCache*, const MessageBoxRecord*)>(DoLoadDefaults).Listing(DoLoadDefaults);
 
 constexpr auto HookAfterLoadDefaults = PlainHook().Listing();
 

@@ -9,6 +9,8 @@ namespace foyer {
 
 class OptionTable;
 
+VariableIndex OrderVariableOf(const OptionTable& table);
+
 // The live cache's order with one place for each option of the table; missing places are disabled.
 std::vector<uint16_t> CachedOrder(const OptionTable& table);
 

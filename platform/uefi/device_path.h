@@ -22,6 +22,7 @@ inline constexpr NodeKind kHardwareVendorNode{NodeType::kHardware, 4};
 inline constexpr NodeKind kAcpiNode{NodeType::kAcpi, 1};
 inline constexpr NodeKind kAtapiNode{NodeType::kMessaging, 1};
 inline constexpr NodeKind kScsiNode{NodeType::kMessaging, 2};
+inline constexpr NodeKind kIeee1394Node{NodeType::kMessaging, 4};
 inline constexpr NodeKind kUsbNode{NodeType::kMessaging, 5};
 inline constexpr NodeKind kMessagingVendorNode{NodeType::kMessaging, 10};
 inline constexpr NodeKind kMacAddressNode{NodeType::kMessaging, 11};
@@ -111,6 +112,66 @@ struct [[gnu::packed]] SataNode {
   uint16_t port;
   uint16_t multiplier_port;
   uint16_t lun;
+};
+
+// These are declared only as far as their fields are used.
+
+struct [[gnu::packed]] FibreChannelNode {
+  static constexpr NodeKind kKind{NodeType::kMessaging, 3};
+  uint32_t reserved;
+  uint64_t wwn;
+  uint64_t lun;
+};
+
+struct [[gnu::packed]] I2oNode {
+  static constexpr NodeKind kKind{NodeType::kMessaging, 6};
+  uint32_t target;
+};
+
+struct [[gnu::packed]] InfiniBandNode {
+  static constexpr NodeKind kKind{NodeType::kMessaging, 9};
+  uint32_t flags;
+  uint8_t port[16];
+  uint64_t service;
+  uint64_t target_port;
+  uint64_t device;
+};
+
+struct [[gnu::packed]] MacAddressNode {
+  static constexpr NodeKind kKind = kMacAddressNode;
+  uint8_t address[32];
+};
+
+struct [[gnu::packed]] Ipv4Node {
+  static constexpr NodeKind kKind{NodeType::kMessaging, 12};
+  uint8_t local_address[4];
+  uint8_t remote_address[4];
+  uint16_t local_port;
+};
+
+struct [[gnu::packed]] Ipv6Node {
+  static constexpr NodeKind kKind{NodeType::kMessaging, 13};
+  uint8_t local_address[16];
+  uint8_t remote_address[16];
+  uint16_t local_port;
+};
+
+struct [[gnu::packed]] UartNode {
+  static constexpr NodeKind kKind{NodeType::kMessaging, 14};
+  uint32_t reserved;
+  uint64_t baud_rate;
+};
+
+struct [[gnu::packed]] LogicalUnitNode {
+  static constexpr NodeKind kKind{NodeType::kMessaging, 17};
+  uint8_t lun;
+};
+
+struct [[gnu::packed]] IscsiNode {
+  static constexpr NodeKind kKind{NodeType::kMessaging, 19};
+  uint16_t protocol;
+  uint16_t login_options;
+  uint64_t lun;
 };
 
 struct [[gnu::packed]] HardDriveNode {
