@@ -30,7 +30,8 @@ constexpr uint8_t kDefaultsImage[] = {
 void CountHealthDrivers() {
   const uint16_t count = LocateHandles(uefi::kDriverHealthProtocolGuid).size();
   WriteVariable(kHealthDriverCountVariable, uefi::kVariableBootService, AsBytes(count));
-  if (auto* setup = LocateProtocol<SetupInterfaceProtocol>()) setup->WriteVariable(kHealthDriverCountIndex, &count, sizeof count);
+  if (auto* setup = LocateProtocol<SetupInterfaceProtocol>())
+    setup->WriteVariable(kHealthDriverCountIndex, &count, sizeof count);
 }
 
 class BoardForms : public uefi::HiiConfigAccessProtocol {
@@ -45,9 +46,11 @@ class BoardForms : public uefi::HiiConfigAccessProtocol {
     if (!database) return Status::kNotFound;
     path_.Append(uefi::HardwareVendorNode{kBoardVariableGuid});
     Handle driver = nullptr;
-    TRY(InstallProtocol<uefi::DevicePathProtocol>(driver, const_cast<uefi::DevicePathProtocol*>(path_.get())));
+    TRY(InstallProtocol<uefi::DevicePathProtocol>(driver,
+                                                  const_cast<uefi::DevicePathProtocol*>(path_.get())));
     TRY(InstallProtocol<HiiConfigAccessProtocol>(driver, this));
-    TRY(database->NewPackageList(database, reinterpret_cast<const uefi::PackageListHeader*>(kPackageList), driver, &package_));
+    TRY(database->NewPackageList(database, reinterpret_cast<const uefi::PackageListHeader*>(kPackageList),
+                                 driver, &package_));
     for (const auto& [row, value] : MachineFacts()) SetValueText(row, value);
     return Status::kSuccess;
   }
@@ -63,9 +66,11 @@ class BoardForms : public uefi::HiiConfigAccessProtocol {
     return RouteStoredSettings(configuration, progress);
   }
 
-  Status OnCallback(BrowserAction action, uefi::QuestionId question, uefi::IfrType, void*, BrowserActionRequest* request) {
+  Status OnCallback(BrowserAction action, uefi::QuestionId question, uefi::IfrType, void*,
+                    BrowserActionRequest* request) {
     if (const auto source = reading_sources.find(question); source != reading_sources.end()) {
-      if (action == BrowserAction::kRetrieve || action == BrowserAction::kChanging) SetValueText(question, StatusMarker(source->second()));
+      if (action == BrowserAction::kRetrieve || action == BrowserAction::kChanging)
+        SetValueText(question, StatusMarker(source->second()));
     }
     if (action == BrowserAction::kChanging) return Status::kSuccess;
     if (action != BrowserAction::kChanged) return Status::kUnsupported;
@@ -85,7 +90,8 @@ class BoardForms : public uefi::HiiConfigAccessProtocol {
     });
     const std::string list = languages ? AsciiIn(*languages) : "";
     for (const std::string_view language : Split(list, ';')) {
-      strings->SetString(strings, package_, ValueSlot(row), std::string(language).c_str(), value.c_str(), nullptr);
+      strings->SetString(strings, package_, ValueSlot(row), std::string(language).c_str(), value.c_str(),
+                         nullptr);
     }
   }
 
@@ -105,6 +111,8 @@ Status PublishForms() {
   return TheForms().Publish();
 }
 
-void SetReadingSource(uefi::StringId row, std::function<Reading()> source) { TheForms().reading_sources[row] = std::move(source); }
+void SetReadingSource(uefi::StringId row, std::function<Reading()> source) {
+  TheForms().reading_sources[row] = std::move(source);
+}
 
 }  // namespace foyer::board

@@ -19,7 +19,8 @@ struct Reading {
 // The option text that turns a choice into the display of a reading: mode, length, colour, then the text.
 inline std::u16string StatusMarker(const Reading& reading) {
   const uint8_t length = reading.text.size();
-  return u"[:S " + BytesToHexText(AsBytes(length)) + (reading.alarming ? u" R" : u" B") + u"    ]" + reading.text;
+  return u"[:S " + BytesToHexText(AsBytes(length)) + (reading.alarming ? u" R" : u" B") + u"    ]" +
+         reading.text;
 }
 
 }  // namespace foyer::board

@@ -30,7 +30,8 @@ std::u16string UefiVersion() {
 }  // namespace
 
 std::string ProcessorName() {
-  constexpr uint32_t kHighestExtendedLeaf = 0x80000000, kFirstNameLeaf = 0x80000002, kLastNameLeaf = 0x80000004;
+  constexpr uint32_t kHighestExtendedLeaf = 0x80000000, kFirstNameLeaf = 0x80000002,
+                     kLastNameLeaf = 0x80000004;
   if (hardware::Cpuid(kHighestExtendedLeaf).eax < kLastNameLeaf) return "";
   ByteWriter padded;
   for (uint32_t leaf = kFirstNameLeaf; leaf <= kLastNameLeaf; ++leaf) padded.Write(hardware::Cpuid(leaf));
@@ -53,7 +54,8 @@ uint64_t InstalledMegabytes() {
   if (!map || stride == 0) return 0;
   uint64_t pages = 0;
   for (size_t offset = 0; const auto range = ReadAt<uefi::MemoryDescriptor>(*map, offset); offset += stride) {
-    if (range->type != uefi::MemoryType::kReserved && range->type <= uefi::MemoryType::kAcpiNvs) pages += range->number_of_pages;
+    if (range->type != uefi::MemoryType::kReserved && range->type <= uefi::MemoryType::kAcpiNvs)
+      pages += range->number_of_pages;
   }
   return AlignUp(pages / kPagesPerMegabyte, kSmallestModule);
 }

@@ -125,8 +125,10 @@ inline constexpr FanHeaderSettings kFanHeaderDefaults{
 };
 inline constexpr FanSettings kFans{kFanHeaderDefaults, kFanHeaderDefaults};
 
-inline constexpr StandardFanCurve kPwmFanCurve{.temperatures = {25, 50, 70, 75, 80}, .duties = {51, 128, 255, 255}};
-inline constexpr StandardFanCurve kDcFanCurve{.temperatures = {35, 70, 72, 75, 80}, .duties = {153, 255, 255, 255}};
+inline constexpr StandardFanCurve kPwmFanCurve{.temperatures = {25, 50, 70, 75, 80},
+                                               .duties = {51, 128, 255, 255}};
+inline constexpr StandardFanCurve kDcFanCurve{.temperatures = {35, 70, 72, 75, 80},
+                                              .duties = {153, 255, 255, 255}};
 inline constexpr FanConfig kFanConfig{
     .cpu_by_type = {kPwmFanCurve, kDcFanCurve},
     .chassis_by_type = {kPwmFanCurve, kDcFanCurve},

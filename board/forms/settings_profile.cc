@@ -11,7 +11,8 @@
 namespace foyer::board {
 namespace {
 
-constexpr VariableName kProfileVariables[] = {kSetupVariable, kPlatformSettingsVariable, kOcSettingsVariable, kFanSettingsVariable, kNetworkStackVariable};
+constexpr VariableName kProfileVariables[] = {kSetupVariable, kPlatformSettingsVariable, kOcSettingsVariable,
+                                              kFanSettingsVariable, kNetworkStackVariable};
 
 // A file is this header, the variables' values one after the other, and the CRC-32 of all that.
 struct ProfileHeader {
@@ -30,7 +31,8 @@ uint32_t Crc32(ByteSpan bytes) {
 
 ProfileHeader HeaderOfThisMachine() {
   constexpr uint32_t kFamilyBits = 0x0FF00F00;
-  return {ProfileHeader::kSignature, Crc32(ElementBytes(settings::kModel)), ProcessorSignature() & kFamilyBits};
+  return {ProfileHeader::kSignature, Crc32(ElementBytes(settings::kModel)),
+          ProcessorSignature() & kFamilyBits};
 }
 
 Result<std::vector<MutableByteSpan>> LiveValues() {
@@ -59,8 +61,10 @@ ProfileResult LoadProfile(ByteSpan file, std::span<const MutableByteSpan> values
   const ByteSpan content = file.first(file.size() - sizeof(uint32_t));
   const ProfileHeader header = *ReadAt<ProfileHeader>(content);
   const ProfileHeader expected = HeaderOfThisMachine();
-  if (header.signature != expected.signature || *ReadAt<uint32_t>(file, content.size()) != Crc32(content)) return ProfileResult::kDamaged;
-  if (header.model_crc != expected.model_crc || file.size() != BuildProfile(values).size()) return ProfileResult::kOtherPlatform;
+  if (header.signature != expected.signature || *ReadAt<uint32_t>(file, content.size()) != Crc32(content))
+    return ProfileResult::kDamaged;
+  if (header.model_crc != expected.model_crc || file.size() != BuildProfile(values).size())
+    return ProfileResult::kOtherPlatform;
   if (header.processor_family != expected.processor_family) return ProfileResult::kOtherCpuFamily;
 
   ByteReader reader(content.subspan(sizeof header));
@@ -73,7 +77,8 @@ ProfileResult LoadProfile(ByteSpan file, std::span<const MutableByteSpan> values
 ProfileResult EFIAPI HandleProfile(ProfileMode mode, uint64_t* size, void** buffer) {
   const Result<std::vector<MutableByteSpan>> values = LiveValues();
   if (mode == ProfileMode::kLoad) {
-    return values ? LoadProfile({static_cast<const uint8_t*>(*buffer), *size}, *values) : ProfileResult::kFailed;
+    return values ? LoadProfile({static_cast<const uint8_t*>(*buffer), *size}, *values)
+                  : ProfileResult::kFailed;
   }
   static Bytes file;
   file = values ? BuildProfile(*values) : Bytes();

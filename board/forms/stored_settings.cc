@@ -23,7 +23,8 @@ Bytes CurrentValue(const VariableDefinition& variable) {
 // Flash wears, so an unchanged value is not written.
 Status Store(const VariableName& id, uint32_t attributes, ByteSpan value) {
   const Result<PoolBuffer> stored = GetVariableAlloc(id, &attributes);
-  return stored && std::ranges::equal(*stored, value) ? Status::kSuccess : WriteVariable(id, attributes, value);
+  return stored && std::ranges::equal(*stored, value) ? Status::kSuccess
+                                                      : WriteVariable(id, attributes, value);
 }
 
 // The digits that follow `key` in a configuration string.
@@ -46,7 +47,8 @@ const VariableDefinition* FindRoutedVariable(std::u16string_view configuration) 
 
 void StoreMissingSettings(ByteSpan defaults_image) {
   for (const VariableDefinition& variable : BoardVariables()) {
-    if (variable.source == VariableDefinition::Source::kBoard) Store(variable.id, variable.attributes, CurrentValue(variable));
+    if (variable.source == VariableDefinition::Source::kBoard)
+      Store(variable.id, variable.attributes, CurrentValue(variable));
   }
   Store(kStdDefaultsVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService, defaults_image);
 }
@@ -59,11 +61,13 @@ Status ExtractStoredSettings(const char16_t* request, const char16_t** progress,
   if (!variable || !routing) return Status::kNotFound;
 
   const Bytes value = CurrentValue(*variable);
-  if (TextAt(request).contains(u"&OFFSET=")) return routing->BlockToConfig(routing, request, value.data(), value.size(), results, progress);
+  if (TextAt(request).contains(u"&OFFSET="))
+    return routing->BlockToConfig(routing, request, value.data(), value.size(), results, progress);
 
   // A bare header asks for everything.
   const std::u16string whole = WideFormat(u"%s&OFFSET=0&WIDTH=%x", request, value.size());
-  const Status status = routing->BlockToConfig(routing, whole.c_str(), value.data(), value.size(), results, progress);
+  const Status status =
+      routing->BlockToConfig(routing, whole.c_str(), value.data(), value.size(), results, progress);
   *progress = request + (Succeeded(status) ? TextAt(request).size() : 0);
   return status;
 }

@@ -12,7 +12,8 @@ constexpr uint32_t kHiddenFromSystem = uefi::kVariableNonVolatile | uefi::kVaria
 constexpr VariableFlags kNeverSaved{.never_written = true, .efi_varstore = true};
 
 // A special action is found by its variable's GUID. That of the shell's variable is also the file to boot.
-constexpr VariableName kFrontEndActionVariable{u"FrontEndAction", "9C36E1A8-74D0-4F5B-82E9-0B6D45C7A3F1"_guid};
+constexpr VariableName kFrontEndActionVariable{u"FrontEndAction",
+                                               "9C36E1A8-74D0-4F5B-82E9-0B6D45C7A3F1"_guid};
 constexpr VariableName kShellActionVariable{u"ShellAction", "C57AD6B7-0515-40A8-9D21-551652854E37"_guid};
 constexpr VariableName kOnceVariable{u"SingleInstance", "31B8F06C-D947-4E2A-95C3-7A0E84D1B6F2"_guid};
 constexpr VariableName kDriverEntriesVariable{u"DriverEntries", "6F2D94B1-38AE-47C5-A0F8-D41C7E5B0963"_guid};
@@ -20,17 +21,24 @@ constexpr VariableName kDriverEntriesVariable{u"DriverEntries", "6F2D94B1-38AE-4
 constexpr VariableName Own(const char16_t* name) { return {name, kBoardVariableGuid}; }
 
 // Something that the user sets and that outlives a restart.
-VariableDefinition Setting(auto index, VariableName id, const auto& defaults, uint32_t attributes = uefi::kVariableDefaultAttributes) {
+VariableDefinition Setting(auto index, VariableName id, const auto& defaults,
+                           uint32_t attributes = uefi::kVariableDefaultAttributes) {
   return {.index = VariableIndex(index), .id = id, .layout = AsBytes(defaults), .attributes = attributes};
 }
 
 // A variable that the engine keeps, and saves with the settings.
-VariableDefinition EngineOwned(auto index, VariableName id, const auto& shape, uint32_t attributes = kForThisBoot) {
-  return {.index = VariableIndex(index), .id = id, .layout = AsBytes(shape), .attributes = attributes, .source = Source::kElsewhere};
+VariableDefinition EngineOwned(auto index, VariableName id, const auto& shape,
+                               uint32_t attributes = kForThisBoot) {
+  return {.index = VariableIndex(index),
+          .id = id,
+          .layout = AsBytes(shape),
+          .attributes = attributes,
+          .source = Source::kElsewhere};
 }
 
 // Someone else's variable that the forms only read.
-VariableDefinition Observed(auto index, VariableName id, const auto& shape, VariableFlags flags = kNeverSaved) {
+VariableDefinition Observed(auto index, VariableName id, const auto& shape,
+                            VariableFlags flags = kNeverSaved) {
   VariableDefinition variable = EngineOwned(index, id, shape);
   variable.flags = flags;
   return variable;
@@ -38,7 +46,11 @@ VariableDefinition Observed(auto index, VariableName id, const auto& shape, Vari
 
 // A variable that exists for the sake of the forms.
 VariableDefinition Scratch(auto index, VariableName id, const auto& value) {
-  return {.index = VariableIndex(index), .id = id, .layout = AsBytes(value), .attributes = kForThisBoot, .flags = kNeverSaved};
+  return {.index = VariableIndex(index),
+          .id = id,
+          .layout = AsBytes(value),
+          .attributes = kForThisBoot,
+          .flags = kNeverSaved};
 }
 
 // Reached through the board's Config Access rather than as a UEFI variable.
@@ -58,12 +70,16 @@ std::span<const VariableDefinition> BoardVariables() {
       EngineOwned(kLanguage, kPlatformLangVariable, state::kLanguage, uefi::kVariableDefaultAttributes),
       Setting(kPostTimeout, kPostTimeoutVariable, kPostTimeoutSeconds),
       // The snapshot holds the passwords too.
-      {.index = kUserDefaults, .id = Own(u"UserDefaults"), .attributes = kHiddenFromSystem, .source = Source::kElsewhere},
+      {.index = kUserDefaults,
+       .id = Own(u"UserDefaults"),
+       .attributes = kHiddenFromSystem,
+       .source = Source::kElsewhere},
       Observed(kDriverEntries, kDriverEntriesVariable, state::kDriverEntryCount),
       Setting(VariableIndex::kPasswords, kPasswordVariable, board::kPasswords, kHiddenFromSystem),
       EngineOwned(kDriveSecurity, kIdeSecDevVariable, state::kDrive),
       EngineOwned(kBootOrder, kBootOrderVariable, state::kBootOrder, uefi::kVariableDefaultAttributes),
-      EngineOwned(kLegacyDevOrder, kLegacyDevOrderVariable, state::kLegacyOrder, uefi::kVariableDefaultAttributes),
+      EngineOwned(kLegacyDevOrder, kLegacyDevOrderVariable, state::kLegacyOrder,
+                  uefi::kVariableDefaultAttributes),
       Scratch(kBootOptionToDelete, Own(u"BootOptionToDelete"), state::kBootOptionToDelete),
       EngineOwned(kBootOptionCount, kBootManagerVariable, state::kBootOptionCount),
       EngineOwned(kBootListCount, kBootNowCountVariable, state::kBootListCount),
@@ -82,7 +98,11 @@ std::span<const VariableDefinition> BoardVariables() {
       Setting(34, kFanConfigVariable, kFanConfig),
       Setting(35, kNetworkStackVariable, kNetworkStack),
       Setting(36, kSecureBootSetupVariable, kSecureBootWanted, kHiddenFromSystem),
-      {.index = VariableIndex{37}, .id = Own(u"ResetRequest"), .layout = AsBytes(state::kResetRequest), .attributes = kForThisBoot, .varstore_id = kResetRequestVarstoreId},
+      {.index = VariableIndex{37},
+       .id = Own(u"ResetRequest"),
+       .layout = AsBytes(state::kResetRequest),
+       .attributes = kForThisBoot,
+       .varstore_id = kResetRequestVarstoreId},
       Scratch(kHealthDriverCountIndex, kHealthDriverCountVariable, state::kHealthDriverCount),
       Scratch(39, kFrontEndActionVariable, state::kFrontEndAction),
       Scratch(40, kShellActionVariable, state::kShellAction),

@@ -10,7 +10,8 @@ namespace foyer::board {
 inline constexpr Guid kBoardVariableGuid = "4A7C20D5-91E3-4B68-8F0A-C5D2367E19B4"_guid;
 inline constexpr VariableName kPostTimeoutVariable{u"PostTimeout", kBoardVariableGuid};
 inline constexpr VariableName kPlatformSettingsVariable{u"PlatformSettings", kBoardVariableGuid};
-inline constexpr VariableName kHealthDriverCountVariable{u"HealthDriverCount", "E08F5B37-2A64-4C91-B7D3-49A1F6C0825E"_guid};
+inline constexpr VariableName kHealthDriverCountVariable{u"HealthDriverCount",
+                                                         "E08F5B37-2A64-4C91-B7D3-49A1F6C0825E"_guid};
 
 // The engine gives a meaning to the indices below 31 and from 47 to 54.
 inline constexpr VariableIndex kTuningIndex{32};

@@ -14,7 +14,6 @@ struct LegacyGroup {
     uint32_t device_type;
     uint16_t length;  // Of this field and the indices.
   };
-  static constexpr uint32_t kHardDisk = 2;
   // In a stored group this marks a disabled device's index; a cached one holds the disabled marker instead.
   static constexpr uint16_t kDisabledDevice = 0xFF00;
 

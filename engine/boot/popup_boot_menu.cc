@@ -6,7 +6,7 @@
 #include "engine/post/post_manager.h"
 #include "engine/post/post_state.h"
 #include "engine/textui/text_screen.h"
-#include "strings/settings.h"
+#include "strings/dialogs.h"
 
 namespace foyer {
 
@@ -21,10 +21,11 @@ void RunPopupBootMenu() {
     items.push_back({.token = name ? NameToken(*name) : PopupListItem::kHidden,
                      .state = usable ? PopupItemState::kNormal : PopupItemState::kDisabled});
   }
-  items.push_back({.token = str::kEnterSetupItem});
+  items.push_back({.token = str::kEnterSetup});
 
   uint16_t selected = 0;
-  const Status status = PostManager.ShowPopupList(nullptr, str::kSelectBootDevice, str::kSelectBootDeviceHelp, items.data(), items.size(), &selected);
+  const Status status = PostManager.ShowPopupList(nullptr, str::kSelectBootDevice, str::kBootMenuHelp,
+                                                  items.data(), items.size(), &selected);
   if (status == Status::kAborted) {
     RunBeforeDefaultBootHook();
   } else if (Succeeded(status) && selected == entry_count) {

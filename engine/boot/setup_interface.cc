@@ -16,8 +16,13 @@ namespace foyer {
 namespace {
 
 database_format::Variable StoredFormOf(const SetupVariableRecord& record) {
-  database_format::Variable stored{.guid = record.guid, .attributes = record.attributes, .varstore_id = record.varstore_id, .flags = record.flags,
-     .varstore_info = record.varstore_info, .hii_handle = reinterpret_cast<uintptr_t>(record.hii_handle), .size = record.size};
+  database_format::Variable stored{.guid = record.guid,
+                                   .attributes = record.attributes,
+                                   .varstore_id = record.varstore_id,
+                                   .flags = record.flags,
+                                   .varstore_info = record.varstore_info,
+                                   .hii_handle = reinterpret_cast<uintptr_t>(record.hii_handle),
+                                   .size = record.size};
   record.name.copy(stored.name, std::size(stored.name) - 1);
   return stored;
 }
@@ -28,7 +33,8 @@ Bytes StoredVariableList() {
   const size_t first_record = AlignUp((1 + count) * sizeof(uint32_t), alignof(database_format::Variable));
   ByteWriter list;
   list.Write(uint32_t(count));
-  for (size_t i = 0; i < count; ++i) list.Write(uint32_t(first_record + i * sizeof(database_format::Variable)));
+  for (size_t i = 0; i < count; ++i)
+    list.Write(uint32_t(first_record + i * sizeof(database_format::Variable)));
   list.PadTo(alignof(database_format::Variable));
   for (const SetupVariableRecord& record : Tables().variables) list.Write(StoredFormOf(record));
   return list.Finish();
@@ -40,7 +46,8 @@ Status EFIAPI SetupIfGetCache(SetupCacheView* view) {
   static Bytes variables;
   entries.clear();
   if (LiveCache) {
-    for (const VariableIndex index : AllVariables()) entries.push_back({(*LiveCache)[index].data(), (*LiveCache)[index].size()});
+    for (const VariableIndex index : AllVariables())
+      entries.push_back({(*LiveCache)[index].data(), (*LiveCache)[index].size()});
   }
   variables = StoredVariableList();
   *view = {LiveCache ? entries.data() : nullptr, variables.data()};
@@ -63,7 +70,8 @@ uint8_t EFIAPI SetupIfShowMessageBox(const MessageBoxRecord* record, uint8_t typ
   const std::u16string title = HiiGetStringBest(record->hii_handle, record->title).value_or(u"");
   const std::u16string message = HiiGetStringBest(record->hii_handle, record->message).value_or(u"");
   uint8_t button = kNoButton;
-  const Status status = PostManager.ShowMessageBox(title.c_str(), message.c_str(), MessageBoxType{type}, &button);
+  const Status status =
+      PostManager.ShowMessageBox(title.c_str(), message.c_str(), MessageBoxType{type}, &button);
   return Succeeded(status) ? button : kNoButton;
 }
 
@@ -78,7 +86,8 @@ Status EFIAPI FindVariableForPeer(const char16_t* name, const Guid* vendor, void
 size_t EFIAPI SetupIfGetStepKeys() { return StepKeyBits; }
 size_t EFIAPI ReturnZero() { return 0; }
 
-void* EFIAPI SetupIfShowEditBox(HiiHandle package, StringId title, StringId prompt, char16_t* text, size_t max_length) {
+void* EFIAPI SetupIfShowEditBox(HiiHandle package, StringId title, StringId prompt, char16_t* text,
+                                size_t max_length) {
   if (text) TheFrontEnd().ShowEditBox(package, title, prompt, text, max_length);
   return nullptr;
 }
@@ -117,7 +126,8 @@ Result<MutableByteSpan> SetupIfFindVariable(const VariableName& variable) {
   if (!LiveCache) return Status::kNotFound;
   for (const VariableIndex index : AllVariables()) {
     const SetupVariableRecord& record = *GetVariableRecord(index);
-    if (record.name == variable.name && record.guid == variable.vendor) return MutableByteSpan((*LiveCache)[index]);
+    if (record.name == variable.name && record.guid == variable.vendor)
+      return MutableByteSpan((*LiveCache)[index]);
   }
   return Status::kNotFound;
 }

@@ -73,7 +73,8 @@ constexpr auto HookVariableWritten = PlainHook().Listing();
 
 constexpr auto HookAfterDefaultSetsLoaded = PlainHook().Listing();
 
-constexpr auto HookLoadDefaultsRequest = Hook<void(VarCache*, const MessageBoxRecord*)>(DoLoadDefaults).Listing(DoLoadDefaults);
+constexpr auto HookLoadDefaultsRequest =
+    Hook<void(VarCache*, const MessageBoxRecord*)>(DoLoadDefaults).Listing(DoLoadDefaults);
 
 constexpr auto HookAfterLoadDefaults = PlainHook().Listing();
 

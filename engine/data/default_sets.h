@@ -10,8 +10,8 @@ namespace foyer {
 // Only the standard set has orders, and only those for which the board keeps a default.
 Status LoadDefaultSets();
 
-// Whether the variable holds a count or a state rather than a setting. No defaults may overwrite it: the forms
-// would show options, drivers or keys that are no longer there.
+// Whether the variable holds a count or a state rather than a setting. No defaults may overwrite it: the
+// forms would show options, drivers or keys that are no longer there.
 bool DescribesMachine(VariableIndex index);
 
 // The language that storage held at the last LoadDefaultSets, with its NUL; empty when there was none.

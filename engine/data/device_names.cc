@@ -23,14 +23,17 @@ bool IsSerialAta(size_t bbs_index, ByteSpan drive_information) {
   constexpr uint16_t kSerialAtaSpeeds = 0x0006;
   if (bbs_index == 0) return false;
   const size_t drive = bbs_index - 1;
-  const Result<IdeControllerInfo> controller = ReadAt<IdeControllerInfo>(drive_information, drive / 2 * sizeof(IdeControllerInfo));
+  const Result<IdeControllerInfo> controller =
+      ReadAt<IdeControllerInfo>(drive_information, drive / 2 * sizeof(IdeControllerInfo));
   if (!controller) return false;
-  const uint16_t capabilities = *ReadAt<uint16_t>(controller->identify_data[drive % 2], kCapabilitiesWord * sizeof(uint16_t));
+  const uint16_t capabilities =
+      *ReadAt<uint16_t>(controller->identify_data[drive % 2], kCapabilitiesWord * sizeof(uint16_t));
   return capabilities != UINT16_MAX && (capabilities & kSerialAtaSpeeds);
 }
 
 std::u16string DescribeAtapi(const AtapiNode& node, bool serial) {
-  constexpr StringId kPlaces[] = {str::kPrimaryMaster, str::kPrimarySlave, str::kSecondaryMaster, str::kSecondarySlave};
+  constexpr StringId kPlaces[] = {str::kPrimaryMaster, str::kPrimarySlave, str::kSecondaryMaster,
+                                  str::kSecondarySlave};
   const size_t place = 2 * (node.secondary != 0) + (node.slave != 0);
   return Format(serial ? str::kSataDrive : kPlaces[place], place);
 }
@@ -39,7 +42,8 @@ std::u16string DescribeUsbClass(uint8_t device_class) {
   constexpr uint8_t kPhysical = 5;
   constexpr uint8_t kMassStorage = 8;
   if (device_class == kPhysical) return Format(str::kUsbPhysicalDevice, device_class);
-  return Format(device_class == kMassStorage ? str::kUsbMassStorageDevice : str::kUsbClassDevice, device_class);
+  return Format(device_class == kMassStorage ? str::kUsbMassStorageDevice : str::kUsbClassDevice,
+                device_class);
 }
 
 std::u16string DescribeMac(const MacAddressNode& node) {
@@ -51,14 +55,18 @@ std::u16string DescribeMac(const MacAddressNode& node) {
   return Format(str::kMacDevice, Narrow(address));
 }
 
-std::optional<std::u16string> Describe(const DevicePathNode& node, size_t bbs_index, ByteSpan drive_information) {
-  if (const auto atapi = node.As<AtapiNode>()) return DescribeAtapi(*atapi, IsSerialAta(bbs_index, drive_information));
+std::optional<std::u16string> Describe(const DevicePathNode& node, size_t bbs_index,
+                                       ByteSpan drive_information) {
+  if (const auto atapi = node.As<AtapiNode>())
+    return DescribeAtapi(*atapi, IsSerialAta(bbs_index, drive_information));
   if (const auto scsi = node.As<ScsiNode>()) return Format(str::kScsiDevice, +scsi->target, +scsi->lun);
-  if (const auto fibre = node.As<FibreChannelNode>()) return Format(str::kFibreChannelDevice, +fibre->wwn, +fibre->lun);
+  if (const auto fibre = node.As<FibreChannelNode>())
+    return Format(str::kFibreChannelDevice, +fibre->wwn, +fibre->lun);
   if (node.kind == kIeee1394Node) return Format(str::kIeee1394Device);
   if (const auto usb = node.As<UsbNode>()) return Format(str::kUsbDevice, usb->parent_port);
   if (const auto i2o = node.As<I2oNode>()) return Format(str::kI2oDevice, +i2o->target);
-  if (const auto infiniband = node.As<InfiniBandNode>()) return Format(str::kInfiniBandDevice, +infiniband->device);
+  if (const auto infiniband = node.As<InfiniBandNode>())
+    return Format(str::kInfiniBandDevice, +infiniband->device);
   if (node.kind == kMessagingVendorNode) return Format(str::kVendorDevice);
   if (const auto mac = node.As<MacAddressNode>()) return DescribeMac(*mac);
   if (const auto ip = node.As<Ipv4Node>()) return Format(str::kIpv4Device, +ip->local_port);
@@ -73,7 +81,8 @@ std::optional<std::u16string> Describe(const DevicePathNode& node, size_t bbs_in
 
 }  // namespace
 
-std::optional<std::u16string> DescribeMessagingDevicePath(const DevicePath& path, size_t bbs_index, ByteSpan drive_information) {
+std::optional<std::u16string> DescribeMessagingDevicePath(const DevicePath& path, size_t bbs_index,
+                                                          ByteSpan drive_information) {
   std::optional<std::u16string> last;
   for (const DevicePathNode& node : path.nodes()) {
     if (auto text = Describe(node, bbs_index, drive_information)) last = std::move(text);

@@ -56,7 +56,8 @@ void SaveOrder(OptionTable& table, const VariableName& variable) {
   std::vector<uint16_t> order = CachedOrder(table);
   SaveOptionAttributes(table, order);
   FillDisabledPlaces(table, order);
-  if (table.kind() == OptionKind::kBoot && order != table.StoredOrder()) SignalProtocolGuid(BootOrderChangedGuid);
+  if (table.kind() == OptionKind::kBoot && order != table.StoredOrder())
+    SignalProtocolGuid(BootOrderChangedGuid);
   WriteVariable(variable, uefi::kVariableDefaultAttributes, ElementBytes(order));
 }
 
@@ -77,18 +78,23 @@ bool IsSetupPassword(const SetupControlRecord& control) {
 }
 
 bool HasDefaults(VariableIndex index) {
-  constexpr VariableIndex kWithoutDefaults[] = {kLanguage, kUserDefaults, kDriveSecurity, kBootOptionToDelete, kBootOptionToAdd,
+  constexpr VariableIndex kWithoutDefaults[] = {
+      kLanguage,      kUserDefaults,           kDriveSecurity,     kBootOptionToDelete,  kBootOptionToAdd,
       kLanguageCodes, kLegacyGroupDeviceCount, kDriverOptionToAdd, kDriverOptionToDelete};
-  return GetVariableRecord(index) && !std::ranges::contains(kWithoutDefaults, index) && !DescribesMachine(index);
+  return GetVariableRecord(index) && !std::ranges::contains(kWithoutDefaults, index) &&
+         !DescribesMachine(index);
 }
 
 void LoadControlDefault(const SetupControlRecord& control, const VarCache& defaults) {
   if (!control.opcode || IsSetupPassword(control)) return;
-  if (control.flags.interactive && CallControlCallback(control, ControlEvent::kDefaultStandard) != Status::kUnsupported) return;
+  if (control.flags.interactive &&
+      CallControlCallback(control, ControlEvent::kDefaultStandard) != Status::kUnsupported)
+    return;
   const VariableIndex index = control.variable;
   if (control.flags.has_value_expression || !HasDefaults(index)) return;
 
-  const size_t width = control.kind == ControlKind::kOrderedList ? control.standard_default.size() : IfrGetQuestionWidth(control.opcode);
+  const size_t width = control.kind == ControlKind::kOrderedList ? control.standard_default.size()
+                                                                 : IfrGetQuestionWidth(control.opcode);
   const Result<ByteSpan> value = SliceAt(defaults.Value(index), control.var_offset, width);
   if (!value || value->empty()) return;
   if (index == kBootOrder || index == kDriverOrder) {

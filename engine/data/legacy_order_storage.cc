@@ -13,7 +13,8 @@ namespace {
 
 bool IsUsbDeviceHandle(Handle handle) {
   const DevicePath path = DevicePathOf(handle);
-  return path.Contains(uefi::kUsbNode) || path.Contains(uefi::kUsbClassNode) || path.Contains(uefi::kUsbWwidNode);
+  return path.Contains(uefi::kUsbNode) || path.Contains(uefi::kUsbClassNode) ||
+         path.Contains(uefi::kUsbWwidNode);
 }
 
 // USB drives and internal ones form two groups of the same type.
@@ -22,7 +23,7 @@ bool IsSameKind(const LegacyGroup& first, const LegacyGroup& second, const BbsIn
     return !group.devices.empty() && IsUsbDeviceHandle(bbs.DeviceHandle(group.devices.front()));
   };
   if (first.device_type != second.device_type) return false;
-  return first.device_type != LegacyGroup::kHardDisk || is_usb(first) == is_usb(second);
+  return first.device_type != uint32_t(uefi::BbsDeviceType::kHardDisk) || is_usb(first) == is_usb(second);
 }
 
 // Puts the option's devices that the user left out into the group's disabled places, and gives their indices.
@@ -45,7 +46,8 @@ void SaveDisabledDevices(std::span<const uint16_t> indices) {
     const DevicePath path = DevicePathOf(bbs.DeviceHandle(index));
     if (!path.empty()) paths.Append(path.bytes());
   }
-  WriteVariable(kDisabledDevsVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService, paths.bytes());
+  WriteVariable(kDisabledDevsVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
+                paths.bytes());
 }
 
 }  // namespace
@@ -58,7 +60,8 @@ Result<Bytes> MatchDefaultLegacyOrder(ByteSpan default_order) {
 
   ByteWriter matched;
   for (const LegacyGroup& group : ParseLegacyGroups(current).value_or({})) {
-    const auto match = std::ranges::find_if(defaults, [&](const LegacyGroup& other) { return IsSameKind(group, other, bbs); });
+    const auto match = std::ranges::find_if(
+        defaults, [&](const LegacyGroup& other) { return IsSameKind(group, other, bbs); });
     if (match != defaults.end()) matched.Append(match->Serialize());
   }
   return matched.size() == current.size() ? matched.Finish() : Bytes(current.begin(), current.end());

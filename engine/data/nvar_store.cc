@@ -34,7 +34,8 @@ Result<ByteSpan> ContentOf(const Header& header, ByteSpan body) {
   const size_t length = TRY(ReadAt<uint16_t>(body, body.size() - sizeof(uint16_t)));
   if (length < kSmallestExtension || length > body.size()) return Status::kVolumeCorrupted;
 
-  const bool has_checksum = (header.flags & Header::kValid) && (body.last(length).front() & nvar::kExtensionHasChecksum);
+  const bool has_checksum =
+      (header.flags & Header::kValid) && (body.last(length).front() & nvar::kExtensionHasChecksum);
   if (has_checksum && !ChecksumHolds(header, body)) return Status::kCrcError;
   return body.first(body.size() - length);
 }
@@ -48,21 +49,28 @@ Result<Guid> GuidFromTable(ByteSpan image, size_t index) {
 // The header, when its size leads to the next record.
 Result<Header> HeaderAt(ByteSpan image, size_t offset) {
   const Header header = TRY(ReadAt<Header>(image, offset));
-  if (header.size == Header::kErasedSize || header.size <= sizeof header || header.size > image.size() - offset) return Status::kNotFound;
+  if (header.size == Header::kErasedSize || header.size <= sizeof header ||
+      header.size > image.size() - offset)
+    return Status::kNotFound;
   return header;
 }
 
 Result<NvarRecord> RecordAt(ByteSpan image, size_t offset) {
   const Header header = TRY(HeaderAt(image, offset));
-  if (header.signature != Header::kSignature || header.flags == Header::kErasedFlags) return Status::kVolumeCorrupted;
+  if (header.signature != Header::kSignature || header.flags == Header::kErasedFlags)
+    return Status::kVolumeCorrupted;
   const size_t next = header.next.value();
-  if (next != Header::kNoNext && (next < header.size || next > image.size() - offset)) return Status::kVolumeCorrupted;
+  if (next != Header::kNoNext && (next < header.size || next > image.size() - offset))
+    return Status::kVolumeCorrupted;
 
   NvarRecord record{header};
   ByteReader content(TRY(ContentOf(header, image.subspan(offset, header.size).subspan(sizeof header))));
   if (!(header.flags & Header::kDataOnly)) {
-    record.vendor = header.flags & Header::kInlineGuid ? TRY(content.Read<Guid>()) : TRY(GuidFromTable(image, TRY(content.Read<uint8_t>())));
-    record.name = header.flags & Header::kAsciiName ? Widen(TRY(content.ReadText<char>())) : TRY(content.ReadText<char16_t>());
+    record.vendor = header.flags & Header::kInlineGuid
+                        ? TRY(content.Read<Guid>())
+                        : TRY(GuidFromTable(image, TRY(content.Read<uint8_t>())));
+    record.name = header.flags & Header::kAsciiName ? Widen(TRY(content.ReadText<char>()))
+                                                    : TRY(content.ReadText<char16_t>());
   }
   record.data = content.Rest();
   return record;
@@ -84,7 +92,8 @@ ByteSpan NewestData(ByteSpan image, size_t offset, NvarRecord record) {
 Result<ByteSpan> GetNvarVariable(ByteSpan image, const VariableName& variable) {
   for (size_t offset = 0; const Result<Header> header = HeaderAt(image, offset); offset += header->size) {
     const Result<NvarRecord> record = RecordAt(image, offset);
-    if (record && record->is_primary() && record->vendor == variable.vendor && record->name == variable.name) {
+    if (record && record->is_primary() && record->vendor == variable.vendor &&
+        record->name == variable.name) {
       return NewestData(image, offset, *record);
     }
   }

@@ -41,21 +41,25 @@ void FillLegacyGroupOptions(SetupControlRecord& control) {
   const BootOptionRecord* group = CurrentLegacyGroup();
   if (!group) return;
   OptionList list{kEnginePackage};
-  for (const BbsDeviceName& device : group->devices) list.options.push_back({NameToken(device.name), device.bbs_index});
+  for (const BbsDeviceName& device : group->devices)
+    list.options.push_back({NameToken(device.name), device.bbs_index});
   list.options.push_back({str::kDisabled, BootOptions().disabled_marker()});
   control.filled_options = std::move(list);
-  if (control.kind == ControlKind::kOneOf) control.var_offset += group->group_offset + sizeof(LegacyGroup::Header);
+  if (control.kind == ControlKind::kOneOf)
+    control.var_offset += group->group_offset + sizeof(LegacyGroup::Header);
 }
 
 void FillLanguageOptions(SetupControlRecord& control) {
   if (LanguageList().empty()) return;
   OptionList list{kEnginePackage};
-  for (const LanguageEntry& language : LanguageList()) list.options.push_back({language.name_id, list.options.size()});
+  for (const LanguageEntry& language : LanguageList())
+    list.options.push_back({language.name_id, list.options.size()});
   control.filled_options = std::move(list);
 }
 
 void FillDeletionOptions(SetupControlRecord& control) {
-  OptionTable& table = control.variable == VariableIndex::kBootOptionToDelete ? BootOptions() : DriverOptions();
+  OptionTable& table =
+      control.variable == VariableIndex::kBootOptionToDelete ? BootOptions() : DriverOptions();
   OptionList list{kEnginePackage, {{str::kDeleteNothing, table.disabled_marker()}}};
   for (const BootOptionRecord& option : table.options()) {
     if (!option.hidden() && !option.legacy()) list.options.push_back(OptionFor(table, option));

@@ -25,15 +25,21 @@ VariableIndex OrderVariableOf(const OptionTable& table) {
 }
 
 std::vector<uint16_t> CachedOrder(const OptionTable& table) {
-  std::vector<uint16_t> order = ReadArray<uint16_t>(LiveCache ? LiveCache->Value(OrderVariableOf(table)) : ByteSpan());
+  std::vector<uint16_t> order =
+      ReadArray<uint16_t>(LiveCache ? LiveCache->Value(OrderVariableOf(table)) : ByteSpan());
   order.resize(table.size(), table.disabled_marker());
   return order;
 }
 
-std::vector<uint16_t> EditBootOrder(size_t offset, uint16_t chosen) { return EditCachedOrder(BootOptions(), offset, chosen); }
-std::vector<uint16_t> EditDriverOrder(size_t offset, uint16_t chosen) { return EditCachedOrder(DriverOptions(), offset, chosen); }
+std::vector<uint16_t> EditBootOrder(size_t offset, uint16_t chosen) {
+  return EditCachedOrder(BootOptions(), offset, chosen);
+}
+std::vector<uint16_t> EditDriverOrder(size_t offset, uint16_t chosen) {
+  return EditCachedOrder(DriverOptions(), offset, chosen);
+}
 
-void EditOrder(std::span<uint16_t> order, size_t place, uint16_t chosen, uint16_t disabled_marker, size_t hidden_count) {
+void EditOrder(std::span<uint16_t> order, size_t place, uint16_t chosen, uint16_t disabled_marker,
+               size_t hidden_count) {
   order = order.first(order.size() - hidden_count);
   if (place >= order.size() || order[place] == chosen) return;
   const auto old_place = std::ranges::find(order, chosen);

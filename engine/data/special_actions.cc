@@ -14,7 +14,8 @@
 namespace foyer {
 namespace {
 
-// Gives the console to what `boot` starts. A pending reset or a hold on booting stops it, which is no failure.
+// Gives the console to what `boot` starts. A pending reset or a hold on booting stops it, which is no
+// failure.
 Status BootFromTextMode(const TextModeActions& application, const std::function<Status()>& boot) {
   if (SetupResetFlag) {
     application.run(FrontEndAction::kSaveAndReset);
@@ -74,7 +75,8 @@ bool SpecialControlAction(SetupControlRecord& control, const TextModeActions& ap
   }
   switch (const SpecialActionKind kind{action.kind}) {
     case SpecialActionKind::kBootList:
-      BootFromTextMode(application, [&] { return BootByListPosition(special->parameter, BootListOrder::kCachedOrder); });
+      BootFromTextMode(application,
+                       [&] { return BootByListPosition(special->parameter, BootListOrder::kCachedOrder); });
       return true;
     case SpecialActionKind::kFrontEndAction:
       application.run(FrontEndAction(special->parameter));

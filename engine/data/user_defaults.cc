@@ -23,7 +23,8 @@ struct [[gnu::packed]] SnapshotEntry {
 };
 static_assert(sizeof(SnapshotEntry) == 102);
 
-constexpr VariableIndex kLeftOut[] = {kUserDefaults, kDriverEntries, kBootOrder, kLegacyDevOrder, kBootOptionCount, kBootListCount};
+constexpr VariableIndex kLeftOut[] = {kUserDefaults,   kDriverEntries,   kBootOrder,
+                                      kLegacyDevOrder, kBootOptionCount, kBootListCount};
 
 std::u16string_view StoredName(const SetupVariableRecord& record) {
   return std::u16string_view(record.name).substr(0, database_format::kNameLength - 1);
@@ -36,7 +37,8 @@ bool Names(const SnapshotEntry& entry, VariableIndex index) {
 
 // Other drivers' variables may be at other indices than when the snapshot was taken.
 std::optional<VariableIndex> FindVariableFor(const SnapshotEntry& entry) {
-  if (Names(entry, entry.index) && LiveCache->Value(entry.index).size() == entry.size) return VariableIndex{entry.index};
+  if (Names(entry, entry.index) && LiveCache->Value(entry.index).size() == entry.size)
+    return VariableIndex{entry.index};
   for (const VariableIndex index : AllVariables()) {
     if (GetVariableRecord(index)->size == entry.size && Names(entry, index)) return index;
   }

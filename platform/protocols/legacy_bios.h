@@ -37,7 +37,9 @@ struct LegacyBiosProtocol {
   uefi::Status(EFIAPI* LegacyBoot)(LegacyBiosProtocol* self, const uefi::DevicePathProtocol* path,
                                    uint32_t options_size, void* options);
   void* UpdateKeyboardLedStatus;
-  uefi::Status(EFIAPI* GetBbsInfo)(LegacyBiosProtocol* self, uint16_t* controller_count, IdeControllerInfo** controllers, uint16_t* entry_count, BbsEntry** entries);
+  uefi::Status(EFIAPI* GetBbsInfo)(LegacyBiosProtocol* self, uint16_t* controller_count,
+                                   IdeControllerInfo** controllers, uint16_t* entry_count,
+                                   BbsEntry** entries);
 };
 
 }  // namespace foyer

@@ -6,8 +6,8 @@
 //   })
 //
 // A row is named by its prompt string. The help of kName is the string kNameHelp. Its question id is the
-// prompt's id, so favourites outlive an update as long as the strings keep their ids. Its default is the value
-// that its field has in the variable's definition.
+// prompt's id, so favourites outlive an update as long as the strings keep their ids. Its default is the
+// value that its field has in the variable's definition.
 #pragma once
 
 #include <optional>
@@ -94,7 +94,9 @@ struct Row {
   Row Step(uint64_t size) &&;
   Row Hexadecimal() &&;
   // Selects the special action of the field's variable.
-  Row Runs(Field field, auto parameter) && { return std::move(*this).Select(field, static_cast<uint16_t>(parameter)); }
+  Row Runs(Field field, auto parameter) && {
+    return std::move(*this).Select(field, static_cast<uint16_t>(parameter));
+  }
   // Makes the row a template, shown as often as the field counts.
   Row Repeated(Field count) &&;
 
@@ -151,8 +153,8 @@ struct FormSetDescription {
 
   Row menu;  // The submenu whose submenus are the tabs.
 
-  // A form that is never shown. It gets a question for each field that a condition tests and no row edits, and
-  // for each of `hidden_settings`, so that loading defaults resets those too.
+  // A form that is never shown. It gets a question for each field that a condition tests and no row edits,
+  // and for each of `hidden_settings`, so that loading defaults resets those too.
   uefi::FormId hidden_form;
   std::vector<Field> hidden_settings;
 };

@@ -25,7 +25,9 @@ constexpr uint8_t kClockRefreshTicks = 5;
 constexpr uint16_t kBoardFormset = 1;
 constexpr PageIndex kMenuPage = 1;
 
-bool IsQuestion(const Row& row) { return row.kind != ControlKind::kSubtitle && row.kind != ControlKind::kText; }
+bool IsQuestion(const Row& row) {
+  return row.kind != ControlKind::kSubtitle && row.kind != ControlKind::kText;
+}
 
 int64_t ValueOf(Field field) {
   uint64_t value = 0;
@@ -107,7 +109,8 @@ void Compiler::NumberQuestion(const Row& row) {
 }
 
 QuestionId Compiler::QuestionOn(Field field) {
-  const auto [entry, is_new] = questions_by_field_.emplace(field.bytes.data(), kFirstHiddenQuestion + hidden_rows_.size());
+  const auto [entry, is_new] =
+      questions_by_field_.emplace(field.bytes.data(), kFirstHiddenQuestion + hidden_rows_.size());
   if (is_new) {
     const int64_t maximum = UINT64_MAX >> (64 - 8 * std::min(field.bytes.size(), sizeof(uint32_t)));
     question_ids_[&hidden_rows_.emplace_back(Number(0, field, 0, maximum).Help(0))] = entry->second;
@@ -122,7 +125,11 @@ PageIndex Compiler::PageOf(FormId form) const {
 
 DatabasePage Compiler::WritePage(PageIndex index, const Page& page) {
   const Row& submenu = *page.submenu;
-  DatabasePage record{{.formset = kBoardFormset, .form_id = submenu.form, .title = submenu.prompt.id, .index = index, .parent = page.parent}};
+  DatabasePage record{{.formset = kBoardFormset,
+                       .form_id = submenu.form,
+                       .title = submenu.prompt.id,
+                       .index = index,
+                       .parent = page.parent}};
   ifr_.Form(record.form_id, record.title);
   for (const Row& row : submenu.rows) WriteRow(row, record);
   ifr_.End();
@@ -131,8 +138,12 @@ DatabasePage Compiler::WritePage(PageIndex index, const Page& page) {
 
 DatabasePage Compiler::WriteHiddenPage(PageIndex index) {
   for (const Field field : description_.hidden_settings) QuestionOn(field);
-  DatabasePage record{{.formset = kBoardFormset, .form_id = description_.hidden_form, .title = description_.menu.prompt.id,
-                       .index = index, .parent = kMenuPage, .flags = {.not_top_level = true}}};
+  DatabasePage record{{.formset = kBoardFormset,
+                       .form_id = description_.hidden_form,
+                       .title = description_.menu.prompt.id,
+                       .index = index,
+                       .parent = kMenuPage,
+                       .flags = {.not_top_level = true}}};
   ifr_.Form(record.form_id, record.title);
   for (const Row& row : hidden_rows_) WriteRow(row, record);
   ifr_.End();
@@ -140,7 +151,8 @@ DatabasePage Compiler::WriteHiddenPage(PageIndex index) {
 }
 
 void Compiler::WriteRow(const Row& row, DatabasePage& page) {
-  if (row.flags.access && !row.guards.empty()) Fail("{}: the access level would override its conditions", strings_.NameOf(row));
+  if (row.flags.access && !row.guards.empty())
+    Fail("{}: the access level would override its conditions", strings_.NameOf(row));
   ControlDescription control = Describe(row, page.index);
   const size_t start = ifr_.offset();
   const size_t conditions = OpenConditions(row);
@@ -150,8 +162,12 @@ void Compiler::WriteRow(const Row& row, DatabasePage& page) {
   page.controls.push_back(control);
 
   for (const Row::Check& check : row.checks) {
-    page.controls.push_back({.kind = ControlKind::kNoSubmitIf, .flags = {.active = true}, .page = page.index, .variable = control.variable,
-                             .question_id = control.question_id, .condition_offset = ifr_.offset()});
+    page.controls.push_back({.kind = ControlKind::kNoSubmitIf,
+                             .flags = {.active = true},
+                             .page = page.index,
+                             .variable = control.variable,
+                             .question_id = control.question_id,
+                             .condition_offset = ifr_.offset()});
     ifr_.Open(IfrOp::kNoSubmitIf, IfrCheck{.error = check.error});
     WriteCondition(check.condition);
     ifr_.End();
@@ -162,7 +178,8 @@ void Compiler::WriteRow(const Row& row, DatabasePage& page) {
 size_t Compiler::OpenConditions(const Row& row) {
   if (row.action) {
     // Never true: the comparison is there to name the action and its parameter.
-    if (!SelectsSpecialAction(row.action->field)) Fail("{}: its variable has no special action", strings_.NameOf(row));
+    if (!SelectsSpecialAction(row.action->field))
+      Fail("{}: its variable has no special action", strings_.NameOf(row));
     ifr_.Open(IfrOp::kSuppressIf).EqIdVal(QuestionOn(row.action->field), row.action->parameter);
   }
   for (const Row::Guard& guard : row.guards) {
@@ -178,17 +195,27 @@ void Compiler::WriteCondition(const Condition& condition) {
     case Condition::Kind::kEquals:
       if (SelectsSpecialAction(condition.field)) {
         // The short form would bind the row to the variable's special action.
-        ifr_.QuestionRef(QuestionOn(condition.field)).Constant(condition.value, sizeof condition.value).Add(IfrOp::kEqual);
+        ifr_.QuestionRef(QuestionOn(condition.field))
+            .Constant(condition.value, sizeof condition.value)
+            .Add(IfrOp::kEqual);
       } else {
         ifr_.EqIdVal(QuestionOn(condition.field), condition.value);
       }
       break;
     case Condition::Kind::kExceeds:
-      ifr_.QuestionRef(QuestionOn(condition.field)).QuestionRef(QuestionOn(condition.limit)).Add(IfrOp::kGreaterThan);
+      ifr_.QuestionRef(QuestionOn(condition.field))
+          .QuestionRef(QuestionOn(condition.limit))
+          .Add(IfrOp::kGreaterThan);
       break;
-    case Condition::Kind::kNot: ifr_.Add(IfrOp::kNot); break;
-    case Condition::Kind::kAnd: ifr_.Add(IfrOp::kAnd); break;
-    case Condition::Kind::kOr: ifr_.Add(IfrOp::kOr); break;
+    case Condition::Kind::kNot:
+      ifr_.Add(IfrOp::kNot);
+      break;
+    case Condition::Kind::kAnd:
+      ifr_.Add(IfrOp::kAnd);
+      break;
+    case Condition::Kind::kOr:
+      ifr_.Add(IfrOp::kOr);
+      break;
   }
 }
 
@@ -201,14 +228,30 @@ void Compiler::WriteOpcode(const Row& row, const ControlDescription& control) {
   const bool has_default = !control.standard_default.empty();
   const int64_t value = has_default ? ValueOf(row.field) : 0;
   switch (row.kind) {
-    case ControlKind::kSubtitle: ifr_.Add(IfrOp::kSubtitle, IfrSubtitle{statement}); break;
-    case ControlKind::kText: ifr_.Add(IfrOp::kText, IfrText{statement, strings_.IdOf(row.value)}); break;
-    case ControlKind::kReference: ifr_.Open(IfrOp::kRef, question, AsBytes(row.form)); break;
-    case ControlKind::kAction: ifr_.Open(IfrOp::kAction, IfrAction{question}); break;
-    case ControlKind::kDate: ifr_.Open(IfrOp::kDate, IfrDateTime{question, IfrDateTime::kStorageClock}); break;
-    case ControlKind::kTime: ifr_.Open(IfrOp::kTime, IfrDateTime{question, IfrDateTime::kStorageClock}); break;
-    case ControlKind::kString: ifr_.Open(IfrOp::kString, IfrString{question, 0, characters}); break;
-    case ControlKind::kPassword: ifr_.Open(IfrOp::kPassword, IfrPassword{question, 0, characters}); break;
+    case ControlKind::kSubtitle:
+      ifr_.Add(IfrOp::kSubtitle, IfrSubtitle{statement});
+      break;
+    case ControlKind::kText:
+      ifr_.Add(IfrOp::kText, IfrText{statement, strings_.IdOf(row.value)});
+      break;
+    case ControlKind::kReference:
+      ifr_.Open(IfrOp::kRef, question, AsBytes(row.form));
+      break;
+    case ControlKind::kAction:
+      ifr_.Open(IfrOp::kAction, IfrAction{question});
+      break;
+    case ControlKind::kDate:
+      ifr_.Open(IfrOp::kDate, IfrDateTime{question, IfrDateTime::kStorageClock});
+      break;
+    case ControlKind::kTime:
+      ifr_.Open(IfrOp::kTime, IfrDateTime{question, IfrDateTime::kStorageClock});
+      break;
+    case ControlKind::kString:
+      ifr_.Open(IfrOp::kString, IfrString{question, 0, characters});
+      break;
+    case ControlKind::kPassword:
+      ifr_.Open(IfrOp::kPassword, IfrPassword{question, 0, characters});
+      break;
     case ControlKind::kCheckbox:
       ifr_.Checkbox(question, value ? IfrCheckbox::kDefault | IfrCheckbox::kManufacturingDefault : 0);
       break;
@@ -217,11 +260,13 @@ void Compiler::WriteOpcode(const Row& row, const ControlDescription& control) {
       WriteOptions(row, has_default);
       break;
     case ControlKind::kNumeric:
-      if (has_default && (value < row.minimum || value > row.maximum)) Fail("{}: its default {} is out of range", strings_.NameOf(row), value);
+      if (has_default && (value < row.minimum || value > row.maximum))
+        Fail("{}: its default {} is out of range", strings_.NameOf(row), value);
       ifr_.Numeric(question, {width, uint64_t(row.minimum), uint64_t(row.maximum), row.step, DisplayOf(row)});
       if (has_default) ifr_.Default(value, width);
       break;
-    default: Fail("{}: a row cannot be of this kind", strings_.NameOf(row));
+    default:
+      Fail("{}: a row cannot be of this kind", strings_.NameOf(row));
   }
 }
 
@@ -237,10 +282,15 @@ void Compiler::WriteOptions(const Row& row, bool has_default) {
 }
 
 ControlDescription Compiler::Describe(const Row& row, PageIndex page) {
-  ControlDescription control{.kind = row.kind, .flags = row.flags, .prompt = strings_.IdOf(row.prompt), .help = strings_.HelpOf(row), .page = page};
+  ControlDescription control{.kind = row.kind,
+                             .flags = row.flags,
+                             .prompt = strings_.IdOf(row.prompt),
+                             .help = strings_.HelpOf(row),
+                             .page = page};
   if (IsQuestion(row)) control.question_id = question_ids_.at(&row);
   if (row.form != 0) control.target_page = PageOf(row.form);
-  if (row.kind == ControlKind::kDate || row.kind == ControlKind::kTime) control.flags.refresh_interval = kClockRefreshTicks;
+  if (row.kind == ControlKind::kDate || row.kind == ControlKind::kTime)
+    control.flags.refresh_interval = kClockRefreshTicks;
   if (row.field.bytes.empty()) return control;
 
   const VariableDefinition& variable = *PlaceOf(row.field).variable;
@@ -254,7 +304,11 @@ ControlDescription Compiler::Describe(const Row& row, PageIndex page) {
 }
 
 IfrQuestion Compiler::QuestionHeader(const Row& row, const ControlDescription& control) const {
-  IfrQuestion question{.prompt = control.prompt, .help = control.help, .id = control.question_id, .varstore_info = kNoStorage, .flags = QuestionFlags(row.flags)};
+  IfrQuestion question{.prompt = control.prompt,
+                       .help = control.help,
+                       .id = control.question_id,
+                       .varstore_info = kNoStorage,
+                       .flags = QuestionFlags(row.flags)};
   if (!row.field.bytes.empty()) {
     const FieldPlace place = PlaceOf(row.field);
     question.varstore = VarstoreIdOf(*place.variable);
@@ -264,7 +318,8 @@ IfrQuestion Compiler::QuestionHeader(const Row& row, const ControlDescription& c
 }
 
 bool Compiler::SelectsSpecialAction(Field field) const {
-  return std::ranges::contains(SpecialActions(), PlaceOf(field).variable->id.vendor, &SpecialActionRecord::guid);
+  return std::ranges::contains(SpecialActions(), PlaceOf(field).variable->id.vendor,
+                               &SpecialActionRecord::guid);
 }
 
 std::vector<SpecialActionRecord> Compiler::SpecialActions() const {
@@ -289,7 +344,8 @@ CompiledForms Compiler::Run() {
                          .special_actions = SpecialActions()};
   database.pages.push_back({{}, {{.kind = ControlKind::kReference, .target_page = kMenuPage}}});
 
-  ifr_.FormSet(formset.guid, menu.prompt.id, strings_.HelpOf(menu)).Class(formset.formset_class, formset.subclass);
+  ifr_.FormSet(formset.guid, menu.prompt.id, strings_.HelpOf(menu))
+      .Class(formset.formset_class, formset.subclass);
   ifr_.Add(IfrOp::kDefaultStore, IfrDefaultStore{.id = kStandardDefaultId});
   ifr_.Add(IfrOp::kDefaultStore, IfrDefaultStore{.id = kManufacturingDefaultId});
   WriteVarstores(description_.variables, ifr_);

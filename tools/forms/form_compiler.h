@@ -12,7 +12,8 @@ struct CompiledForms {
   SetupDataBlob database;
 };
 
-// Fails the build on a description that contradicts itself, such as a default that is none of its row's options.
+// Fails the build on a description that contradicts itself, such as a default that is none of its row's
+// options.
 CompiledForms CompileForms(const FormSetDescription& description, StringTable strings);
 
 }  // namespace foyer::tools

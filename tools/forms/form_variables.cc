@@ -26,7 +26,8 @@ FieldPlace Locate(std::span<const VariableDefinition> variables, Field field) {
   const std::less<const uint8_t*> before;
   for (const VariableDefinition& variable : variables) {
     const uint8_t* start = variable.layout.data();
-    if (before(field.bytes.data(), start) || !before(field.bytes.data(), start + variable.layout.size())) continue;
+    if (before(field.bytes.data(), start) || !before(field.bytes.data(), start + variable.layout.size()))
+      continue;
     return {&variable, uint16_t(field.bytes.data() - start)};
   }
   Fail("a row or a condition names a field that is in no variable of the list");
@@ -41,7 +42,8 @@ void WriteVarstores(std::span<const VariableDefinition> variables, IfrBuilder& i
     if (variable.layout.empty()) continue;
     const std::string name = Narrow(variable.id.name);
     if (variable.flags.efi_varstore) {
-      ifr.EfiVarstore(VarstoreIdOf(variable), variable.id.vendor, name, variable.layout.size(), variable.attributes);
+      ifr.EfiVarstore(VarstoreIdOf(variable), variable.id.vendor, name, variable.layout.size(),
+                      variable.attributes);
     } else {
       ifr.Varstore(VarstoreIdOf(variable), variable.id.vendor, name, variable.layout.size());
     }
@@ -52,7 +54,8 @@ std::vector<SetupVariableRecord> BuildVariableList(std::span<const VariableDefin
   std::vector<SetupVariableRecord> list;
   for (const VariableDefinition& variable : variables) {
     const size_t index = std::to_underlying(variable.index);
-    if (index < list.size()) Fail("{}: the variables must be listed by rising index", Narrow(variable.id.name));
+    if (index < list.size())
+      Fail("{}: the variables must be listed by rising index", Narrow(variable.id.name));
     while (list.size() < index) list.push_back(Placeholder(list.size()));
     list.push_back({.name = variable.id.name,
                     .guid = variable.id.vendor,

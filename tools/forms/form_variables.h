@@ -18,7 +18,8 @@ uefi::VarstoreId VarstoreIdOf(const VariableDefinition& variable);
 
 void WriteVarstores(std::span<const VariableDefinition> variables, IfrBuilder& ifr);
 
-// Each variable at its index, with placeholders wherever the engine reserves an index that the board leaves free.
+// Each variable at its index, with placeholders wherever the engine reserves an index that the board leaves
+// free.
 std::vector<SetupVariableRecord> BuildVariableList(std::span<const VariableDefinition> variables);
 
 }  // namespace foyer::tools

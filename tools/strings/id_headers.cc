@@ -4,7 +4,8 @@
 
 namespace foyer::tools {
 
-void WriteIdHeaders(const StringTable& table, std::string_view name_space, const std::filesystem::path& folder) {
+void WriteIdHeaders(const StringTable& table, std::string_view name_space,
+                    const std::filesystem::path& folder) {
   std::map<std::string, std::string> sections;
   for (const auto& [id, string] : table) {
     sections[string.section] += std::format("inline constexpr uefi::StringId k{} = {};\n", string.name, id);
@@ -13,7 +14,7 @@ void WriteIdHeaders(const StringTable& table, std::string_view name_space, const
     const std::string header = std::format(
         "// Generated.\n#pragma once\n\n#include \"platform/uefi/hii.h\"\n\n"
         "namespace {} {{\n{}}}\n",
-name_space, ids);
+        name_space, ids);
     WriteFile(folder / (section + ".h"), ElementBytes(header));
   }
 }

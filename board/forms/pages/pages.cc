@@ -7,12 +7,15 @@
 namespace foyer::board::pages {
 
 Row Switch(StringId prompt, Field field) { return Choice(prompt, field, {{kDisabled, 0}, {kEnabled, 1}}); }
-Row InvertedSwitch(StringId prompt, Field field) { return Choice(prompt, field, {{kDisabled, 1}, {kEnabled, 0}}); }
+Row InvertedSwitch(StringId prompt, Field field) {
+  return Choice(prompt, field, {{kDisabled, 1}, {kEnabled, 0}});
+}
 Row YesOrNo(StringId prompt, Field field) { return Choice(prompt, field, {{kNo, 0}, {kYes, 1}}).ReadOnly(); }
 
 std::vector<Option> AutoOrNumber(int first, int last, int step, std::string_view unit) {
   std::vector<Option> options{{kAuto, kAutomatic}};
-  for (int value = first; value <= last; value += step) options.emplace_back(std::format("{}{}", value, unit), value);
+  for (int value = first; value <= last; value += step)
+    options.emplace_back(std::format("{}{}", value, unit), value);
   return options;
 }
 
@@ -41,16 +44,17 @@ FormSetDescription BoardFormSet() {
                .flags = {.boot_firmware_file = true, .boot_path = true},
                .paths = u"\\shell.efi|\\EFI\\tools\\shell.efi"},
           },
-      .menu = Submenu(kMenu, kMenuForm, {
-          Submenu(kFavourites, kFavouritesForm, {}).Help(0),  // The driver fills it.
-          MainTab().Help(0),
-          TuningTab().Help(0),
-          AdvancedTab().Help(0),
-          MonitorTab().Help(0),
-          BootTab().Help(0),
-          ToolsTab().Help(0),
-          ExitTab().Help(0),
-      }),
+      .menu = Submenu(kMenu, kMenuForm,
+                      {
+                          Submenu(kFavourites, kFavouritesForm, {}).Help(0),  // The driver fills it.
+                          MainTab().Help(0),
+                          TuningTab().Help(0),
+                          AdvancedTab().Help(0),
+                          MonitorTab().Help(0),
+                          BootTab().Help(0),
+                          ToolsTab().Help(0),
+                          ExitTab().Help(0),
+                      }),
       .hidden_form = kHiddenForm,
       .hidden_settings = {kSetup[SetupByte::kPerformanceProfile]},
   };
