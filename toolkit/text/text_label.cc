@@ -3,6 +3,7 @@
 namespace foyer {
 
 CTextLabel::CTextLabel(CView& parent) : CElement(parent) {
+  SetClassId(&kClassId);
   view().SetContentChanged(true);
   parent.NotifyEventSink(view());
 }

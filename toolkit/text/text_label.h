@@ -10,6 +10,7 @@ namespace foyer {
 // Set the fields first, then the text. A field that changes later shows at the view's next repaint.
 class CTextLabel : public CElement {
  public:
+  static constexpr ClassId kClassId{u"CTextLabel"};
   static constexpr int kDefaultFontSize = 18;
 
   // Tells the parent's layout about the new view.
