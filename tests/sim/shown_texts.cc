@@ -13,7 +13,8 @@ void Collect(CView& view, Rect clip, std::vector<ShownText>& texts) {
   if (!view.GetVisible() || !view.IsOnScreen() || view.GetAlpha() == 0) return;
   const Rect bounds = view.GetBounds().Intersection(clip);
   const bool opaque_image = view.GetImageShown() && view.GetImage() && view.GetImage()->opaque();
-  if (view.GetEffectiveAlpha() == kOpaqueAlpha && (opaque_image || AlphaOf(view.GetBackgroundColour()) == kOpaqueAlpha))
+  if (view.GetEffectiveAlpha() == kOpaqueAlpha &&
+      (opaque_image || AlphaOf(view.GetBackgroundColour()) == kOpaqueAlpha))
     std::erase_if(texts, [&](const ShownText& below) { return bounds.Contains(below.area); });
 
   const auto* label = view.GetDelegate() ? view.GetDelegate()->As<CTextLabel>() : nullptr;

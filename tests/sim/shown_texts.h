@@ -15,7 +15,9 @@ struct ShownText {
   CView* view;
 };
 
-constexpr Point CentreOf(const Rect& area) { return {(area.left + area.right) / 2, (area.top + area.bottom) / 2}; }
+constexpr Point CentreOf(const Rect& area) {
+  return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+}
 
 // Bottom first. A text is in sight when it is drawn, not clipped away and not wholly under something opaque.
 std::vector<ShownText> ShownTexts();
