@@ -27,6 +27,8 @@ class CTextLabel : public CElement {
   const TextLayout& layout() const { return layout_; }
   // Where the text goes, in the view's coordinates and before the horizontal alignment.
   Rect TextRect() const;
+  // The height that the text needs in a view of that width.
+  int HeightWithin(int width) const;
 
   void OnDraw(Canvas& canvas) override;
 
@@ -50,7 +52,6 @@ class CTextLabel : public CElement {
  private:
   int TextWidthWithin(int width) const { return width - 2 * margin_x - right_inset; }
   int ShadowRoom() const { return view().GetShadowShown() ? 2 * shadow_margin : 0; }
-  int HeightWithin(int width) const;
   int OneLineWidth() const;
   void DrawShadow(Canvas& canvas, std::optional<size_t> caret);
 

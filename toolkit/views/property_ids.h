@@ -151,6 +151,7 @@ enum class Property : uint16_t {
   kFitToRows = 390,
   kKeepInside = 391,
   kCloseOnOutsideRelease = 408,
+  kRowPadding = 1103,       // Above and below a row's text.
   kDropButtonHeight = 512,  // (y)
   kDropButtonWidth = 513,   // (x)
   kListTextColour = 1010,

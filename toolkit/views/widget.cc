@@ -31,6 +31,8 @@ CWidget::CWidget(CView& parent) : CPanel(parent), scroll_animation_(view(), *thi
 void CWidget::SetProperties(const PropertyList& properties) {
   properties_ = properties;
   style_.Read(properties);
+  properties.Read(Property::kBorderColour, frame().border);
+  properties.Read(Property::kFillColour, frame().fill);
   properties.Read(Property::kCornerRadius, frame().corner_radius);
   properties.Read(Property::kBorderWidth, frame().border_width);
   properties.Read(Property::kFrameInset, frame().shadow_size);
@@ -102,12 +104,14 @@ Look CWidget::CurrentLook() const {
   return focused_ ? Look::kFocused : Look::kNormal;
 }
 
-void CWidget::UpdateStateColours() {
+void CWidget::UpdateStateColours() { ShowFrameColours(CurrentLook()); }
+
+void CWidget::ShowFrameColours(Look look) {
   const auto take = [&](Colour& shown, Colour wanted) {
     if (wanted != kTransparent && std::exchange(shown, wanted) != wanted) view().SetNeedsRepaint();
   };
-  take(frame().border, style_.border[CurrentLook()]);
-  take(frame().fill, style_.fill[CurrentLook()]);
+  take(frame().border, style_.border[look]);
+  take(frame().fill, style_.fill[look]);
 }
 
 void CWidget::OnHoverEnter(const PointerEvent&) {

@@ -95,6 +95,9 @@ class CWidget : public CPanel, public OwnerContext, public CAnimationListener {
   // The same, if CanReport.
   bool Report(OwnerEventCode code, OwnerPayload payload = {});
 
+  // A colour that is not set leaves the one that the frame has.
+  void ShowFrameColours(Look look);
+
   // Makes this widget the owner of one that lies inside it.
   void OwnInner(CWidget& inner, std::function<void(const OwnerEvent&)> handler);
 

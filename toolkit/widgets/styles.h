@@ -16,6 +16,7 @@ namespace foyer::theme {
 PropertyList Label(int size = kBodySize, Colour colour = kText);
 PropertyList Line(int size = kBodySize, Colour colour = kText);
 PropertyList Heading();  // A Label for the subtitles within a page.
+PropertyList Prompt();   // A Label whose first line is level with the text of a control beside it.
 PropertyList ClickableLabel();
 
 // Any widget, usually a state image, as a flat area; as a rounded card with an outline; as a picture.

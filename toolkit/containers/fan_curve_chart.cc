@@ -1,0 +1,112 @@
+#include "toolkit/containers/fan_curve_chart.h"
+
+#include "toolkit/runtime/desktop.h"
+#include "toolkit/text/text_box.h"
+
+namespace foyer {
+namespace {
+
+constexpr Colour kSavedColour = 0xFFCCCCCC;
+constexpr Colour kLiveColour = 0xFFFF0000;
+
+constexpr Paint Stroke(Colour colour) { return {.colour = colour, .stroke_width = 2, .anti_alias = true}; }
+
+}  // namespace
+
+CFanCurveChart::CFanCurveChart(CView& parent)
+    : CWidget(parent),
+      points_(CView::Create(content_view())),
+      layout_(points_.SetEventSink<CFanChartLayout>()) {}
+
+void CFanCurveChart::SetProperties(const PropertyList& properties) {
+  CWidget::SetProperties(properties);
+  if (const auto* record = properties.Get<const FanCurveRecord*>(Property::kFanCurves).value_or(nullptr)) {
+    record_ = *record;
+    fan_off = record_.fan_off;
+    control_type = record_.control_type;
+  }
+  properties.Read(Property::kPlotInsetX, inset_.x);
+  properties.Read(Property::kPlotInsetY, inset_.y);
+  view().SetNeedsRepaint();
+}
+
+std::span<CView* const> CFanCurveChart::PointViews() const {
+  return layout_.items().first(std::min(layout_.items().size(), FanCurve::kPoints));
+}
+
+void CFanCurveChart::SetMode(FanMode mode) {
+  mode_ = mode;
+  layout_.edit_enabled = mode == FanMode::kManual;
+  const auto points = layout_.items();
+  for (CView* point : points)
+    point->SetVisible(layout_.edit_enabled && point != points.front() && point != points.back());
+  view().SetNeedsRepaint();
+}
+
+FanCurve CFanCurveChart::GetPoints() const {
+  FanCurve curve{};
+  for (size_t i = 0; const CView* point : PointViews()) {
+    curve.temperature[i] = point->GetX();
+    curve.duty[i++] = point->GetY();
+  }
+  return curve;
+}
+
+void CFanCurveChart::SavePoints() {
+  record_.manual = GetPoints();
+  record_.fan_off = fan_off;
+  record_.control_type = control_type;
+  if (mode_ == FanMode::kManual) modified = false;
+  view().SetNeedsRepaint();
+}
+
+void CFanCurveChart::RestorePoints() {
+  if (mode_ != FanMode::kManual) return;
+  for (size_t i = 0; CView * point : PointViews()) {
+    point->SetPosition({record_.manual.temperature[i], record_.manual.duty[i]});
+    ++i;
+  }
+  SavePoints();
+}
+
+void CFanCurveChart::OnDraw(Canvas& canvas) {
+  CWidget::OnDraw(canvas);
+  if (PointViews().empty()) return;
+  if (mode_ == FanMode::kManual) {
+    DrawManualCurve(canvas, record_.manual, kSavedColour);
+    DrawManualCurve(canvas, GetPoints(), kLiveColour);
+  } else if (const FanCurve* curve = record_.CurveOf(mode_)) {
+    canvas.DrawPolyline(fan_plot::Outline(*curve, view().GetSize(), inset_), Stroke(fan_plot::kCurveColour));
+  }
+}
+
+// It starts level with its first inner point, or at the bottom for a fan that is off until there.
+void CFanCurveChart::DrawManualCurve(Canvas& canvas, FanCurve curve, Colour colour) const {
+  curve.temperature[0] = curve.temperature[1];
+  curve.duty[0] = curve.duty[1];
+  auto line = fan_plot::Outline(curve, view().GetSize(), inset_);
+  if (fan_off) line[1] = {line[2].x, line[0].y};
+  canvas.DrawPolyline(line, Stroke(colour));
+}
+
+void CFanCurveChart::OnPointerUp(const PointerEvent&) {
+  view().SetNeedsRepaint();
+  if (const CDesktop* desktop = GetDesktopObject()) {
+    desktop->help_box().view().SetVisible(false);
+    desktop->help_box().view().SendToBack();
+  }
+  modified = true;
+  if (HasOwner()) NotifyOwner(OwnerEventCode::kActivate);
+}
+
+void CFanCurveChart::OnWidthChanged() {
+  CWidget::OnWidthChanged();
+  points_.SetWidth(content_view().GetWidth());
+}
+
+void CFanCurveChart::OnHeightChanged() {
+  CWidget::OnHeightChanged();
+  points_.SetHeight(content_view().GetHeight());
+}
+
+}  // namespace foyer

@@ -1,0 +1,52 @@
+// Draws a fan's curve. Its five children are the points of the manual curve, of which three can be dragged.
+#pragma once
+
+#include "toolkit/containers/fan_chart_layout.h"
+#include "toolkit/views/widget.h"
+#include "toolkit/widgets/fan_plot.h"
+
+namespace foyer {
+
+// Every curve here is in the coordinates of fan_plot.h. The end of a drag is reported as kActivate.
+class CFanCurveChart : public CWidget {
+ public:
+  explicit CFanCurveChart(CView& parent);
+
+  FanMode mode() const { return mode_; }
+  // The points show only in manual mode.
+  void SetMode(FanMode mode);
+  // Its manual curve is the one that was last saved.
+  FanCurveRecord& record() { return record_; }
+
+  FanCurve GetPoints() const;
+  void SavePoints();
+  // In manual mode: moves the points back to where they were saved.
+  void RestorePoints();
+
+  void SetProperties(const PropertyList& properties) override;
+  CView* GetContentView() override { return &points_; }
+
+  void OnDraw(Canvas& canvas) override;
+  bool OnKey(KeyKind) override { return false; }
+  void OnEvent(ViewEventCode code) override { view().PostEventUp(code); }
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnWidthChanged() override;
+  void OnHeightChanged() override;
+
+  // These two start as the record's, and go back into it when the points are saved.
+  bool fan_off = false;
+  uint32_t control_type = 0;
+  bool modified = false;  // Since the points were saved.
+
+ private:
+  std::span<CView* const> PointViews() const;
+  void DrawManualCurve(Canvas& canvas, FanCurve curve, Colour colour) const;
+
+  CView& points_;
+  CFanChartLayout& layout_;
+  FanCurveRecord record_{};
+  FanMode mode_ = FanMode::kManual;
+  Point inset_;
+};
+
+}  // namespace foyer

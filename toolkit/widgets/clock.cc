@@ -1,0 +1,105 @@
+#include "toolkit/widgets/clock.h"
+
+#include "engine/core/calendar.h"
+#include "platform/support/services.h"
+#include "toolkit/graphics/screen_scale.h"
+
+namespace foyer {
+namespace {
+
+constexpr const char16_t* kWeekdays[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
+                                         u"Thursday", u"Friday", u"Saturday"};
+
+// The date stands over the weekday, the time to the right of both, and the icon at the top right.
+constexpr int kSmallFont = 12;
+constexpr int kTimeFont = 32;
+constexpr Size kSmallLine{70, 15};
+constexpr Size kTimeLine{82, 36};
+constexpr int kDateDrop = 4;
+constexpr int kTimeRise = 2;
+constexpr int kIconSize = 18;
+
+// The clock is read ten times a second, and mostly nothing needs painting.
+void ShowIfChanged(CTextLabel& label, std::u16string_view text) {
+  if (text != label.text()) label.SetText(text);
+}
+
+}  // namespace
+
+CClock::CClock(CView& parent)
+    : CControl(parent),
+      date_(CreateLine(kSmallFont, kSmallLine)),
+      time_(CreateLine(kTimeFont, kTimeLine)),
+      weekday_(CreateLine(kSmallFont, kSmallLine)),
+      icon_button_(Create<CTextButton>(content_view())) {
+  view().SetFocusable(true);
+  time_.view().SetX(ScaleX(kSmallLine.width));
+  icon_button_.view().SetX(ScaleX(kSmallLine.width + kTimeLine.width));
+  icon_button_.view().SetSize({ScaleX(kIconSize), ScaleY(kIconSize)});
+  OwnInner(icon_button_, [this](const OwnerEvent& event) {
+    if (event.code == OwnerEventCode::kActivate) Activate();
+  });
+  timer_.Start(view(), 1, [this] { Tick(); });
+}
+
+CTextLabel& CClock::CreateLine(int font_size, Size size) {
+  CTextLabel& line = Create<CTextLabel>(content_view());
+  line.font_size = ScaleY(font_size);
+  line.format.multi_line = line.format.word_wrap = false;
+  line.view().SetForegroundColour(kWhite);
+  line.view().SetSize({ScaleX(size.width), ScaleY(size.height)});
+  return line;
+}
+
+void CClock::SetProperties(const PropertyList& properties) {
+  CControl::SetProperties(properties);
+  for (Look look : {Look::kDisabled, Look::kFocused, Look::kNormal})
+    ShowImage(icon_button_.view(), style().icon[look]);
+
+  const int height = view().GetHeight();
+  const auto centre_at = [&](CTextLabel& line, int y) {
+    line.font_key = style().font;
+    line.view().SetY(y - line.view().GetHeight() / 2);
+  };
+  centre_at(date_, height / 4 + ScaleY(kDateDrop));
+  centre_at(time_, height / 2 - ScaleY(kTimeRise));
+  centre_at(weekday_, height / 4 + height / 2);
+  Tick();
+}
+
+void CClock::Tick() {
+  uefi::Time now{};
+  if (Runtime().GetTime(&now, nullptr) != uefi::Status::kSuccess) return;
+  ShowIfChanged(date_, *ValueToText(now, ValueType::kDate));
+  ShowIfChanged(time_, *ValueToText(now, ValueType::kShortTime));
+  ShowIfChanged(weekday_, kWeekdays[DayOfWeek(now)]);
+}
+
+void CClock::SetState(WidgetState state) {
+  CControl::SetState(state);
+  icon_button_.SetState(state);
+}
+
+void CClock::UpdateStateColours() {
+  const Look look = hovered() ? Look::kHovered : focused() ? Look::kFocused : Look::kNormal;
+  for (CTextLabel* line : {&date_, &time_, &weekday_})
+    TakeForeground(line->view(), style().text_colour[look]);
+}
+
+void CClock::OnClick(const PointerEvent&) {
+  if (enabled()) Activate();
+}
+
+void CClock::OnHoverEnter(const PointerEvent& event) {
+  if (!enabled() || hovered()) return;
+  CControl::OnHoverEnter(event);
+  CElement::OnHoverEnter(event);
+}
+
+void CClock::OnHoverLeave(const PointerEvent& event) {
+  if (!enabled()) return;
+  CControl::OnHoverLeave(event);
+  CElement::OnHoverLeave(event);
+}
+
+}  // namespace foyer

@@ -1,0 +1,77 @@
+#include "toolkit/widgets/osk_surface_widget.h"
+
+#include "platform/support/pool.h"
+
+namespace foyer {
+namespace {
+
+constexpr Colour kFrameColour = 0xFFF08040;
+constexpr Colour kKeysColour = 0xFFEFEFEF;
+constexpr int kFrameWidth = 2;
+constexpr int kFirstTitleHeight = 15;
+constexpr int kTitlesPerHeight = 5;
+
+}  // namespace
+
+COskSurfaceWidget::COskSurfaceWidget(CView& parent, OnScreenKeyboardProtocol& keyboard)
+    : CWidget(parent), keyboard_(keyboard), keys_(CView::Create(content_view())) {
+  view().SetBackgroundColour(kFrameColour);
+  view().SetFocusable(true);
+  keys_.SetBackgroundColour(kKeysColour);
+  keys_.SetFocusable(true);
+  keys_.SetAcceptsPointer(true);
+  keys_.SetPosition({kFrameWidth, kFirstTitleHeight});
+}
+
+void COskSurfaceWidget::FollowDriver() {
+  uint32_t x = 0, y = 0, width = 0, height = 0;
+  keyboard_.GetSize(&keyboard_, &width, &height);
+  keyboard_.GetPosition(&keyboard_, 0, &y, &x);
+  // The driver is not ours, so its numbers are kept where the sums below cannot overflow.
+  const auto bounded = [](uint32_t length) {
+    return static_cast<int>(std::min<uint32_t>(length, INT16_MAX));
+  };
+  const Size size{bounded(width), bounded(height)};
+
+  if (size.height != 0) keys_.SetY(size.height / kTitlesPerHeight);
+  keys_.SetSize(size);
+  view().SetPosition({bounded(x) - kFrameWidth, bounded(y) - keys_.GetY()});
+  view().SetSize({size.width + 2 * kFrameWidth, keys_.GetY() + size.height + kFrameWidth});
+}
+
+void COskSurfaceWidget::Redraw() {
+  FollowDriver();
+  const size_t size = Bitmap::kBytesPerPixel * keys_.GetWidth() * keys_.GetHeight();
+  Result<PoolBuffer> buffer = PoolAllocZeroed(size);
+  if (!buffer) return;
+  void* pixels = buffer->data();
+  keyboard_.Render(&keyboard_, &pixels);  // It may point us to a buffer that stays its own.
+  if (pixels) ShowPixels({static_cast<const uint8_t*>(pixels), size});
+}
+
+void COskSurfaceWidget::Refresh(ByteSpan pixels) {
+  FollowDriver();
+  ShowPixels(pixels);
+}
+
+void COskSurfaceWidget::ShowPixels(ByteSpan pixels) {
+  keys_.SetImageShown(true);
+  keys_.SetImageFromPixels(pixels, OnScreenKeyboardProtocol::kGuid);
+}
+
+void COskSurfaceWidget::OnPointerDown(const PointerEvent& event) {
+  over_frame_ = event.hit == &view();
+  SetDrag(over_frame_ ? PanelDrag::kMove : PanelDrag::kNone);
+  CWidget::OnPointerDown(event);
+  pressed_ = true;
+}
+
+void COskSurfaceWidget::OnPointerUp(const PointerEvent& event) {
+  CWidget::OnPointerUp(event);
+  SetDrag(PanelDrag::kNone);
+  pressed_ = over_frame_ = false;
+  view().KeepInsideClipAncestor();
+  keyboard_.SetPosition(&keyboard_, 0, keys_.GetAbsoluteY(), keys_.GetAbsoluteX());
+}
+
+}  // namespace foyer

@@ -1,0 +1,117 @@
+#include "toolkit/widgets/two_option_switch.h"
+
+#include "toolkit/graphics/screen_scale.h"
+
+namespace foyer {
+namespace {
+
+using enum Property;
+
+constexpr int kLegendSize = 14;
+constexpr Colour kLegendColour = 0xFF1CECFE;
+
+constexpr struct {
+  Look look;
+  ImageProperties on, off;
+} kPictureProperties[] = {
+    {Look::kNormal, {kOnImage, kOnPackage, kOnFile}, {kOffImage, kOffPackage, kOffFile}},
+    {Look::kFocused,
+     {kFocusedOnImage, kFocusedOnPackage, kFocusedOnFile},
+     {kFocusedOffImage, kFocusedOffPackage, kFocusedOffFile}},
+    {Look::kDisabled,
+     {kDisabledOnImage, kDisabledOnPackage, kDisabledOnFile},
+     {kDisabledOffImage, kDisabledOffPackage, kDisabledOffFile}},
+    {Look::kHovered,
+     {kHoveredOnImage, kHoveredOnPackage, kHoveredOnFile},
+     {kHoveredOffImage, kHoveredOffPackage, kHoveredOffFile}},
+    {Look::kHoveredFocused,
+     {kHoveredFocusedOnImage, kHoveredFocusedOnPackage, kHoveredFocusedOnFile},
+     {kHoveredFocusedOffImage, kHoveredFocusedOffPackage, kHoveredFocusedOffFile}},
+};
+
+}  // namespace
+
+CTwoOptionSwitch::CTwoOptionSwitch(CView& parent)
+    : CControl(parent), picture_(CView::Create(content_view())) {
+  for (CTextLabel*& legend : legends_) {
+    legend = &Create<CTextLabel>(picture_);
+    legend->font_size = ScaleY(kLegendSize);
+    legend->horizontal_alignment = HorizontalAlignment::kCentre;
+    legend->view().SetForegroundColour(kLegendColour);
+  }
+}
+
+void CTwoOptionSwitch::SetProperties(const PropertyList& properties) {
+  CControl::SetProperties(properties);
+  properties.Read(kLegends, legend_mode_);
+  for (const auto& row : kPictureProperties) {
+    auto& [on, off] = pictures_[row.look];
+    row.on.Read(properties, on);
+    row.off.Read(properties, off);
+    if (!on.file || !off.file) on.file = off.file = std::nullopt;  // Files count only in pairs.
+  }
+  for (CTextLabel* legend : legends_) legend->view().SetVisible(legend_mode_ != SwitchLegends::kNone);
+  NameLegends(u"On", u"Off");
+  UpdateStateColours();
+}
+
+void CTwoOptionSwitch::SetValue(Value value) {
+  CControl::SetValue(std::move(value));
+  if (value_.number()) on_ = static_cast<uint8_t>(*value_.number()) != 0;
+  NameLegends(u"ON", u"OFF");
+}
+
+// The first names stay.
+void CTwoOptionSwitch::NameLegends(std::u16string_view on, std::u16string_view off) {
+  if (legend_mode_ == SwitchLegends::kNone || !legends_[0]->text().empty()) return;
+  const bool on_off = legend_mode_ == SwitchLegends::kOnOff;
+  legends_[0]->SetText(on_off ? on : u"PWM");
+  legends_[1]->SetText(on_off ? off : u"DC");
+}
+
+void CTwoOptionSwitch::UpdateStateColours() {
+  const Look look = inactive_look() ? Look::kDisabled : CurrentLook();
+  const auto& [on, off] = pictures_[look];
+  if (on && off) ShowImage(picture_, on_ ? on : off);
+  for (CTextLabel* legend : legends_) TakeForeground(legend->view(), style().text_colour[look]);
+}
+
+void CTwoOptionSwitch::Activate() {
+  if (view().GetFocusable()) NotifyOwner(OwnerEventCode::kActivate, Value(!on_));
+}
+
+void CTwoOptionSwitch::OnClick(const PointerEvent& event) {
+  const int middle = view().GetWidth() / 2;
+  if (enabled() && (on_ ? event.x > middle : event.x < middle)) Activate();
+}
+
+void CTwoOptionSwitch::OnHoverEnter(const PointerEvent& event) {
+  if (!enabled() || hovered()) return;
+  CControl::OnHoverEnter(event);
+  Report(OwnerEventCode::kHoverEntered, Value(false));
+}
+
+void CTwoOptionSwitch::OnHoverLeave(const PointerEvent& event) {
+  if (!enabled()) return;
+  CControl::OnHoverLeave(event);
+  Report(OwnerEventCode::kHoverLeft, Value(true));
+}
+
+void CTwoOptionSwitch::PlaceParts() {
+  const auto [width, height] = content_view().GetSize();
+  picture_.SetSize({width, height});
+  for (CTextLabel* legend : legends_) legend->view().SetSize({width / 2, height});
+  legends_[1]->view().SetX(width / 2);
+}
+
+void CTwoOptionSwitch::OnWidthChanged() {
+  CControl::OnWidthChanged();
+  PlaceParts();
+}
+
+void CTwoOptionSwitch::OnHeightChanged() {
+  CControl::OnHeightChanged();
+  PlaceParts();
+}
+
+}  // namespace foyer
