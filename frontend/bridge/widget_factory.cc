@@ -73,7 +73,7 @@ CView* WidgetFactoryCreate(WidgetTypeId type, CView& parent) {
       return &Create<CClock>(parent).view();
     case kLineGraph:
       return &Create<CLineGraph>(parent).view();
-    // TODO(graphics): CTitledImage
+    // TODO(widgets): CTitledImage
     case kSeparator:
       return &Create<CSeparator>(parent).view();
     case kFrameAnimation:

@@ -12,6 +12,7 @@
 #include "platform/setup/board_variables.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
+#include "toolkit/widgets/option_markup.h"
 
 namespace foyer {
 namespace {
@@ -49,8 +50,9 @@ std::u16string ValueText(const SetupControlRecord& control, ByteSpan value) {
 
   const OptionList list = GetControlOptionList(control);
   if (list.options.empty()) return {};
-  return StripEscapeSequences(
-      HiiText(list.package, list.options[FindOptionIndex(list, number).value_or(0)].text));
+  const std::u16string text = HiiText(list.package, list.options[FindOptionIndex(list, number).value_or(0)].text);
+  const std::optional<ColourMarkup> markup = ParseColourMarkup(text);
+  return StripEscapeSequences(markup ? markup->text.value_or(u"") : text);
 }
 
 std::u16string_view TrimBlanks(std::u16string_view text) {

@@ -22,7 +22,7 @@ constexpr int kFrameHeight = kFooterTop - kHeaderHeight;
 
 constexpr int kTabsX = 10;
 constexpr int kTabHeight = 40;
-constexpr int kTabPadding = 28;
+constexpr int kTabPadding = 14;
 constexpr int kPageAreaY = kTabHeight + theme::kGap;
 
 constexpr int kHelpTop = kPageAreaY + kPageAreaSize.height + theme::kTightGap;

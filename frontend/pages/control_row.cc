@@ -50,10 +50,19 @@ void ArrangeRow(PageNode& row, int padding, int least_height) {
   }
 }
 
+// A picker unfolds in its place, and the row grows with it.
+void PlaceByRow(PageNode& item) {
+  CView& view = *item.view();
+  view.SetExcludedFromLayout(true);
+  if (item.type != WidgetTypeId::kDatePicker && item.type != WidgetTypeId::kTimePicker) return;
+  view.AddListener(view, kHeightChanged, [row = NodeRef(item.parent()->shared_from_this())] {
+    if (row && row->view()) row->item.arrange(*row);
+  });
+}
+
 PageDef Row(const std::vector<PageDef>& items, int padding = theme::kRowPadding,
             int least_height = theme::kControlHeight) {
-  for (const PageDef& item : items)
-    item.OnBuilt([](CWidget& widget) { widget.view().SetExcludedFromLayout(true); });
+  for (const PageDef& item : items) item.OnBuilt([node = &item.node()](CWidget&) { PlaceByRow(*node); });
   return PageDef(WidgetTypeId::kPackContainer, theme::Row().Remove(Property::kAutoHeight))
       .With(Property::kX, kRowX)
       .Sized(kRowWidth, least_height + 2 * padding)

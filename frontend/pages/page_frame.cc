@@ -1,6 +1,5 @@
 #include "frontend/pages/page_frame.h"
 
-#include "engine/data/setup_database.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/bridge/page_binding.h"
 #include "frontend/bridge/page_switching.h"
@@ -10,8 +9,6 @@
 #include "strings/common.h"
 #include "toolkit/containers/page_container.h"
 #include "toolkit/graphics/screen_scale.h"
-#include "toolkit/text/font_table.h"
-#include "toolkit/text/text_layout.h"
 
 namespace foyer {
 namespace {
@@ -19,6 +16,7 @@ namespace {
 constexpr int kMargin = theme::kPageMargin;
 constexpr int kBarButtonHeight = 29;
 constexpr int kBarButtonPadding = 12;
+constexpr int kWidestButtonTitle = 400;
 
 constexpr Size kLogoSize{86, 24};
 constexpr int kTitleY = 11;
@@ -125,22 +123,19 @@ PageDef FullPage(FullPageContent content) {
 }
 
 PageDef FittedButton(TextSource text, Action action, PropertyList style, int padding) {
-  const int font_size = style.Get(Property::kFontSize).value_or(theme::kBodySize);
-  return Button(text, std::move(action), std::move(style)).Arrange([=](PageNode& button) {
-    const Font font = GetFontTable().Find(std::nullopt, ScaleY(font_size));
-    button.view()->SetWidth(MeasureTextWidth(text(), font) + ScaleX(padding));
-  });
+  return Button(std::move(text), std::move(action), std::move(style))
+      .With({{Property::kFitToTitle, true},
+             {Property::kTitleWidth, kWidestButtonTitle},
+             {Property::kMarginX, padding},
+             {Property::kHeight, kBarButtonHeight}});
 }
 
 PageDef HeaderButton(ImageId icon, TextSource text, Action action) {
-  return FittedButton(std::move(text), std::move(action), theme::ToolButton(icon),
-                      2 * kBarButtonPadding + theme::kIconSize + theme::kTightGap)
-      .With(Property::kHeight, kBarButtonHeight);
+  return FittedButton(std::move(text), std::move(action), theme::ToolButton(icon), theme::kGap);
 }
 
 PageDef FooterButton(TextSource text, Action action) {
-  return FittedButton(std::move(text), std::move(action), theme::FlatButton(), 2 * kBarButtonPadding)
-      .With(Property::kHeight, kBarButtonHeight);
+  return FittedButton(std::move(text), std::move(action), theme::FlatButton(), kBarButtonPadding);
 }
 
 PageDef LanguageButton() {
