@@ -50,7 +50,8 @@ std::u16string ValueText(const SetupControlRecord& control, ByteSpan value) {
 
   const OptionList list = GetControlOptionList(control);
   if (list.options.empty()) return {};
-  const std::u16string text = HiiText(list.package, list.options[FindOptionIndex(list, number).value_or(0)].text);
+  const std::u16string text =
+      HiiText(list.package, list.options[FindOptionIndex(list, number).value_or(0)].text);
   const std::optional<ColourMarkup> markup = ParseColourMarkup(text);
   return StripEscapeSequences(markup ? markup->text.value_or(u"") : text);
 }
