@@ -96,6 +96,7 @@ namespace database_format {
 
 inline constexpr size_t kNameLength = 40;
 inline constexpr size_t kControlAlignment = 8;
+inline constexpr uint64_t kEngineStringsHandle = UINT64_MAX;
 
 // Follows the section's GUID. The offsets count from its first byte.
 struct Header {
@@ -129,7 +130,7 @@ static_assert(sizeof(Page) == 28);
 // Followed by the manufacturing default, the standard default, and for each further default its 16-bit store
 // id and its value. Every value has `default_size` bytes.
 struct Control {
-  uint64_t hii_handle;  // 0, or all ones for texts in the driver's own package.
+  uint64_t hii_handle;  // 0 or kEngineStringsHandle.
   uint32_t variable;
   uint16_t question_id;
   uefi::StringId device_path;

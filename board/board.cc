@@ -1,0 +1,50 @@
+#include "board/board.h"
+
+#include "board/core/flash_chip.h"
+#include "board/core/log.h"
+#include "platform/support/protocol.h"
+#include "platform/uefi/dxe_services.h"
+
+namespace foyer {
+namespace board {
+
+Status InstallPlatform(Handle /*image*/) { return Status::kSuccess; }
+
+Status DispatchFirmware() {
+  auto* dxe = static_cast<uefi::DxeServices*>(FindConfigTable(uefi::DxeServices::kGuid));
+  if (!dxe) return Status::kUnsupported;
+  const FlashChip chip = TRY(FlashChip::Find());
+  PoolBuffer volume = TRY(chip.ReadVolume());
+  Handle handle = nullptr;
+  TRY(dxe->ProcessFirmwareVolume(volume.data(), volume.size(), &handle));
+  volume.Release();  // The firmware reads its files from there from now on.
+  return dxe->Dispatch();
+}
+
+Status RunBootPhase() {
+  // TODO(post): connect the devices, create boot options and run the POST manager.
+  return Status::kUnsupported;
+}
+
+namespace {
+
+Status Run(Handle image) {
+  Boot().SetWatchdogTimer(0, 0, 0, nullptr);
+  TRY(InstallPlatform(image));
+  TRY(DispatchFirmware());
+  Log(u"firmware volume dispatched");
+  return RunBootPhase();
+}
+
+}  // namespace
+}  // namespace board
+
+Status EFIAPI BoardEntry(Handle image, uefi::SystemTable* system_table) {
+  SetSystemTable(system_table);
+  board::Log(u"started");
+  // Returning would unload code that installed protocols point to.
+  board::Log(u"cannot go on: %r", board::Run(image));
+  hardware::Halt();
+}
+
+}  // namespace foyer

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# run-machine.sh STATE [QEMU_ARGUMENT...]: starts the reference board in QEMU.
+#
+# A -display, -serial, -kernel or -netdev among the arguments replaces the default one.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+state=$1
+shift
+"$root/scripts/make-state.sh" "$state"
+files=${state//,/,,}
+
+given() { [[ " ${arguments[*]} " == *" $1 "* ]]; }
+arguments=("$@")
+
+machine=(
+  -name Foyer -machine q35 -m 512 -cpu max -rtc base=localtime
+  -drive "if=pflash,format=raw,readonly=on,file=/usr/share/OVMF/OVMF_CODE_4M.fd"
+  -drive "if=pflash,format=raw,file=$files/nvram.fd"
+  -drive "if=none,id=flash,format=raw,file=$files/flash.img" -device "virtio-blk-pci,drive=flash,addr=0x10"
+  -drive "if=none,id=disk,format=raw,file=$files/disk.img" -device "ide-hd,drive=disk,bus=ide.0,model=Demonstration Disk"
+  -device "qemu-xhci,id=usb" -device usb-tablet
+  -drive "if=none,id=stick,format=raw,file=$files/usb.img" -device "usb-storage,drive=stick,id=usb-stick,removable=on"
+  -device "virtio-net-pci,netdev=net,romfile="
+)
+if [[ -r /dev/kvm && -w /dev/kvm ]]; then machine+=(-accel kvm); fi
+machine+=(-accel tcg)
+given -kernel || machine+=(-kernel "$root/build/firmware/board.efi")
+given -netdev || machine+=(-netdev "user,id=net,restrict=on")
+given -serial || machine+=(-serial stdio)
+
+if ! given -display; then
+  if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
+    echo "The screen is in a window. Ctrl+C here switches the machine off."
+    machine+=(-display "gtk,zoom-to-fit=off")
+  else
+    echo "There is no display, so the screen is on VNC. Ctrl+C here switches the machine off."
+    machine+=(-display "vnc=127.0.0.1:0,to=99")
+  fi
+fi
+
+exec qemu-system-x86_64 "${machine[@]}" "${arguments[@]}"
