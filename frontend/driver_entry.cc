@@ -4,6 +4,8 @@
 
 namespace foyer {
 
-Status EFIAPI DriverEntry(Handle image, uefi::SystemTable* system_table) { return EngineEntry(image, system_table); }
+Status EFIAPI DriverEntry(Handle image, uefi::SystemTable* system_table) {
+  return EngineEntry(image, system_table);
+}
 
 }  // namespace foyer

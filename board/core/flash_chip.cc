@@ -7,7 +7,8 @@
 namespace foyer::board {
 
 Result<FlashChip> FlashChip::Find() {
-  const DevicePath address = DevicePath().Append(uefi::AcpiNode{uefi::AcpiNode::kPciRootHid, 0}).Append(kAddress);
+  const DevicePath address =
+      DevicePath().Append(uefi::AcpiNode{uefi::AcpiNode::kPciRootHid, 0}).Append(kAddress);
   const uefi::DevicePathProtocol* rest = address.get();
   Handle handle = nullptr;
   TRY(Boot().LocateDevicePath(&uefi::DevicePathProtocol::kGuid, &rest, &handle));
@@ -30,7 +31,8 @@ Result<PoolBuffer> FlashChip::Read(size_t size) const {
 Result<PoolBuffer> FlashChip::ReadVolume() const {
   const PoolBuffer start = TRY(Read(sizeof(uefi::VolumeHeader)));
   const auto header = TRY(ReadAt<uefi::VolumeHeader>(start));
-  if (header.signature != uefi::VolumeHeader::kSignature || header.length > capacity()) return Status::kVolumeCorrupted;
+  if (header.signature != uefi::VolumeHeader::kSignature || header.length > capacity())
+    return Status::kVolumeCorrupted;
   return Read(header.length);
 }
 

@@ -1,4 +1,5 @@
-// The chip that holds Foyer's firmware volume. The reference board's is a block device at a fixed PCI address.
+// The chip that holds Foyer's firmware volume. The reference board's is a block device at a fixed PCI
+// address.
 #pragma once
 
 #include "platform/support/pool.h"

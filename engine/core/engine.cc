@@ -16,14 +16,16 @@ namespace {
 void RegisterStrings(Handle image) {
   const auto* packages = HandleProtocol<uefi::PackageListHeader>(image);
   auto* database = LocateProtocol<uefi::HiiDatabaseProtocol>();
-  if (packages && database && Failed(database->NewPackageList(database, packages, nullptr, &EngineHiiHandle))) {
+  if (packages && database &&
+      Failed(database->NewPackageList(database, packages, nullptr, &EngineHiiHandle))) {
     EngineHiiHandle = nullptr;
   }
 }
 
 void UnregisterStrings() {
   auto* database = LocateProtocol<uefi::HiiDatabaseProtocol>();
-  if (EngineHiiHandle && database) database->RemovePackageList(database, std::exchange(EngineHiiHandle, nullptr));
+  if (EngineHiiHandle && database)
+    database->RemovePackageList(database, std::exchange(EngineHiiHandle, nullptr));
 }
 
 Status Start(Handle image) {

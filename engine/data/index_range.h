@@ -15,7 +15,8 @@ struct IndexRange {
 
 constexpr bool IsIn(std::span<const IndexRange> ranges, VariableIndex index) {
   const uint32_t position = std::to_underlying(index);
-  return std::ranges::any_of(ranges, [&](IndexRange range) { return position >= range.first && position <= range.last; });
+  return std::ranges::any_of(
+      ranges, [&](IndexRange range) { return position >= range.first && position <= range.last; });
 }
 
 }  // namespace foyer

@@ -19,7 +19,8 @@ Result<PoolBuffer> ReadDatabaseSection(Handle image) {
   const auto file = DevicePathCopy(loaded->file_path).Find<uefi::FirmwareFileNode>();
   if (!file) return Status::kNotFound;
   for (size_t instance = 0;; ++instance) {
-    PoolBuffer section = TRY(ReadFvSection(*volume, file->name, uefi::SectionType::kFreeformSubtypeGuid, instance));
+    PoolBuffer section =
+        TRY(ReadFvSection(*volume, file->name, uefi::SectionType::kFreeformSubtypeGuid, instance));
     if (ReadAt<Guid>(section).value_or({}) == SetupDataSectionGuid) return section;
   }
 }

@@ -7,7 +7,9 @@ SetupTables& Tables() {
   return tables;
 }
 
-SetupPageRecord* GetPageRecord(size_t index) { return index < Tables().pages.size() ? &Tables().pages[index] : nullptr; }
+SetupPageRecord* GetPageRecord(size_t index) {
+  return index < Tables().pages.size() ? &Tables().pages[index] : nullptr;
+}
 
 SetupVariableRecord* GetVariableRecord(VariableIndex index) {
   const size_t position = std::to_underlying(index);
@@ -21,7 +23,8 @@ bool IsPageModal(size_t index) {
 
 std::vector<VariableIndex> AllVariables() {
   std::vector<VariableIndex> indices;
-  for (uint32_t index = 0; index < Tables().variables.size(); ++index) indices.push_back(VariableIndex{index});
+  for (uint32_t index = 0; index < Tables().variables.size(); ++index)
+    indices.push_back(VariableIndex{index});
   return indices;
 }
 

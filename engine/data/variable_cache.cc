@@ -33,17 +33,20 @@ void ReadStorageImage() {
 }
 
 void CopyVarCacheFromNvram() {
-  const bool image_is_current = StorageImage && StorageImage->size() == Tables().variables.size() && PostState > PostPhase::kSetup;
+  const bool image_is_current =
+      StorageImage && StorageImage->size() == Tables().variables.size() && PostState > PostPhase::kSetup;
   if (!image_is_current) ReadStorageImage();
 
   uint16_t page_count;
-  if (StandardDefaults && Succeeded(VarCacheCopy(*StandardDefaults, VariableIndex::kDynamicPageCount, 0, AsWritableBytes(page_count)))) {
+  if (StandardDefaults && Succeeded(VarCacheCopy(*StandardDefaults, VariableIndex::kDynamicPageCount, 0,
+                                                 AsWritableBytes(page_count)))) {
     WriteAt((*StorageImage)[VariableIndex::kDynamicPageCount], 0, page_count);
   }
 }
 
 Result<Bytes> LanguageCodeAt(ByteSpan position_bytes) {
-  const size_t position = position_bytes.size() == 1 ? position_bytes[0] : TRY(ReadAt<uint16_t>(position_bytes));
+  const size_t position =
+      position_bytes.size() == 1 ? position_bytes[0] : TRY(ReadAt<uint16_t>(position_bytes));
   if (position >= LanguageList().size()) return Status::kInvalidParameter;
   ByteWriter code;
   code.WriteText(LanguageList()[position].code);
@@ -75,7 +78,8 @@ Status WriteLive(VariableIndex index, size_t offset, ByteSpan value, bool write_
   if (!LiveCache) TRY(BuildVariableCache());
   const Result<Bytes> converted = ConvertValue(index, offset, value);
   const bool is_language = index == VariableIndex::kLanguage;
-  if (!converted) return is_language ? Status::kInvalidParameter : VarCacheCopy(value, *LiveCache, index, offset);
+  if (!converted)
+    return is_language ? Status::kInvalidParameter : VarCacheCopy(value, *LiveCache, index, offset);
   TRY(VarCacheCopy(*converted, *LiveCache, index, 0));
   return is_language && write_through ? WriteVariableByIndex(index, *converted) : Status::kSuccess;
 }
@@ -147,7 +151,8 @@ Status VarCacheCopy(ByteSpan from, VarCache& to, VariableIndex index, size_t off
 }
 
 Status VarCacheRead(VariableIndex index, size_t offset, MutableByteSpan value, ValueSource source) {
-  std::optional<VarCache>& cache = LiveCache && source == ValueSource::kLiveCache ? LiveCache : StandardDefaults;
+  std::optional<VarCache>& cache =
+      LiveCache && source == ValueSource::kLiveCache ? LiveCache : StandardDefaults;
   if (!cache) return Status::kInvalidParameter;
   TRY(VarCacheCopy(*cache, index, offset, value));
   if (index == VariableIndex::kLanguage) ReplaceByLanguagePosition(value);

@@ -20,7 +20,8 @@ Result<PoolBuffer> ReadVariableByIndex(VariableIndex index) {
   SetupVariableRecord* record = GetVariableRecord(index);
   if (!record) return Status::kInvalidParameter;
   if (record->flags.cache_only) return VarCacheGetCopy(index);
-  if (!IsGetVariableVarstore(index, *record)) return Status::kUnsupported;  // TODO(forms): read through config routing.
+  if (!IsGetVariableVarstore(index, *record))
+    return Status::kUnsupported;  // TODO(forms): read through config routing.
   if (record->attributes == 0) record->attributes = uefi::kVariableDefaultAttributes;
   return GetVariableAlloc(record->id(), &record->attributes);
 }
@@ -29,9 +30,11 @@ Status WriteVariableByIndex(VariableIndex index, ByteSpan value) {
   const SetupVariableRecord* record = GetVariableRecord(index);
   if (!record || value.empty()) return Status::kInvalidParameter;
   if (!record->flags.never_written) {
-    if (!IsGetVariableVarstore(index, *record)) return Status::kUnsupported;  // TODO(forms): write through config routing.
+    if (!IsGetVariableVarstore(index, *record))
+      return Status::kUnsupported;  // TODO(forms): write through config routing.
     // Attributes of 0 would delete the variable.
-    TRY(WriteVariable(record->id(), record->attributes ? record->attributes : uefi::kVariableDefaultAttributes, value));
+    TRY(WriteVariable(record->id(),
+                      record->attributes ? record->attributes : uefi::kVariableDefaultAttributes, value));
   }
   RefreshVarCacheEntry(index);
   return Status::kSuccess;

@@ -55,12 +55,14 @@ size_t StringTokenMaxLineColumns(HiiHandle package, StringId id) {
 
 void FreeGlyphWidthCache() { GlyphWidthCache = {}; }
 
-Result<StringImage> HiiStringToImage(std::u16string_view text, uefi::BltPixel foreground, uefi::BltPixel background) {
+Result<StringImage> HiiStringToImage(std::u16string_view text, uefi::BltPixel foreground,
+                                     uefi::BltPixel background) {
   TRY(LocateHiiProtocols());
   const std::u16string terminated(text);
   const uefi::FontDisplayInfo style{.foreground = foreground, .background = background};
   const auto render = [&](uefi::ImageOutput** image, uefi::HiiRowInfo** rows, size_t* row_count) {
-    return HiiFontProtocol->StringToImage(HiiFontProtocol, uefi::kHiiOutWrap, terminated.c_str(), &style, image, 0, 0, rows, row_count, nullptr);
+    return HiiFontProtocol->StringToImage(HiiFontProtocol, uefi::kHiiOutWrap, terminated.c_str(), &style,
+                                          image, 0, 0, rows, row_count, nullptr);
   };
 
   // The first run only measures.
@@ -74,7 +76,8 @@ Result<StringImage> HiiStringToImage(std::u16string_view text, uefi::BltPixel fo
 
   StringImage result{rows->line_width, rows->line_height};
   result.pixels = TRY(PoolAllocZeroed(result.width * result.height * sizeof(uefi::BltPixel)));
-  uefi::ImageOutput image{uint16_t(result.width), uint16_t(result.height), reinterpret_cast<uefi::BltPixel*>(result.pixels.data())};
+  uefi::ImageOutput image{uint16_t(result.width), uint16_t(result.height),
+                          reinterpret_cast<uefi::BltPixel*>(result.pixels.data())};
   uefi::ImageOutput* target = &image;
   TRY(render(&target, nullptr, nullptr));
   return result;

@@ -35,7 +35,8 @@ Result<std::basic_string<Char>> ReadText(Read read) {
 Result<std::u16string> ReadString(HiiHandle package, StringId id, std::string_view language) {
   const std::string tag(language);
   return ReadText<char16_t>([&](char16_t* text, size_t* size) {
-    return HiiStringProtocol->GetString(HiiStringProtocol, tag.c_str(), Resolve(package), id, text, size, nullptr);
+    return HiiStringProtocol->GetString(HiiStringProtocol, tag.c_str(), Resolve(package), id, text, size,
+                                        nullptr);
   });
 }
 
@@ -75,7 +76,8 @@ Result<std::u16string> HiiGetStringInLanguage(HiiHandle package, StringId id, st
   const std::string supported = HiiSupportedLanguages(package).value_or({});
   if (supported.empty()) return Status::kNotFound;
   const std::string_view first_tag = Split(supported, ';').front();
-  const std::string_view tag = MatchBestLanguage(supported, {language, CurrentPlatformLanguage(), kEnglish}).value_or(first_tag);
+  const std::string_view tag =
+      MatchBestLanguage(supported, {language, CurrentPlatformLanguage(), kEnglish}).value_or(first_tag);
   Result<std::u16string> text = ReadString(package, id, tag);
   if (text.status() != Status::kInvalidLanguage) return text;
   return HiiGetStringAnyLanguage(supported, package, id);
@@ -113,9 +115,10 @@ StringId HiiSetString(HiiHandle package, StringId id, std::string_view language,
   std::u16string terminated(text);
   const ScopedWipe wipe(terminated);
   uefi::HiiStringProtocol* strings = HiiStringProtocol;
-  const Status status = id == kNewString
-          ? strings->NewString(strings, Resolve(package), &id, tag.c_str(), nullptr, terminated.c_str(), nullptr)
-          : strings->SetString(strings, Resolve(package), id, tag.c_str(), terminated.c_str(), nullptr);
+  const Status status = id == kNewString ? strings->NewString(strings, Resolve(package), &id, tag.c_str(),
+                                                              nullptr, terminated.c_str(), nullptr)
+                                         : strings->SetString(strings, Resolve(package), id, tag.c_str(),
+                                                              terminated.c_str(), nullptr);
   return Failed(status) ? kNoString : id;
 }
 

@@ -37,10 +37,12 @@ void BuildLanguageList() {
   if (codes.empty()) codes = CurrentPlatformLanguage(/*refresh=*/true);
   languages.clear();
   for (const std::string_view code : Split(codes, ';')) {
-    languages.push_back({std::string(code), GetHiiString(kEnginePackage, str::kLanguageName, code).value_or(u"")});
+    languages.push_back(
+        {std::string(code), GetHiiString(kEnginePackage, str::kLanguageName, code).value_or(u"")});
   }
   // Only now, since the new strings are set in every language of the list.
-  for (LanguageEntry& language : languages) language.name_id = HiiNewStringAllLanguages(kEnginePackage, language.name);
+  for (LanguageEntry& language : languages)
+    language.name_id = HiiNewStringAllLanguages(kEnginePackage, language.name);
 }
 
 const std::string& CurrentPlatformLanguage(bool refresh) {
@@ -50,7 +52,8 @@ const std::string& CurrentPlatformLanguage(bool refresh) {
   return language;
 }
 
-std::optional<std::string_view> MatchBestLanguage(std::string_view supported, std::initializer_list<std::string_view> candidates) {
+std::optional<std::string_view> MatchBestLanguage(std::string_view supported,
+                                                  std::initializer_list<std::string_view> candidates) {
   for (const std::string_view candidate : candidates) {
     if (const auto tag = MatchCandidate(supported, candidate)) return tag;
   }

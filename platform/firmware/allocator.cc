@@ -31,7 +31,8 @@ void* Allocate(size_t size, size_t alignment = kDefaultAlignment) {
   const Status status = Boot().AllocatePool(uefi::MemoryType::kBootServicesData, total, &memory);
   MaskAgainInsideLibraryCall();
   if (Failed(status)) return nullptr;
-  void* block = reinterpret_cast<void*>(AlignUp(reinterpret_cast<uintptr_t>(memory) + sizeof(BlockHeader), alignment));
+  void* block =
+      reinterpret_cast<void*>(AlignUp(reinterpret_cast<uintptr_t>(memory) + sizeof(BlockHeader), alignment));
   HeaderOf(block) = {memory, size};
   return block;
 }
@@ -84,7 +85,9 @@ const std::nothrow_t std::nothrow{};
 
 void* operator new(size_t size) { return foyer::AllocateOrHalt(size); }
 void* operator new[](size_t size) { return foyer::AllocateOrHalt(size); }
-void* operator new(size_t size, std::align_val_t alignment) { return foyer::AllocateOrHalt(size, size_t(alignment)); }
+void* operator new(size_t size, std::align_val_t alignment) {
+  return foyer::AllocateOrHalt(size, size_t(alignment));
+}
 void* operator new(size_t size, const std::nothrow_t&) noexcept { return foyer::Allocate(size); }
 void* operator new[](size_t size, const std::nothrow_t&) noexcept { return foyer::Allocate(size); }
 void operator delete(void* block) noexcept { free(block); }

@@ -10,7 +10,8 @@ constexpr uint8_t kTransmitterEmpty = 0x20;
 constexpr int kSerialPollLimit = 100'000;
 
 void WriteSerial(char character) {
-  for (int i = 0; i < kSerialPollLimit && !(ReadPort8(kSerialLineStatus) & kTransmitterEmpty); ++i) {}
+  for (int i = 0; i < kSerialPollLimit && !(ReadPort8(kSerialLineStatus) & kTransmitterEmpty); ++i) {
+  }
   WritePort8(kSerialData, character);
 }
 
@@ -41,7 +42,9 @@ void WriteMmio32(uint64_t address, uint32_t value) { *reinterpret_cast<volatile 
 
 CpuidResult Cpuid(uint32_t leaf) {
   CpuidResult result;
-  asm volatile("cpuid" : "=a"(result.eax), "=b"(result.ebx), "=c"(result.ecx), "=d"(result.edx) : "a"(leaf), "c"(0));
+  asm volatile("cpuid"
+               : "=a"(result.eax), "=b"(result.ebx), "=c"(result.ecx), "=d"(result.edx)
+               : "a"(leaf), "c"(0));
   return result;
 }
 

@@ -28,7 +28,9 @@ Result<std::vector<Record>> ReadList(ByteSpan blob, uint64_t list) {
   return records;
 }
 
-Result<Bytes> ReadValue(ByteReader& reader, size_t size) { return Bytes(std::from_range, TRY(reader.Take(size))); }
+Result<Bytes> ReadValue(ByteReader& reader, size_t size) {
+  return Bytes(std::from_range, TRY(reader.Take(size)));
+}
 
 Result<ControlDescription> ReadControl(ByteReader reader) {
   const auto stored = TRY(reader.Read<format::Control>());
@@ -61,15 +63,23 @@ Result<ControlDescription> ReadControl(ByteReader reader) {
 Result<DatabasePage> ReadPage(ByteSpan blob, uint32_t offset, uint64_t control_area) {
   ByteReader reader = TRY(ReaderAt(blob, offset));
   const auto stored = TRY(reader.Read<format::Page>());
-  DatabasePage page{{.formset = stored.formset, .form_id = stored.form_id, .title = stored.title, .frame_title = stored.frame_title, .index = stored.index, .parent = stored.parent, .flags = stored.flags}};
+  DatabasePage page{{.formset = stored.formset,
+                     .form_id = stored.form_id,
+                     .title = stored.title,
+                     .frame_title = stored.frame_title,
+                     .index = stored.index,
+                     .parent = stored.parent,
+                     .flags = stored.flags}};
   const std::vector<uint32_t> controls = TRY(ReadOffsets(reader));
-  for (const uint32_t control : controls) page.controls.push_back(TRY(ReadControl(TRY(ReaderAt(blob, control_area + control)))));
+  for (const uint32_t control : controls)
+    page.controls.push_back(TRY(ReadControl(TRY(ReaderAt(blob, control_area + control)))));
   return page;
 }
 
 Result<SetupDataBlob> ReadTables(ByteSpan blob) {
   const auto header = TRY(ReadAt<format::Header>(blob));
-  SetupDataBlob database{.engine_formset = header.engine_formset, .banner = TRY(ReadAt<SetupBannerRecord>(blob, header.banner))};
+  SetupDataBlob database{.engine_formset = header.engine_formset,
+                         .banner = TRY(ReadAt<SetupBannerRecord>(blob, header.banner))};
 
   ByteReader page_list = TRY(ReaderAt(blob, header.pages));
   const std::vector<uint32_t> pages = TRY(ReadOffsets(page_list));
@@ -77,17 +87,26 @@ Result<SetupDataBlob> ReadTables(ByteSpan blob) {
 
   const auto variables = TRY(ReadList<format::Variable>(blob, header.variables));
   for (const format::Variable& stored : variables) {
-    database.variables.push_back({.name = TextIn(AsBytes(stored.name)), .guid = stored.guid, .attributes = stored.attributes, .varstore_id = stored.varstore_id, .flags = stored.flags, .varstore_info = stored.varstore_info, .size = stored.size});
+    database.variables.push_back({.name = TextIn(AsBytes(stored.name)),
+                                  .guid = stored.guid,
+                                  .attributes = stored.attributes,
+                                  .varstore_id = stored.varstore_id,
+                                  .flags = stored.flags,
+                                  .varstore_info = stored.varstore_info,
+                                  .size = stored.size});
   }
 
   const auto actions = TRY(ReadList<format::SpecialAction>(blob, header.special_actions));
   for (const format::SpecialAction& stored : actions) {
-    database.special_actions.push_back({stored.guid, TextIn(AsBytes(stored.data)), stored.flags, stored.kind});
+    database.special_actions.push_back(
+        {stored.guid, TextIn(AsBytes(stored.data)), stored.flags, stored.kind});
   }
 
   database.formsets = TRY(ReadList<FormsetRecord>(blob, header.formsets));
-  const ByteSpan lengths = TRY(SliceAt(blob, header.package_lengths, header.special_actions - header.package_lengths));
-  for (const auto& entry : ReadArray<format::PackageLength>(lengths)) database.package_lengths.push_back(entry.length.value());
+  const ByteSpan lengths =
+      TRY(SliceAt(blob, header.package_lengths, header.special_actions - header.package_lengths));
+  for (const auto& entry : ReadArray<format::PackageLength>(lengths))
+    database.package_lengths.push_back(entry.length.value());
   return database;
 }
 
@@ -97,9 +116,11 @@ bool IndicesAreValid(const SetupDataBlob& database) {
   if (database.package_lengths.size() + 1 < database.formsets.size()) return false;
   for (size_t index = 0; index < page_count; ++index) {
     const DatabasePage& page = database.pages[index];
-    if (page.index != index || page.parent >= page_count || page.formset >= database.formsets.size()) return false;
+    if (page.index != index || page.parent >= page_count || page.formset >= database.formsets.size())
+      return false;
     for (const ControlDescription& control : page.controls) {
-      if (control.page >= page_count || (control.target_page != kNoPage && control.target_page >= page_count)) return false;
+      if (control.page >= page_count || (control.target_page != kNoPage && control.target_page >= page_count))
+        return false;
       if (std::to_underlying(control.variable) >= database.variables.size()) return false;
     }
   }

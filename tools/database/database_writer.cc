@@ -71,7 +71,13 @@ void WriteControl(ByteWriter& out, const ControlDescription& control) {
 // The page's controls go into `control_area`.
 Bytes EncodePage(const DatabasePage& page, ByteWriter& control_area) {
   ByteWriter out;
-  out.Write(format::Page{.formset = page.formset, .form_id = page.form_id, .frame_title = page.frame_title, .title = page.title, .index = page.index, .parent = page.parent, .flags = page.flags});
+  out.Write(format::Page{.formset = page.formset,
+                         .form_id = page.form_id,
+                         .frame_title = page.frame_title,
+                         .title = page.title,
+                         .index = page.index,
+                         .parent = page.parent,
+                         .flags = page.flags});
   out.Write(uint32_t(page.controls.size()));
   for (const ControlDescription& control : page.controls) {
     out.Write(uint32_t(control_area.size()));
@@ -81,7 +87,12 @@ Bytes EncodePage(const DatabasePage& page, ByteWriter& control_area) {
 }
 
 format::Variable EncodeVariable(const SetupVariableRecord& variable) {
-  format::Variable stored{.guid = variable.guid, .attributes = variable.attributes, .varstore_id = variable.varstore_id, .flags = variable.flags, .varstore_info = variable.varstore_info, .size = variable.size};
+  format::Variable stored{.guid = variable.guid,
+                          .attributes = variable.attributes,
+                          .varstore_id = variable.varstore_id,
+                          .flags = variable.flags,
+                          .varstore_info = variable.varstore_info,
+                          .size = variable.size};
   CopyName(variable.name, stored.name);
   return stored;
 }
@@ -110,9 +121,11 @@ Bytes BuildDatabaseSection(const SetupDataBlob& database) {
   out.Append(control_area.bytes());
   header.variables = WriteList(out, EncodeAll(database.variables, EncodeVariable));
   header.package_lengths = out.size();
-  for (const uint32_t length : database.package_lengths) out.Write(format::PackageLength{uefi::Uint24::From(length)});
+  for (const uint32_t length : database.package_lengths)
+    out.Write(format::PackageLength{uefi::Uint24::From(length)});
   header.special_actions = WriteList(out, EncodeAll(database.special_actions, EncodeAction));
-  header.formsets = WriteList(out, EncodeAll(database.formsets, [](const FormsetRecord& record) { return record; }));
+  header.formsets =
+      WriteList(out, EncodeAll(database.formsets, [](const FormsetRecord& record) { return record; }));
   out.Patch(0, header);
 
   ByteWriter section;

@@ -7,7 +7,8 @@ int main(int argc, char** argv) {
   if (argc != 2) tools::Fail("usage: make_database OUTPUT");
   // TODO(board forms): replace this program with the forms generator.
   SetupDataBlob database{.pages = {{.controls = {{}}}}, .formsets = {{}}};
-  database.variables.resize(55, {.name = u"Unused", .guid = SetupVariableGuid, .flags = {.efi_varstore = true}});
+  database.variables.resize(55,
+                            {.name = u"Unused", .guid = SetupVariableGuid, .flags = {.efi_varstore = true}});
   const auto name = [&](VariableIndex index, const VariableName& variable) {
     database.variables[std::to_underlying(index)].name = variable.name;
     database.variables[std::to_underlying(index)].guid = variable.vendor;

@@ -32,12 +32,15 @@ struct Program {
 
 Program LoadProgram(ByteSpan elf) {
   const auto header = Must(ReadAt<Elf64_Ehdr>(elf), kDamaged);
-  Program program{header.e_entry, ReadArray<Elf64_Phdr>(Must(SliceAt(elf, header.e_phoff, header.e_phnum * sizeof(Elf64_Phdr)), kDamaged))};
+  Program program{header.e_entry,
+                  ReadArray<Elf64_Phdr>(
+                      Must(SliceAt(elf, header.e_phoff, header.e_phnum * sizeof(Elf64_Phdr)), kDamaged))};
   for (const Elf64_Phdr& segment : program.segments) {
     if (segment.p_type == PT_TLS) Fail("firmware has no thread-local storage");
     if (segment.p_type != PT_LOAD) continue;
     program.memory.resize(std::max(program.memory.size(), segment.p_vaddr + segment.p_memsz));
-    std::ranges::copy(Must(SliceAt(elf, segment.p_offset, segment.p_filesz), kDamaged), program.memory.begin() + segment.p_vaddr);
+    std::ranges::copy(Must(SliceAt(elf, segment.p_offset, segment.p_filesz), kDamaged),
+                      program.memory.begin() + segment.p_vaddr);
   }
   return program;
 }
@@ -58,8 +61,10 @@ Bytes Relocate(Program& program) {
   // A loader takes an image with an empty table for one that cannot be moved.
   std::map<uint32_t, std::vector<uint16_t>> pages{{kShift, {pe::RelocationBlock::kPadding}}};
   for (const Elf64_Rela& relocation : ReadRelocations(program)) {
-    if (ELF64_R_TYPE(relocation.r_info) != R_X86_64_RELATIVE) Fail("the program has a relocation that is not relative");
-    if (Failed(WriteAt(program.memory, relocation.r_offset, relocation.r_addend + kShift))) FailWith(std::string(kDamaged));
+    if (ELF64_R_TYPE(relocation.r_info) != R_X86_64_RELATIVE)
+      Fail("the program has a relocation that is not relative");
+    if (Failed(WriteAt(program.memory, relocation.r_offset, relocation.r_addend + kShift)))
+      FailWith(std::string(kDamaged));
     const uint32_t address = relocation.r_offset + kShift;
     const uint32_t in_page = address % pe::kSectionAlignment;
     pages[address - in_page].push_back(pe::RelocationBlock::kDir64 | in_page);
@@ -67,7 +72,8 @@ Bytes Relocate(Program& program) {
   ByteWriter table;
   for (auto& [page, entries] : pages) {
     entries.resize(AlignUp(entries.size(), 2), pe::RelocationBlock::kPadding);
-    table.Write(pe::RelocationBlock{page, uint32_t(sizeof(pe::RelocationBlock) + ElementBytes(entries).size())});
+    table.Write(
+        pe::RelocationBlock{page, uint32_t(sizeof(pe::RelocationBlock) + ElementBytes(entries).size())});
     table.Append(ElementBytes(entries));
   }
   return table.Finish();
@@ -77,8 +83,12 @@ Section SectionOf(const Program& program, const Elf64_Phdr& segment) {
   const bool writable = segment.p_flags & PF_W;
   const bool executable = segment.p_flags & PF_X;
   if (writable && executable) Fail("the program has a segment that is both writable and executable");
-  if (segment.p_vaddr % pe::kSectionAlignment != 0) Fail("the program's segments must start on pages of their own");
-  Section section{".rdata", uint32_t(segment.p_vaddr + kShift), {std::from_range, std::span(program.memory).subspan(segment.p_vaddr, segment.p_memsz)}, pe::kReadable};
+  if (segment.p_vaddr % pe::kSectionAlignment != 0)
+    Fail("the program's segments must start on pages of their own");
+  Section section{".rdata",
+                  uint32_t(segment.p_vaddr + kShift),
+                  {std::from_range, std::span(program.memory).subspan(segment.p_vaddr, segment.p_memsz)},
+                  pe::kReadable};
   if (writable) section.name = ".data";
   if (executable) section.name = ".text";
   section.characteristics |= executable ? pe::kContainsCode | pe::kExecutable : pe::kContainsData;
@@ -97,7 +107,9 @@ Bytes BuildResources(uint32_t address, ByteSpan package_list) {
   constexpr uint32_t kIndirect = pe::ResourceFolder::kIndirect;
   constexpr uint32_t kUsEnglish = 0x409;
   ByteWriter out;
-  out.Write(Tree{.types = {.named_count = 1, .key = kIndirect | offsetof(Tree, name_length), .target = kIndirect | offsetof(Tree, ids)},
+  out.Write(Tree{.types = {.named_count = 1,
+                           .key = kIndirect | offsetof(Tree, name_length),
+                           .target = kIndirect | offsetof(Tree, ids)},
                  .ids = {.numbered_count = 1, .key = 1, .target = kIndirect | offsetof(Tree, languages)},
                  .languages = {.numbered_count = 1, .key = kUsEnglish, .target = offsetof(Tree, data)},
                  .data = {uint32_t(address + sizeof(Tree)), uint32_t(package_list.size())},
@@ -114,7 +126,11 @@ Bytes WriteImage(pe::Headers headers, const std::vector<Section>& sections) {
   out.Write(headers);
   uint32_t file_offset = headers.optional.headers_size;
   for (const Section& section : sections) {
-    pe::SectionHeader header{.virtual_size = uint32_t(section.data.size()), .address = section.address, .file_size = uint32_t(AlignUp(section.data.size(), pe::kFileAlignment)), .file_offset = file_offset, .characteristics = section.characteristics};
+    pe::SectionHeader header{.virtual_size = uint32_t(section.data.size()),
+                             .address = section.address,
+                             .file_size = uint32_t(AlignUp(section.data.size(), pe::kFileAlignment)),
+                             .file_offset = file_offset,
+                             .characteristics = section.characteristics};
     std::ranges::copy(section.name, header.name);
     out.Write(header);
     file_offset += header.file_size;
@@ -141,9 +157,11 @@ Bytes BuildPeImage(ByteSpan elf, pe::Subsystem subsystem, ByteSpan package_list)
   pe::Headers headers{.optional = {.entry_point = uint32_t(program.entry + kShift), .subsystem = subsystem}};
   const auto add_table = [&](size_t directory, std::string_view name, Bytes data, uint32_t characteristics) {
     headers.optional.directories[directory] = {sections.back().end(), uint32_t(data.size())};
-    sections.push_back({name, sections.back().end(), std::move(data), pe::kReadable | pe::kContainsData | characteristics});
+    sections.push_back(
+        {name, sections.back().end(), std::move(data), pe::kReadable | pe::kContainsData | characteristics});
   };
-  if (!package_list.empty()) add_table(pe::kResourceDirectory, ".rsrc", BuildResources(sections.back().end(), package_list), 0);
+  if (!package_list.empty())
+    add_table(pe::kResourceDirectory, ".rsrc", BuildResources(sections.back().end(), package_list), 0);
   add_table(pe::kRelocationDirectory, ".reloc", std::move(relocations), pe::kDiscardable);
   return WriteImage(headers, sections);
 }

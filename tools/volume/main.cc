@@ -1,6 +1,7 @@
 // make_volume OUTPUT NAMES_HEADER (KIND NAME (SECTION PATH)...)...: builds a firmware volume.
 //
-// KIND is driver, application or data. NAME is a GUID constant of NAMES_HEADER. SECTION is pe32, raw or freeform.
+// KIND is driver, application or data. NAME is a GUID constant of NAMES_HEADER. SECTION is pe32, raw or
+// freeform.
 #include <map>
 
 #include "platform/support/byte_reader.h"
@@ -12,10 +13,13 @@
 namespace foyer::tools {
 namespace {
 
-const std::map<std::string_view, uefi::FileType> kFileTypes = {
-    {"driver", uefi::FileType::kDriver}, {"application", uefi::FileType::kApplication}, {"data", uefi::FileType::kFreeform}};
+const std::map<std::string_view, uefi::FileType> kFileTypes = {{"driver", uefi::FileType::kDriver},
+                                                               {"application", uefi::FileType::kApplication},
+                                                               {"data", uefi::FileType::kFreeform}};
 const std::map<std::string_view, uefi::SectionType> kSectionTypes = {
-    {"pe32", uefi::SectionType::kPe32}, {"raw", uefi::SectionType::kRaw}, {"freeform", uefi::SectionType::kFreeformSubtypeGuid}};
+    {"pe32", uefi::SectionType::kPe32},
+    {"raw", uefi::SectionType::kRaw},
+    {"freeform", uefi::SectionType::kFreeformSubtypeGuid}};
 
 uefi::Guid FindGuid(const std::string& header, std::string_view name) {
   const size_t definition = header.find(std::format(" {} =", name));
@@ -51,6 +55,7 @@ std::vector<VolumeFile> ReadFiles(const std::string& names, std::span<char*> arg
 
 int main(int argc, char** argv) {
   using namespace foyer::tools;
-  if (argc < 3 || argc % 2 == 0) Fail("usage: make_volume OUTPUT NAMES_HEADER (KIND NAME (SECTION PATH)...)...");
+  if (argc < 3 || argc % 2 == 0)
+    Fail("usage: make_volume OUTPUT NAMES_HEADER (KIND NAME (SECTION PATH)...)...");
   WriteFile(argv[1], BuildVolume(ReadFiles(ReadTextFile(argv[2]), std::span(argv, argc).subspan(3))));
 }

@@ -32,7 +32,8 @@ Word Checksum(ByteSpan bytes) {
 
 void WriteVolumeFile(ByteWriter& out, const VolumeFile& file) {
   const Bytes body = BuildSections(file.sections);
-  uefi::FileHeader header{.name = file.name, .type = file.type, .size = SizeField(sizeof header + body.size())};
+  uefi::FileHeader header{
+      .name = file.name, .type = file.type, .size = SizeField(sizeof header + body.size())};
   header.header_checksum = Checksum<uint8_t>(AsBytes(header));
   header.file_checksum = kNoFileChecksum;
   header.state = kFileStateValid;
@@ -54,7 +55,8 @@ Bytes BuildSections(const std::vector<Section>& sections) {
   for (const Section& section : sections) {
     // Only between sections: padding after the last one makes the file unreadable.
     out.PadTo(uefi::SectionHeader::kAlignment);
-    out.Write(uefi::SectionHeader{SizeField(sizeof(uefi::SectionHeader) + section.data.size()), section.type});
+    out.Write(
+        uefi::SectionHeader{SizeField(sizeof(uefi::SectionHeader) + section.data.size()), section.type});
     out.Append(section.data);
   }
   return out.Finish();
@@ -70,7 +72,12 @@ Bytes BuildVolume(const std::vector<VolumeFile>& files) {
   for (const VolumeFile& file : files) WriteVolumeFile(out, file);
   out.PadTo(kBlockSize, kErased);
 
-  header.volume = {.file_system = uefi::kFirmwareFileSystem2Guid, .length = out.size(), .signature = uefi::VolumeHeader::kSignature, .attributes = kVolumeAttributes, .header_length = sizeof header, .revision = kVolumeRevision};
+  header.volume = {.file_system = uefi::kFirmwareFileSystem2Guid,
+                   .length = out.size(),
+                   .signature = uefi::VolumeHeader::kSignature,
+                   .attributes = kVolumeAttributes,
+                   .header_length = sizeof header,
+                   .revision = kVolumeRevision};
   header.block_map[0] = {uint32_t(out.size() / kBlockSize), kBlockSize};
   header.volume.checksum = Checksum<uint16_t>(AsBytes(header));
   out.Patch(0, header);
