@@ -56,7 +56,7 @@ void LoadBootHotKeys() {
 
 void ReloadBootHotKeys() {
   ClearBootHotKeys();
-  for (const NumberedVariable& variable : FindNumberedVariables(u"Key").value_or({}))
+  for (const NumberedVariable& variable : FindNumberedVariables(u"Key"))
     AddBootHotKey(variable.name);
 }
 

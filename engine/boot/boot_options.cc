@@ -4,13 +4,12 @@
 
 #include "engine/boot/boot_hot_keys.h"
 #include "engine/boot/boot_list.h"
-#include "engine/boot/disk_names.h"
 #include "engine/data/variable_cache.h"
 #include "engine/data/variable_storage.h"
-#include "engine/forms/hii_protocols.h"
 #include "platform/setup/boot_flow.h"
 #include "platform/setup/boot_variables.h"
-#include "platform/support/hex_text.h"
+#include "platform/support/disks.h"
+#include "platform/support/text.h"
 
 namespace foyer {
 namespace {
@@ -19,23 +18,6 @@ std::u16string_view NamePrefix(OptionKind kind) { return kind == OptionKind::kBo
 
 const VariableName& OrderVariable(OptionKind kind) {
   return kind == OptionKind::kBoot ? kBootOrderVariable : kDriverOrderVariable;
-}
-
-// The vendor of a name is not looked at, so a name can come twice.
-std::vector<std::u16string> AllVariableNames() {
-  std::vector<std::u16string> names;
-  std::vector<char16_t> name(40);
-  for (Guid vendor{};;) {
-    size_t size = ElementBytes(name).size();
-    const Status status = Runtime().GetNextVariableName(&size, name.data(), &vendor);
-    if (status == Status::kBufferTooSmall && size > ElementBytes(name).size()) {
-      name.resize(size / sizeof(char16_t) + 1);
-    } else if (Failed(status)) {
-      return names;
-    } else {
-      names.emplace_back(name.data());
-    }
-  }
 }
 
 void LoadOptionVariable(OptionTable& table, const NumberedVariable& variable) {
@@ -54,11 +36,10 @@ void LoadOptionVariable(OptionTable& table, const NumberedVariable& variable) {
   table.Add({*std::move(option), variable.number});
 }
 
-Status LoadTable(OptionTable& table) {
-  for (const NumberedVariable& variable : TRY(FindNumberedVariables(NamePrefix(table.kind())))) {
+void LoadTable(OptionTable& table) {
+  for (const NumberedVariable& variable : FindNumberedVariables(NamePrefix(table.kind()))) {
     LoadOptionVariable(table, variable);
   }
-  return Status::kSuccess;
 }
 
 void LoadFirstBootOption() {
@@ -139,7 +120,7 @@ void OptionTable::Remove(uint16_t number) {
 
 void OptionTable::CommitRemovals() {
   if (removals_.empty()) return;
-  for (const NumberedVariable& variable : FindNumberedVariables(NamePrefix(kind_)).value_or({})) {
+  for (const NumberedVariable& variable : FindNumberedVariables(NamePrefix(kind_))) {
     const auto is_this = [&](const Removal& removal) { return removal.option.number == variable.number; };
     if (std::ranges::any_of(removals_, is_this)) DeleteVariable(GlobalVariable(variable.name.c_str()));
   }
@@ -162,37 +143,19 @@ OptionTable& DriverOptions() {
   return table;
 }
 
-Result<std::vector<NumberedVariable>> FindNumberedVariables(std::u16string_view prefix) {
-  constexpr size_t kDigits = 4;
-  uefi::UnicodeCollationProtocol* collation = LocateUnicodeCollation();
-  if (!collation) return Status::kNotFound;
-  const std::u16string pattern = std::u16string(prefix) + u"[0-9a-f][0-9a-f][0-9a-f][0-9a-f]";
-
-  std::vector<NumberedVariable> found;
-  for (std::u16string& name : AllVariableNames()) {
-    if (name.size() != prefix.size() + kDigits) continue;
-    if (!collation->MetaiMatch(collation, name.c_str(), pattern.c_str())) continue;
-    const Result<uint16_t> number = ReadAt<uint16_t>(HexStringToBytes(name.substr(prefix.size())));
-    if (number) found.push_back({std::move(name), *number});
-  }
-  return found;
-}
-
-Status EnumerateBootOptions() {
+void EnumerateBootOptions() {
   BootOptions().Clear();
   DriverOptions().Clear();
   ClearBootHotKeys();
-  if (!LocateUnicodeCollation()) return Status::kNotFound;
   if (ReadBootFlowVariable() == BootFlowCode::kFastBoot) {
     LoadFirstBootOption();
-    return Status::kSuccess;
+    return;
   }
-  TRY(LoadTable(BootOptions()));
-  TRY(LoadTable(DriverOptions()));
+  LoadTable(BootOptions());
+  LoadTable(DriverOptions());
   ReloadBootHotKeys();
   NormalizeBootOrder();
   NormalizeDriverOrder();
-  return Status::kSuccess;
 }
 
 std::u16string GetBootOptionDisplayName(const BootOptionRecord& option) {

@@ -68,14 +68,7 @@ inline BootOptionRecord* FindBootOption(uint16_t number) { return BootOptions().
 inline BootOptionRecord* FindDriverOption(uint16_t number) { return DriverOptions().Find(number); }
 
 // Reloads both tables and the hot keys, skipping damaged variables, and rewrites both orders in normal form.
-Status EnumerateBootOptions();
-
-// The names of all variables that are `prefix` and four hexadecimal digits, in any case.
-struct NumberedVariable {
-  std::u16string name;
-  uint16_t number;
-};
-Result<std::vector<NumberedVariable>> FindNumberedVariables(std::u16string_view prefix);
+void EnumerateBootOptions();
 
 std::u16string GetBootOptionDisplayName(const BootOptionRecord& option);
 

@@ -1,4 +1,4 @@
-// What is said about the disk behind a boot option.
+// Names boot options after the connector and the model of their disk.
 #pragma once
 
 #include <optional>
@@ -7,17 +7,6 @@
 #include "platform/support/device_path.h"
 
 namespace foyer {
-
-// " (1024MB) ", for a path through a disk interface to a medium that is present.
-std::optional<std::u16string> GetDeviceSizeText(const DevicePath& path);
-
-std::u16string_view WithoutTrailingBlanks(std::u16string_view text);
-
-// The disk of a partition; any other handle is given back.
-Handle GetWholeDiskHandle(Handle handle);
-
-// Empty when no driver names it.
-std::u16string GetDiskModelName(Handle handle);
 
 // The number of the board's connector, from 0.
 inline constexpr uint8_t kM2Port = 4;

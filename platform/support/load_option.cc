@@ -2,8 +2,30 @@
 
 #include "platform/support/byte_writer.h"
 #include "platform/support/wide_format.h"
+#include "platform/support/hex_text.h"
+#include "platform/support/text.h"
 
 namespace foyer {
+namespace {
+
+// The vendor of a name is not looked at, so a name can come twice.
+std::vector<std::u16string> AllVariableNames() {
+  std::vector<std::u16string> names;
+  std::vector<char16_t> name(40);
+  for (Guid vendor{};;) {
+    size_t size = ElementBytes(name).size();
+    const Status status = Runtime().GetNextVariableName(&size, name.data(), &vendor);
+    if (status == Status::kBufferTooSmall && size > ElementBytes(name).size()) {
+      name.resize(size / sizeof(char16_t) + 1);
+    } else if (Failed(status)) {
+      return names;
+    } else {
+      names.emplace_back(name.data());
+    }
+  }
+}
+
+}  // namespace
 
 std::u16string OptionVariableName(OptionKind kind, uint16_t number) {
   return WideFormat(kind == OptionKind::kBoot ? u"Boot%04X" : u"Driver%04X", number);
@@ -11,6 +33,18 @@ std::u16string OptionVariableName(OptionKind kind, uint16_t number) {
 
 std::vector<uint16_t> ReadOptionOrder(const VariableName& variable) {
   return ReadArray<uint16_t>(GetVariableAlloc(variable).value_or({}));
+}
+
+std::vector<NumberedVariable> FindNumberedVariables(std::u16string_view prefix) {
+  constexpr size_t kDigits = 4;
+  std::vector<NumberedVariable> found;
+  for (const std::u16string& name : AllVariableNames()) {
+    if (name.size() != prefix.size() + kDigits) continue;
+    if (!std::ranges::equal(name.substr(0, prefix.size()), prefix, {}, ToUpperAscii, ToUpperAscii)) continue;
+    const std::u16string_view digits = LeadingHexDigits(std::u16string_view(name).substr(prefix.size()));
+    if (digits.size() == kDigits) found.push_back({name, *ReadAt<uint16_t>(HexStringToBytes(digits))});
+  }
+  return found;
 }
 
 Result<LoadOption> LoadOption::Parse(ByteSpan variable) {

@@ -24,6 +24,13 @@ std::u16string OptionVariableName(OptionKind kind, uint16_t number);
 // The numbers in an order variable; none when it is missing.
 std::vector<uint16_t> ReadOptionOrder(const VariableName& variable);
 
+// The names of all variables that are `prefix` and four hexadecimal digits, in any case.
+struct NumberedVariable {
+  std::u16string name;
+  uint16_t number;
+};
+std::vector<NumberedVariable> FindNumberedVariables(std::u16string_view prefix);
+
 struct LoadOption {
   static constexpr uint32_t kActive = 0x01;
   static constexpr uint32_t kHidden = 0x08;

@@ -30,6 +30,10 @@ std::string AsciiIn(ByteSpan field);
 // The text at a pointer that a peer gave us. Null counts as empty.
 constexpr std::u16string_view TextAt(const char16_t* text) { return text ? text : u""; }
 
+constexpr std::u16string_view WithoutTrailingBlanks(std::u16string_view text) {
+  return text.substr(0, text.find_last_not_of(u' ') + 1);
+}
+
 // The pieces between the separators; none for an empty text.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::vector<std::u16string_view> Split(std::u16string_view text, char16_t separator);

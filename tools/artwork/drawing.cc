@@ -1,7 +1,10 @@
 #include "tools/artwork/drawing.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "platform/support/text.h"
 #include "tools/common/tool.h"
@@ -99,5 +102,20 @@ std::string ComposeDrawing(const Artwork& artwork, unsigned frame, const std::st
                      artwork.width, artwork.height, values["colour"], angle, artwork.width / 2.0,
                      artwork.height / 2.0, FitRoot(artwork, FillPlaceholders(source, values, artwork.place)));
 }
+
+Bytes Render(const std::string& drawing, const std::filesystem::path& cache, const std::string& place) {
+  const std::filesystem::path picture = cache / std::format("{:016x}.png", std::hash<std::string>()(drawing));
+  if (!exists(picture)) {
+    create_directories(cache);
+    const std::filesystem::path unfinished = cache / std::format("{}.tmp", getpid());  // The other build may be at work too.
+    setenv("PICTURE", unfinished.c_str(), 1);
+    FILE* renderer = popen(R"(rsvg-convert --output "$PICTURE")", "w");
+    if (!renderer || std::fputs(drawing.c_str(), renderer) < 0 || pclose(renderer) != 0)
+      Fail("{}: rsvg-convert cannot render the drawing", place);
+    rename(unfinished, picture);
+  }
+  return ReadFile(picture);
+}
+
 
 }  // namespace foyer::tools

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tools/artwork/manifest.h"
+#include "platform/support/bytes.h"
 
 namespace foyer::tools {
 
@@ -13,5 +14,8 @@ Palette ReadPalette(const std::string& theme);
 
 std::string ComposeDrawing(const Artwork& artwork, unsigned frame, const std::string& source,
                            const Palette& palette);
+
+// Gives a PNG. It is cached under the hash of its drawing, so only what changed is rendered again.
+Bytes Render(const std::string& drawing, const std::filesystem::path& cache, const std::string& place);
 
 }  // namespace foyer::tools

@@ -1,9 +1,5 @@
 // make_artwork ids ARTWORK HEADER_FOLDER: names the images' ids for C++.
 // make_artwork package ARTWORK ICONS THEME CACHE PACKAGE: renders the images and packs them.
-#include <unistd.h>
-
-#include <cstdio>
-
 #include "platform/image_package.h"
 #include "tools/artwork/drawing.h"
 #include "tools/common/tool.h"
@@ -25,21 +21,6 @@ void WriteIdHeaders(const path& artwork_folder, const path& header_folder) {
         ids);
     WriteFile(header_folder / (area + ".h"), ElementBytes(header));
   }
-}
-
-// A picture is cached under the hash of its drawing, so only what changed is rendered again.
-Bytes Render(const std::string& drawing, const path& cache, const std::string& place) {
-  const path picture = cache / std::format("{:016x}.png", std::hash<std::string>()(drawing));
-  if (!exists(picture)) {
-    create_directories(cache);
-    const path unfinished = cache / std::format("{}.tmp", getpid());  // The other build may be at work too.
-    setenv("PICTURE", unfinished.c_str(), 1);
-    FILE* renderer = popen(R"(rsvg-convert --output "$PICTURE")", "w");
-    if (!renderer || std::fputs(drawing.c_str(), renderer) < 0 || pclose(renderer) != 0)
-      Fail("{}: rsvg-convert cannot render the drawing", place);
-    rename(unfinished, picture);
-  }
-  return ReadFile(picture);
 }
 
 Bytes Pack(const std::map<unsigned, Bytes>& pictures) {

@@ -1,0 +1,95 @@
+#include "board/boot/boot_option_maker.h"
+
+#include <algorithm>
+
+#include "platform/support/load_option.h"
+#include "platform/support/protocol.h"
+#include "platform/support/disks.h"
+#include "platform/uefi/file_system.h"
+
+namespace foyer::board {
+namespace {
+
+Result<PoolBuffer> ReadOptionVariable(uint16_t number) {
+  return GetVariableAlloc(GlobalVariable(OptionVariableName(OptionKind::kBoot, number).c_str()));
+}
+
+Result<LoadOption> ReadOption(uint16_t number) { return LoadOption::Parse(TRY(ReadOptionVariable(number))); }
+
+void WriteOrder(const std::vector<uint16_t>& order) {
+  WriteVariable(kBootOrderVariable, uefi::kVariableDefaultAttributes, ElementBytes(order));
+}
+
+bool IsPlatformMenu(uint16_t number) {
+  const Result<LoadOption> option = ReadOption(number);
+  return option && option->hidden() && option->path.Back<uefi::FirmwareFileNode>();
+}
+
+bool HoldsLoader(Handle volume) {
+  auto* file_system = HandleProtocol<uefi::SimpleFileSystemProtocol>(volume);
+  uefi::FileProtocol* root = nullptr;
+  if (Failed(file_system->OpenVolume(file_system, &root))) return false;
+  uefi::FileProtocol* loader = nullptr;
+  const bool found = Succeeded(root->Open(root, &loader, kRemovableMediaFile, uefi::kFileModeRead, 0));
+  if (found) loader->Close(loader);
+  root->Close(root);
+  return found;
+}
+
+// A partition of a fixed disk is named by its signature, so that the option survives a move to another port.
+LoadOption OptionFor(Handle volume) {
+  const DevicePath path = DevicePathOf(volume);
+  const auto partition = path.Back<uefi::HardDriveNode>();
+  if (partition && !path.Contains(uefi::kUsbNode)) {
+    return {.description = u"UEFI OS",
+            .path = JoinDevicePaths(DevicePath().Append(*partition), BuildFileDevicePath(nullptr, kRemovableMediaFile))};
+  }
+  const std::u16string name = GetDiskModelName(volume);
+  return {.description = u"UEFI: " + (name.empty() ? u"Removable Device" : name), .path = path};
+}
+
+// An installed operating system has an option of its own for its partition.
+bool SameVolume(const DevicePath& first, const DevicePath& second) {
+  const auto a = first.Find<uefi::HardDriveNode>();
+  const auto b = second.Find<uefi::HardDriveNode>();
+  return first == second || (a && b && std::ranges::equal(AsBytes(*a), AsBytes(*b)));
+}
+
+void AddOption(const LoadOption& option) {
+  uint16_t number = 0;
+  while (ReadOptionVariable(number)) ++number;
+  const std::u16string name = OptionVariableName(OptionKind::kBoot, number);
+  if (Failed(WriteVariable(GlobalVariable(name.c_str()), uefi::kVariableDefaultAttributes, option.Serialize()))) return;
+  std::vector<uint16_t> order = ReadOptionOrder(kBootOrderVariable);
+  std::erase(order, number);
+  order.push_back(number);
+  WriteOrder(order);
+}
+
+}  // namespace
+
+void RemovePlatformMenuOption() {
+  for (const NumberedVariable& key : FindNumberedVariables(u"Key")) {
+    const VariableName variable = GlobalVariable(key.name.c_str());
+    const auto header = ReadAt<KeyOptionHeader>(GetVariableAlloc(variable).value_or({}));
+    if (header && IsPlatformMenu(header->option)) DeleteVariable(variable);
+  }
+  for (const NumberedVariable& option : FindNumberedVariables(u"Boot")) {
+    if (IsPlatformMenu(option.number)) DeleteVariable(GlobalVariable(option.name.c_str()));
+  }
+}
+
+void CreateBootOptions() {
+  const std::vector<NumberedVariable> existing = FindNumberedVariables(u"Boot");
+  for (const Handle volume : LocateHandles(uefi::SimpleFileSystemProtocol::kGuid)) {
+    if (!HoldsLoader(volume)) continue;
+    const LoadOption wanted = OptionFor(volume);
+    const auto names_volume = [&](const NumberedVariable& variable) {
+      const Result<LoadOption> option = ReadOption(variable.number);
+      return option && SameVolume(option->path, wanted.path);
+    };
+    if (std::ranges::none_of(existing, names_volume)) AddOption(wanted);
+  }
+}
+
+}  // namespace foyer::board

@@ -1,0 +1,46 @@
+// What the board does once Foyer is loaded.
+#include "board/board.h"
+#include "board/boot/boot_option_maker.h"
+#include "board/core/log.h"
+#include "platform/protocols/post_manager.h"
+#include "platform/settings.h"
+#include "platform/support/disks.h"
+#include "platform/support/protocol.h"
+#include "platform/uefi/block_io.h"
+
+namespace foyer::board {
+namespace {
+
+void ConnectDevices() {
+  for (const Handle handle : AllHandles()) Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/true);
+}
+
+// Seen on the text screen only.
+void PrintSummary(const PostManagerProtocol& post) {
+  const auto print = [&post](std::u16string_view format, const auto&... arguments) {
+    post.DisplayMessage(WideFormat(format, arguments...).c_str());
+  };
+  print(u"%s, firmware %s of %s", settings::kModel, settings::kVersion, settings::kReleaseDate);
+  print(u"");
+  for (const Handle handle : LocateHandles(uefi::BlockIoProtocol::kGuid)) {
+    const std::optional<std::u16string> size = GetDeviceSizeText(DevicePathOf(handle));
+    if (size && GetWholeDiskHandle(handle) == handle) print(u"Drive: %s%s", GetDiskModelName(handle), *size);
+  }
+  print(u"");
+  print(u"Press DEL or F2 for setup, F8 for the boot menu");
+}
+
+}  // namespace
+
+Status RunBootPhase() {
+  const auto* post = LocateProtocol<PostManagerProtocol>();
+  if (!post) return Status::kNotFound;
+  ConnectDevices();
+  CreateBootOptions();
+  PrintSummary(*post);
+  Log(u"running POST");
+  // It returns when a fast boot is called off, and then wants a full one.
+  while (true) post->RunBootFlow();
+}
+
+}  // namespace foyer::board

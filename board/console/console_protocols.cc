@@ -1,0 +1,61 @@
+#include "board/console/console_protocols.h"
+
+#include "board/console/display_modes.h"
+#include "board/console/keyboard.h"
+#include "platform/protocols/console_control.h"
+#include "platform/support/protocol.h"
+#include "platform/support/text.h"
+#include "platform/uefi/text_output.h"
+
+namespace foyer::board {
+namespace {
+
+// Text and graphics share one frame buffer here, so there is nothing to switch but the cursor. Text is never
+// held back: a loader that does not know this protocol must still be seen.
+class ConsoleControl : public ConsoleControlProtocol {
+ public:
+  explicit ConsoleControl(Keyboard& keyboard)
+      : ConsoleControlProtocol{.GetMode = Thunk<&ConsoleControl::OnGetMode>::Call,
+                               .SetMode = Thunk<&ConsoleControl::OnSetMode>::Call,
+                               .LockStdIn = Thunk<&ConsoleControl::OnLockStdIn>::Call},
+        keyboard_(keyboard) {}
+
+ private:
+  Status OnGetMode(ScreenMode* mode, bool* graphics_exists, bool* input_locked) {
+    if (!mode) return Status::kInvalidParameter;
+    *mode = mode_;
+    if (graphics_exists) *graphics_exists = true;
+    if (input_locked) *input_locked = keyboard_.locked();
+    return Status::kSuccess;
+  }
+
+  Status OnSetMode(ScreenMode mode) {
+    if (mode != ScreenMode::kText && mode != ScreenMode::kGraphics) return Status::kInvalidParameter;
+    mode_ = mode;
+    if (auto* console = System().con_out; console && mode == ScreenMode::kGraphics) console->EnableCursor(console, false);
+    return Status::kSuccess;
+  }
+
+  Status OnLockStdIn(const char16_t* password) {
+    if (!password) return Status::kInvalidParameter;
+    keyboard_.Lock(password);
+    return Status::kSuccess;
+  }
+
+  Keyboard& keyboard_;
+  ScreenMode mode_ = ScreenMode::kText;
+};
+
+}  // namespace
+
+Status InstallConsoleProtocols() {
+  static Keyboard keyboard;
+  static ConsoleControl control(keyboard);
+  AdjustDisplayModes();
+  // A machine without a keyboard still boots.
+  keyboard.Install();
+  Handle handle = nullptr;
+  return InstallProtocol<ConsoleControlProtocol>(handle, &control);
+}
+
+}  // namespace foyer::board

@@ -1,0 +1,45 @@
+#include "board/console/keyboard.h"
+
+#include "platform/support/protocol.h"
+
+namespace foyer::board {
+
+Status Keyboard::Install() {
+  Handle handle = System().console_in_handle;
+  input_ = HandleProtocol<uefi::SimpleTextInputExProtocol>(handle);
+  if (!input_) return Status::kNotFound;
+  Reset = Thunk<&Keyboard::OnReset>::Call;
+  ReadKey = Thunk<&Keyboard::OnReadKey>::Call;
+  wait_for_key = input_->wait_for_key;
+  return InstallProtocol<KeyCodeProtocol>(handle, this);
+}
+
+void Keyboard::Lock(std::u16string_view password) {
+  password_ = password;
+  typed_.clear();
+}
+
+Status Keyboard::OnReset(bool extended_verification) { return input_->Reset(input_, extended_verification); }
+
+Status Keyboard::OnReadKey(EngineKeyData* key) {
+  uefi::KeyData stroke{};
+  TRY(input_->ReadKeyStrokeEx(input_, &stroke));
+  if (locked()) {
+    TryUnlock(stroke.key.character);
+    return Status::kNotReady;
+  }
+  *key = {.scan_code = stroke.key.scan_code,
+          .character = stroke.key.character,
+          .shift_state = stroke.shift_state,
+          .toggle_state = stroke.toggle_state};
+  return Status::kSuccess;
+}
+
+void Keyboard::TryUnlock(char16_t character) {
+  if (character == 0) return;
+  if (typed_.size() == password_.size()) typed_.erase(0, 1);
+  typed_ += character;
+  if (typed_ == password_) Lock({});
+}
+
+}  // namespace foyer::board
