@@ -18,6 +18,7 @@ machine=(
   -drive "if=pflash,format=raw,file=$files/nvram.fd"
   -drive "if=none,id=flash,format=raw,file=$files/flash.img" -device "virtio-blk-pci,drive=flash,addr=0x10"
   -drive "if=none,id=disk,format=raw,file=$files/disk.img" -device "ide-hd,drive=disk,bus=ide.0,model=Demonstration Disk"
+  -vga none -device "VGA,xres=1024,yres=768" # The firmware lays its text console out for the size of the display.
   -device "qemu-xhci,id=usb" -device usb-tablet
   -drive "if=none,id=stick,format=raw,file=$files/usb.img" -device "usb-storage,drive=stick,id=usb-stick,removable=on"
   -device "virtio-net-pci,netdev=net,romfile="
