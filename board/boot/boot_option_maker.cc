@@ -44,8 +44,7 @@ LoadOption OptionFor(Handle volume) {
     return {.description = u"UEFI OS",
             .path = JoinDevicePaths(DevicePath().Append(*partition), BuildFileDevicePath(nullptr, kRemovableMediaFile))};
   }
-  const std::u16string name = GetDiskModelName(volume);
-  return {.description = u"UEFI: " + (name.empty() ? u"Removable Device" : name), .path = path};
+  return {.description = u"UEFI: " + DiskName(volume), .path = path};
 }
 
 // An installed operating system has an option of its own for its partition.
@@ -67,6 +66,12 @@ void AddOption(const LoadOption& option) {
 }
 
 }  // namespace
+
+std::u16string DiskName(Handle handle) {
+  const std::u16string model = GetDiskModelName(handle);
+  if (!model.empty()) return model;
+  return DevicePathOf(handle).Contains(uefi::kUsbNode) ? u"USB Drive" : u"Drive";
+}
 
 void RemovePlatformMenuOption() {
   for (const NumberedVariable& key : FindNumberedVariables(u"Key")) {

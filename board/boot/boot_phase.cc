@@ -24,7 +24,7 @@ void PrintSummary(const PostManagerProtocol& post) {
   print(u"");
   for (const Handle handle : LocateHandles(uefi::BlockIoProtocol::kGuid)) {
     const std::optional<std::u16string> size = GetDeviceSizeText(DevicePathOf(handle));
-    if (size && GetWholeDiskHandle(handle) == handle) print(u"Drive: %s%s", GetDiskModelName(handle), *size);
+    if (size && GetWholeDiskHandle(handle) == handle) print(u"%s%s", DiskName(handle), *size);
   }
   print(u"");
   print(u"Press DEL or F2 for setup, F8 for the boot menu");

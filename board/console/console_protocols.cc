@@ -1,10 +1,12 @@
 #include "board/console/console_protocols.h"
 
+#include <algorithm>
+
 #include "board/console/display_modes.h"
 #include "board/console/keyboard.h"
 #include "platform/protocols/console_control.h"
 #include "platform/support/protocol.h"
-#include "platform/support/text.h"
+#include "platform/uefi/acpi.h"
 #include "platform/uefi/text_output.h"
 
 namespace foyer::board {
@@ -46,12 +48,27 @@ class ConsoleControl : public ConsoleControlProtocol {
   ScreenMode mode_ = ScreenMode::kText;
 };
 
+// The operating system would take the platform's own logo, which has left the screen, for Foyer's.
+void WithdrawPlatformLogo() {
+  const auto* tables = LocateProtocol<uefi::AcpiSdtProtocol>();
+  auto* acpi = LocateProtocol<uefi::AcpiTableProtocol>();
+  if (!tables || !acpi) return;
+  const uefi::AcpiTableHeader* table = nullptr;
+  uint32_t versions = 0;
+  for (size_t index = 0, key = 0; Succeeded(tables->GetAcpiTable(index, &table, &versions, &key)); ++index) {
+    if (!std::ranges::equal(table->signature, uefi::BgrtTable::kSignature)) continue;
+    acpi->UninstallAcpiTable(acpi, key);
+    return;
+  }
+}
+
 }  // namespace
 
 Status InstallConsoleProtocols() {
   static Keyboard keyboard;
   static ConsoleControl control(keyboard);
   AdjustDisplayModes();
+  WithdrawPlatformLogo();
   // A machine without a keyboard still boots.
   keyboard.Install();
   Handle handle = nullptr;

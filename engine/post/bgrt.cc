@@ -42,7 +42,7 @@ void PublishBgrt(PoolBuffer bitmap, size_t left, size_t top) {
       .image_left = uint32_t(left),
       .image_top = uint32_t(top),
   };
-  FillField(table.header.signature, "BGRT");
+  FillField(table.header.signature, uefi::BgrtTable::kSignature);
   FillField(table.header.oem_id, settings::kAcpiOemId);
   FillField(table.header.oem_table_id, settings::kAcpiOemTableId);
   FillField(table.header.creator_id, settings::kAcpiCreatorId);

@@ -1,6 +1,8 @@
 // ACPI tables and the protocol that publishes them.
 #pragma once
 
+#include <string_view>
+
 #include "platform/uefi/base.h"
 
 namespace uefi {
@@ -19,6 +21,8 @@ struct [[gnu::packed]] AcpiTableHeader {
 static_assert(sizeof(AcpiTableHeader) == 36);
 
 struct [[gnu::packed]] BgrtTable {
+  static constexpr std::string_view kSignature = "BGRT";
+
   AcpiTableHeader header;
   uint16_t version;
   uint8_t status;
@@ -34,6 +38,14 @@ struct AcpiTableProtocol {
 
   Status(EFIAPI* InstallAcpiTable)(AcpiTableProtocol* self, const void* table, size_t size, size_t* key);
   Status(EFIAPI* UninstallAcpiTable)(AcpiTableProtocol* self, size_t key);
+};
+
+struct AcpiSdtProtocol {
+  static constexpr Guid kGuid = "EB97088E-CFDF-49C6-BE4B-D906A5B20E86"_guid;
+
+  uint32_t acpi_versions;
+  // Fails past the last published table.
+  Status(EFIAPI* GetAcpiTable)(size_t index, const AcpiTableHeader** table, uint32_t* versions, size_t* key);
 };
 
 }  // namespace uefi
