@@ -4,11 +4,23 @@
 #include "board/core/log.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/dxe_services.h"
+#include "board/boot/boot_option_maker.h"
+#include "board/console/console_protocols.h"
+#include "board/core/shadow_variables.h"
+#include "board/images/image_service.h"
+#include "board/pointer/pointer_device.h"
 
 namespace foyer {
 namespace board {
 
-Status InstallPlatform(Handle /*image*/) { return Status::kSuccess; }
+Status InstallPlatform(Handle /*image*/) {
+  InstallShadowVariables();
+  RemovePlatformMenuOption();
+  TRY(InstallConsoleProtocols());
+  TRY(InstallPointerDevice());
+  TRY(InstallImageService());
+  return Status::kSuccess;
+}
 
 Status DispatchFirmware() {
   auto* dxe = static_cast<uefi::DxeServices*>(FindConfigTable(uefi::DxeServices::kGuid));
@@ -19,11 +31,6 @@ Status DispatchFirmware() {
   TRY(dxe->ProcessFirmwareVolume(volume.data(), volume.size(), &handle));
   volume.Release();  // The firmware reads its files from there from now on.
   return dxe->Dispatch();
-}
-
-Status RunBootPhase() {
-  // TODO(post): connect the devices, create boot options and run the POST manager.
-  return Status::kUnsupported;
 }
 
 namespace {

@@ -26,9 +26,7 @@ if [[ ! -f $state/flash.img ]]; then
 fi
 
 if [[ ! -f $state/disk.img ]]; then
-  make_disk "$state/disk.img" 32 DEMO
-  mmd -i "$state/disk.img" ::EFI ::EFI/BOOT
-  mcopy -i "$state/disk.img" /boot/memtest86+x64.efi ::EFI/BOOT/BOOTX64.EFI
+  "$(dirname "$0")/make-boot-disk.sh" "$state/disk.img" /boot/memtest86+x64.efi
 fi
 
 [[ -f $state/usb.img ]] || make_disk "$state/usb.img" 64 STICK

@@ -8,6 +8,13 @@
 #include "engine/forms/hii_protocols.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/text_output.h"
+#include "engine/forms/browser/form_browser.h"
+#include "engine/post/bgrt.h"
+#include "engine/post/console.h"
+#include "engine/post/post_keys.h"
+#include "engine/post/post_manager.h"
+#include "engine/post/text_output.h"
+#include "platform/protocols/logo_invalidate.h"
 
 namespace foyer {
 namespace {
@@ -28,16 +35,43 @@ void UnregisterStrings() {
     database->RemovePackageList(database, std::exchange(EngineHiiHandle, nullptr));
 }
 
+Status EFIAPI InvalidateBootLogo() {
+  BgrtClearDisplayed();
+  return Status::kSuccess;
+}
+
+LogoInvalidateProtocol logo_invalidate{InvalidateBootLogo};
+
+// Gives their handle. Without the POST manager the others are left out, and the console still comes up.
+Handle InstallEngineProtocols() {
+  Handle handle = nullptr;
+  if (Failed(InstallProtocol<PostManagerProtocol>(handle, &PostManager))) return nullptr;
+  RemoveForeignFormBrowser();
+  InstallProtocol<uefi::FormBrowser2Protocol>(handle, &EngineFormBrowser());
+  InstallProtocol<LogoInvalidateProtocol>(handle, &logo_invalidate);
+  return handle;
+}
+
+void UninstallEngineProtocols(Handle handle) {
+  UninstallPostGlueProtocol();
+  if (!handle) return;
+  UninstallProtocol<LogoInvalidateProtocol>(handle, &logo_invalidate);
+  UninstallProtocol<uefi::FormBrowser2Protocol>(handle, &EngineFormBrowser());
+  UninstallProtocol<PostManagerProtocol>(handle, &PostManager);
+}
+
 Status Start(Handle image) {
   TRY(LocateHiiProtocols());
-  // TODO(text screen): CreateTextScreenBuffers.
+  CreateTextScreenBuffers();
   TRY(LoadSetupDataBlob(image));
   MapSetupDataBlob();
   TRY(BuildVariableCache());
   RunEngineInitializedHook();
   PostState = PostPhase::kStarted;
-  // TODO(post): install the POST manager, Form Browser 2 and the logo protocol; RegisterConsoleNotifications.
-  return Status::kSuccess;
+  const Handle handle = InstallEngineProtocols();
+  const Status status = RegisterConsoleNotifications();
+  if (Failed(status)) UninstallEngineProtocols(handle);
+  return status;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ void* __dso_handle;
 int __cxa_atexit(void (*)(void*), void*, void*) { return 0; }
 
 [[noreturn]] void __cxa_pure_virtual() { foyer::Panic("pure virtual call"); }
+[[noreturn]] void __chk_fail() { foyer::Panic("a library overran a buffer"); }
 [[noreturn]] void __stack_chk_fail() { foyer::Panic("a library overran its stack frame"); }
 [[noreturn]] void abort() noexcept { foyer::Panic("abort"); }
 
