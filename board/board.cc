@@ -1,14 +1,14 @@
 #include "board/board.h"
 
-#include "board/core/flash_chip.h"
-#include "board/core/log.h"
-#include "platform/support/protocol.h"
-#include "platform/uefi/dxe_services.h"
 #include "board/boot/boot_option_maker.h"
 #include "board/console/console_protocols.h"
+#include "board/core/flash_chip.h"
+#include "board/core/log.h"
 #include "board/core/shadow_variables.h"
 #include "board/images/image_service.h"
 #include "board/pointer/pointer_device.h"
+#include "platform/support/protocol.h"
+#include "platform/uefi/dxe_services.h"
 
 namespace foyer {
 namespace board {

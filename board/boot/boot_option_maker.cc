@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/support/disks.h"
 #include "platform/support/load_option.h"
 #include "platform/support/protocol.h"
-#include "platform/support/disks.h"
 #include "platform/uefi/file_system.h"
 
 namespace foyer::board {
@@ -42,7 +42,8 @@ LoadOption OptionFor(Handle volume) {
   const auto partition = path.Back<uefi::HardDriveNode>();
   if (partition && !path.Contains(uefi::kUsbNode)) {
     return {.description = u"UEFI OS",
-            .path = JoinDevicePaths(DevicePath().Append(*partition), BuildFileDevicePath(nullptr, kRemovableMediaFile))};
+            .path = JoinDevicePaths(DevicePath().Append(*partition),
+                                    BuildFileDevicePath(nullptr, kRemovableMediaFile))};
   }
   return {.description = u"UEFI: " + DiskName(volume), .path = path};
 }
@@ -58,7 +59,9 @@ void AddOption(const LoadOption& option) {
   uint16_t number = 0;
   while (ReadOptionVariable(number)) ++number;
   const std::u16string name = OptionVariableName(OptionKind::kBoot, number);
-  if (Failed(WriteVariable(GlobalVariable(name.c_str()), uefi::kVariableDefaultAttributes, option.Serialize()))) return;
+  if (Failed(
+          WriteVariable(GlobalVariable(name.c_str()), uefi::kVariableDefaultAttributes, option.Serialize())))
+    return;
   std::vector<uint16_t> order = ReadOptionOrder(kBootOrderVariable);
   std::erase(order, number);
   order.push_back(number);

@@ -12,7 +12,8 @@ namespace foyer::board {
 namespace {
 
 void ConnectDevices() {
-  for (const Handle handle : AllHandles()) Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/true);
+  for (const Handle handle : AllHandles())
+    Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/true);
 }
 
 // Seen on the text screen only.

@@ -34,7 +34,8 @@ class ConsoleControl : public ConsoleControlProtocol {
   Status OnSetMode(ScreenMode mode) {
     if (mode != ScreenMode::kText && mode != ScreenMode::kGraphics) return Status::kInvalidParameter;
     mode_ = mode;
-    if (auto* console = System().con_out; console && mode == ScreenMode::kGraphics) console->EnableCursor(console, false);
+    if (auto* console = System().con_out; console && mode == ScreenMode::kGraphics)
+      console->EnableCursor(console, false);
     return Status::kSuccess;
   }
 

@@ -50,7 +50,8 @@ std::optional<ModeAlias> FindAlias(Graphics& output) {
     const Status status = output.QueryMode(&output, mode, &size, std::out_ptr(info));
     if (Failed(status) || info->width != kWidth) continue;
     if (info->height == kHeight) {
-      return first_of_width.transform([&](uint32_t first) { return ModeAlias{&output, output, first, mode}; });
+      return first_of_width.transform(
+          [&](uint32_t first) { return ModeAlias{&output, output, first, mode}; });
     }
     first_of_width = first_of_width.value_or(mode);
   }
@@ -70,7 +71,8 @@ void SelectTextMode(Console& console) {
   for (int32_t mode = 0; mode < console.mode->max_mode; ++mode) {
     size_t columns = 0;
     size_t rows = 0;
-    if (Succeeded(console.QueryMode(&console, mode, &columns, &rows)) && columns == kColumns && rows == kRows) {
+    if (Succeeded(console.QueryMode(&console, mode, &columns, &rows)) && columns == kColumns &&
+        rows == kRows) {
       console.SetMode(&console, mode);
     }
   }

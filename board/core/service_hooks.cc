@@ -26,7 +26,8 @@ void UndoHooks() {
 
 void KeepHookUntilExit(std::function<void()> undo) {
   if (!boot_services_end) {
-    boot_services_end = Event::OnGroup(uefi::kExitBootServicesGroupGuid, UndoHooks, uefi::Tpl::kNotify).value_or({});
+    boot_services_end =
+        Event::OnGroup(uefi::kExitBootServicesGroupGuid, UndoHooks, uefi::Tpl::kNotify).value_or({});
   }
   undo_steps.push_back(std::move(undo));
   UpdateRuntimeChecksum();

@@ -32,11 +32,13 @@ bool Names(const char16_t* name, const Guid* vendor, const VariableName& variabl
 }
 
 Shadow* FindShadow(const char16_t* name, const Guid* vendor) {
-  const auto found = std::ranges::find_if(shadows, [&](const Shadow& s) { return Names(name, vendor, s.variable); });
+  const auto found =
+      std::ranges::find_if(shadows, [&](const Shadow& s) { return Names(name, vendor, s.variable); });
   return found == shadows.end() ? nullptr : &*found;
 }
 
-Status EFIAPI GetVariable(const char16_t* name, const Guid* vendor, uint32_t* attributes, size_t* size, void* data) {
+Status EFIAPI GetVariable(const char16_t* name, const Guid* vendor, uint32_t* attributes, size_t* size,
+                          void* data) {
   const Shadow* shadow = FindShadow(name, vendor);
   if (!shadow) return platform_get(name, vendor, attributes, size, data);
   if (!size) return Status::kInvalidParameter;
@@ -48,7 +50,8 @@ Status EFIAPI GetVariable(const char16_t* name, const Guid* vendor, uint32_t* at
   return Status::kSuccess;
 }
 
-Status EFIAPI SetVariable(const char16_t* name, const Guid* vendor, uint32_t attributes, size_t size, const void* data) {
+Status EFIAPI SetVariable(const char16_t* name, const Guid* vendor, uint32_t attributes, size_t size,
+                          const void* data) {
   const ByteSpan value(static_cast<const uint8_t*>(data), data ? size : 0);
   if (Shadow* shadow = FindShadow(name, vendor)) {
     if (!shadow->writable) return Status::kWriteProtected;
@@ -67,19 +70,28 @@ Bytes StoredValue(const VariableName& variable) {
 }
 
 void RestoreLanguage() {
-  const auto is_ours = [](ByteSpan code) { return std::ranges::contains(Split(kLanguageCodes, ';'), AsciiIn(code)); };
+  const auto is_ours = [](ByteSpan code) {
+    return std::ranges::contains(Split(kLanguageCodes, ';'), AsciiIn(code));
+  };
   if (is_ours(StoredValue(kPlatformLangVariable))) return;
   const Bytes kept = StoredValue(kKeptLanguageVariable);
-  WriteVariable(kPlatformLangVariable, uefi::kVariableDefaultAttributes, is_ours(kept) ? kept : AsBytes(kFirstLanguage));
+  WriteVariable(kPlatformLangVariable, uefi::kVariableDefaultAttributes,
+                is_ours(kept) ? kept : AsBytes(kFirstLanguage));
 }
 
 }  // namespace
 
 void InstallShadowVariables() {
   shadows = {
-      {.variable = kPlatformLangCodesVariable, .value = Bytes(std::from_range, AsBytes(kLanguageCodes)), .writable = false},
-      {.variable = kOsIndicationsSupportedVariable, .value = StoredValue(kOsIndicationsSupportedVariable), .writable = true},
-      {.variable = kBootOptionSupportVariable, .value = StoredValue(kBootOptionSupportVariable), .writable = true},
+      {.variable = kPlatformLangCodesVariable,
+       .value = Bytes(std::from_range, AsBytes(kLanguageCodes)),
+       .writable = false},
+      {.variable = kOsIndicationsSupportedVariable,
+       .value = StoredValue(kOsIndicationsSupportedVariable),
+       .writable = true},
+      {.variable = kBootOptionSupportVariable,
+       .value = StoredValue(kBootOptionSupportVariable),
+       .writable = true},
   };
   platform_get = HookService(Runtime().GetVariable, GetVariable);
   platform_set = HookService(Runtime().SetVariable, SetVariable);

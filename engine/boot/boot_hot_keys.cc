@@ -56,8 +56,7 @@ void LoadBootHotKeys() {
 
 void ReloadBootHotKeys() {
   ClearBootHotKeys();
-  for (const NumberedVariable& variable : FindNumberedVariables(u"Key"))
-    AddBootHotKey(variable.name);
+  for (const NumberedVariable& variable : FindNumberedVariables(u"Key")) AddBootHotKey(variable.name);
 }
 
 void ClearBootHotKeys() { hot_keys.clear(); }

@@ -4,17 +4,17 @@
 #include "engine/core/hook_table.h"
 #include "engine/data/setup_database.h"
 #include "engine/data/variable_cache.h"
+#include "engine/forms/browser/form_browser.h"
 #include "engine/forms/hii_font.h"
 #include "engine/forms/hii_protocols.h"
-#include "platform/support/protocol.h"
-#include "platform/uefi/text_output.h"
-#include "engine/forms/browser/form_browser.h"
 #include "engine/post/bgrt.h"
 #include "engine/post/console.h"
 #include "engine/post/post_keys.h"
 #include "engine/post/post_manager.h"
 #include "engine/post/text_output.h"
 #include "platform/protocols/logo_invalidate.h"
+#include "platform/support/protocol.h"
+#include "platform/uefi/text_output.h"
 
 namespace foyer {
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/support/load_option.h"
 
 #include "platform/support/byte_writer.h"
-#include "platform/support/wide_format.h"
 #include "platform/support/hex_text.h"
 #include "platform/support/text.h"
+#include "platform/support/wide_format.h"
 
 namespace foyer {
 namespace {

@@ -107,7 +107,8 @@ Bytes Render(const std::string& drawing, const std::filesystem::path& cache, con
   const std::filesystem::path picture = cache / std::format("{:016x}.png", std::hash<std::string>()(drawing));
   if (!exists(picture)) {
     create_directories(cache);
-    const std::filesystem::path unfinished = cache / std::format("{}.tmp", getpid());  // The other build may be at work too.
+    const std::filesystem::path unfinished =
+        cache / std::format("{}.tmp", getpid());  // The other build may be at work too.
     setenv("PICTURE", unfinished.c_str(), 1);
     FILE* renderer = popen(R"(rsvg-convert --output "$PICTURE")", "w");
     if (!renderer || std::fputs(drawing.c_str(), renderer) < 0 || pclose(renderer) != 0)
@@ -116,6 +117,5 @@ Bytes Render(const std::string& drawing, const std::filesystem::path& cache, con
   }
   return ReadFile(picture);
 }
-
 
 }  // namespace foyer::tools

@@ -1,8 +1,8 @@
 // Turns a line of a manifest and its source into one finished SVG document.
 #pragma once
 
-#include "tools/artwork/manifest.h"
 #include "platform/support/bytes.h"
+#include "tools/artwork/manifest.h"
 
 namespace foyer::tools {
 

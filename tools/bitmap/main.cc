@@ -29,7 +29,8 @@ Bytes BitmapOfPng(ByteSpan file) {
 int main(int argc, char** argv) {
   using namespace foyer::tools;
   if (argc != 7) Fail("usage: make_bitmap DRAWING THEME WIDTH HEIGHT CACHE BITMAP");
-  const Artwork artwork{.place = argv[1], .width = std::atoi(argv[3]), .height = std::atoi(argv[4]), .source = argv[1]};
+  const Artwork artwork{
+      .place = argv[1], .width = std::atoi(argv[3]), .height = std::atoi(argv[4]), .source = argv[1]};
   std::string drawing = ComposeDrawing(artwork, 0, ReadTextFile(argv[1]), ReadPalette(ReadTextFile(argv[2])));
   drawing.insert(drawing.find('>') + 1, R"(<rect width="100%" height="100%"/>)");
   WriteFile(argv[6], BitmapOfPng(Render(drawing, argv[5], artwork.place)));
