@@ -7,6 +7,7 @@
 #include "board/core/shadow_variables.h"
 #include "board/images/image_service.h"
 #include "board/pointer/pointer_device.h"
+#include "board/forms/board_forms.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/dxe_services.h"
 
@@ -19,7 +20,7 @@ Status InstallPlatform(Handle /*image*/) {
   TRY(InstallConsoleProtocols());
   TRY(InstallPointerDevice());
   TRY(InstallImageService());
-  return Status::kSuccess;
+  return PublishForms();
 }
 
 Status DispatchFirmware() {

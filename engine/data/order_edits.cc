@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/boot/boot_options.h"
+#include "engine/boot/legacy_groups.h"
+#include "platform/support/byte_writer.h"
 
 namespace foyer {
 namespace {
@@ -18,6 +19,32 @@ std::vector<uint16_t> EditCachedOrder(OptionTable& table, size_t offset, uint16_
   return order;
 }
 
+Result<Bytes> UpdateBbsOrderList(size_t offset, uint16_t chosen) {
+  const BootOptionRecord* option = CurrentLegacyGroup();
+  if (!option) return Status::kNotFound;
+  Bytes image(std::from_range, LiveCache->Value(VariableIndex::kLegacyDevOrder));
+  LegacyGroup group = TRY(LegacyGroup::At(image, option->group_offset));
+  const size_t first_place = option->group_offset + sizeof(LegacyGroup::Header);
+  if (offset < first_place || offset >= option->group_offset + group.stored_size()) return Status::kInvalidParameter;
+  EditOrder(group.devices, (offset - first_place) / sizeof(uint16_t), chosen, BootOptions().disabled_marker());
+  std::ranges::copy(group.Serialize(), image.begin() + option->group_offset);
+  return image;
+}
+
+void MarkInactiveOptions(OptionTable& table, MutableByteSpan order) {
+  for (size_t offset = 0; const Result<uint16_t> number = ReadAt<uint16_t>(order, offset); offset += sizeof(uint16_t)) {
+    const BootOptionRecord* option = table.Find(*number);
+    if (option && !option->active() && !option->hidden()) WriteAt(order, offset, table.disabled_marker());
+  }
+}
+
+void MarkDisabledDevices(MutableByteSpan image) {
+  for (size_t offset = 0; Result<LegacyGroup> group = LegacyGroup::At(image, offset); offset += group->stored_size()) {
+    std::ranges::replace_if(group->devices, [](uint16_t index) { return index & LegacyGroup::kDisabledDevice; }, BootOptions().disabled_marker());
+    std::ranges::copy(group->Serialize(), image.begin() + offset);
+  }
+}
+
 }  // namespace
 
 VariableIndex OrderVariableOf(const OptionTable& table) {
@@ -31,11 +58,18 @@ std::vector<uint16_t> CachedOrder(const OptionTable& table) {
   return order;
 }
 
-std::vector<uint16_t> EditBootOrder(size_t offset, uint16_t chosen) {
-  return EditCachedOrder(BootOptions(), offset, chosen);
+Result<Bytes> EditOrderVariable(VariableIndex index, size_t offset, ByteSpan choice) {
+  if (choice.size() != sizeof(uint16_t)) return Status::kInvalidParameter;
+  const uint16_t chosen = TRY(ReadAt<uint16_t>(choice));
+  if (index == VariableIndex::kLegacyDevOrder) return UpdateBbsOrderList(offset, chosen);
+  const std::vector<uint16_t> order = EditCachedOrder(index == VariableIndex::kBootOrder ? BootOptions() : DriverOptions(), offset, chosen);
+  return Bytes(std::from_range, ElementBytes(order));
 }
-std::vector<uint16_t> EditDriverOrder(size_t offset, uint16_t chosen) {
-  return EditCachedOrder(DriverOptions(), offset, chosen);
+
+void MarkDisabledPlaces(VarCache& cache) {
+  MarkInactiveOptions(BootOptions(), cache[VariableIndex::kBootOrder]);
+  MarkInactiveOptions(DriverOptions(), cache[VariableIndex::kDriverOrder]);
+  MarkDisabledDevices(cache[VariableIndex::kLegacyDevOrder]);
 }
 
 void EditOrder(std::span<uint16_t> order, size_t place, uint16_t chosen, uint16_t disabled_marker,

@@ -1,4 +1,4 @@
-// Turns the choice of an option for one place of the boot or driver order into a whole new order.
+// Turns the choice of an option for one place of an order into a whole new order.
 #pragma once
 
 #include <vector>
@@ -14,9 +14,13 @@ VariableIndex OrderVariableOf(const OptionTable& table);
 // The live cache's order with one place for each option of the table; missing places are disabled.
 std::vector<uint16_t> CachedOrder(const OptionTable& table);
 
-// `offset` is that of the place, in bytes. `chosen` is an option's number or the disabled marker.
-std::vector<uint16_t> EditBootOrder(size_t offset, uint16_t chosen);
-std::vector<uint16_t> EditDriverOrder(size_t offset, uint16_t chosen);
+// The whole new value of one of the three order variables. `offset` is that of the place, in bytes, and `choice`
+// an option's number, a device's index or the disabled marker. Fails for a write that is no such choice.
+Result<Bytes> EditOrderVariable(VariableIndex index, size_t offset, ByteSpan choice);
+
+// Turns the three orders from their stored form into the one that is edited: with the disabled marker in the
+// places of inactive options and disabled devices.
+void MarkDisabledPlaces(VarCache& cache);
 
 // The edit itself, on any order. The last `hidden_count` places never move.
 void EditOrder(std::span<uint16_t> order, size_t place, uint16_t chosen, uint16_t disabled_marker,

@@ -3,6 +3,7 @@
 #include "engine/core/engine_state.h"
 #include "engine/core/hook_table.h"
 #include "engine/data/index_range.h"
+#include "engine/data/order_edits.h"
 #include "engine/data/setup_tables.h"
 #include "engine/data/variable_storage.h"
 #include "engine/forms/languages.h"
@@ -63,12 +64,14 @@ void ReplaceByLanguagePosition(MutableByteSpan value) {
 }
 
 // What a control's write means for the variable as a whole, where it is more than the bytes written.
-Result<Bytes> ConvertValue(VariableIndex index, size_t /*offset*/, ByteSpan value) {
+Result<Bytes> ConvertValue(VariableIndex index, size_t offset, ByteSpan value) {
   switch (index) {
     case VariableIndex::kLanguage:
       return LanguageCodeAt(value);
-    // TODO(settings): the order edits of kBootOrder and kDriverOrder.
-    // TODO(legacy boot): the order edit of kLegacyDevOrder.
+    case VariableIndex::kBootOrder:
+    case VariableIndex::kDriverOrder:
+    case VariableIndex::kLegacyDevOrder:
+      return EditOrderVariable(index, offset, value);
     default:
       return Status::kUnsupported;
   }
@@ -119,7 +122,7 @@ Status BuildVariableCache(const VarCache* fallback) {
     if (value.empty() && fallback) value = fallback->Value(index);
     if (const Status status = LiveCache->Assign(index, value); Failed(status)) result = status;
   }
-  // TODO(boot): mark the disabled options in kBootOrder, kDriverOrder and kLegacyDevOrder.
+  MarkDisabledPlaces(*LiveCache);
   return result;
 }
 
