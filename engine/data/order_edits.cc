@@ -25,22 +25,28 @@ Result<Bytes> UpdateBbsOrderList(size_t offset, uint16_t chosen) {
   Bytes image(std::from_range, LiveCache->Value(VariableIndex::kLegacyDevOrder));
   LegacyGroup group = TRY(LegacyGroup::At(image, option->group_offset));
   const size_t first_place = option->group_offset + sizeof(LegacyGroup::Header);
-  if (offset < first_place || offset >= option->group_offset + group.stored_size()) return Status::kInvalidParameter;
-  EditOrder(group.devices, (offset - first_place) / sizeof(uint16_t), chosen, BootOptions().disabled_marker());
+  if (offset < first_place || offset >= option->group_offset + group.stored_size())
+    return Status::kInvalidParameter;
+  EditOrder(group.devices, (offset - first_place) / sizeof(uint16_t), chosen,
+            BootOptions().disabled_marker());
   std::ranges::copy(group.Serialize(), image.begin() + option->group_offset);
   return image;
 }
 
 void MarkInactiveOptions(OptionTable& table, MutableByteSpan order) {
-  for (size_t offset = 0; const Result<uint16_t> number = ReadAt<uint16_t>(order, offset); offset += sizeof(uint16_t)) {
+  for (size_t offset = 0; const Result<uint16_t> number = ReadAt<uint16_t>(order, offset);
+       offset += sizeof(uint16_t)) {
     const BootOptionRecord* option = table.Find(*number);
     if (option && !option->active() && !option->hidden()) WriteAt(order, offset, table.disabled_marker());
   }
 }
 
 void MarkDisabledDevices(MutableByteSpan image) {
-  for (size_t offset = 0; Result<LegacyGroup> group = LegacyGroup::At(image, offset); offset += group->stored_size()) {
-    std::ranges::replace_if(group->devices, [](uint16_t index) { return index & LegacyGroup::kDisabledDevice; }, BootOptions().disabled_marker());
+  for (size_t offset = 0; Result<LegacyGroup> group = LegacyGroup::At(image, offset);
+       offset += group->stored_size()) {
+    std::ranges::replace_if(
+        group->devices, [](uint16_t index) { return index & LegacyGroup::kDisabledDevice; },
+        BootOptions().disabled_marker());
     std::ranges::copy(group->Serialize(), image.begin() + offset);
   }
 }
@@ -62,7 +68,8 @@ Result<Bytes> EditOrderVariable(VariableIndex index, size_t offset, ByteSpan cho
   if (choice.size() != sizeof(uint16_t)) return Status::kInvalidParameter;
   const uint16_t chosen = TRY(ReadAt<uint16_t>(choice));
   if (index == VariableIndex::kLegacyDevOrder) return UpdateBbsOrderList(offset, chosen);
-  const std::vector<uint16_t> order = EditCachedOrder(index == VariableIndex::kBootOrder ? BootOptions() : DriverOptions(), offset, chosen);
+  const std::vector<uint16_t> order =
+      EditCachedOrder(index == VariableIndex::kBootOrder ? BootOptions() : DriverOptions(), offset, chosen);
   return Bytes(std::from_range, ElementBytes(order));
 }
 

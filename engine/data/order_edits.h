@@ -14,8 +14,9 @@ VariableIndex OrderVariableOf(const OptionTable& table);
 // The live cache's order with one place for each option of the table; missing places are disabled.
 std::vector<uint16_t> CachedOrder(const OptionTable& table);
 
-// The whole new value of one of the three order variables. `offset` is that of the place, in bytes, and `choice`
-// an option's number, a device's index or the disabled marker. Fails for a write that is no such choice.
+// The whole new value of one of the three order variables. `offset` is that of the place, in bytes, and
+// `choice` an option's number, a device's index or the disabled marker. Fails for a write that is no such
+// choice.
 Result<Bytes> EditOrderVariable(VariableIndex index, size_t offset, ByteSpan choice);
 
 // Turns the three orders from their stored form into the one that is edited: with the disabled marker in the

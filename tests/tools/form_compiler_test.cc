@@ -16,7 +16,8 @@ CompiledForms Compile(Rows rows) {
     strings[id] = {.name = name, .texts = std::vector<std::u16string>(std::size(kLanguages))};
   }
   const VariableDefinition variables[] = {{VariableIndex::kSetup, kSetupVariable, kStored}};
-  return CompileForms({.variables = variables, .menu = Submenu(kTitle, 1, std::move(rows)), .hidden_form = 2}, strings);
+  return CompileForms({.variables = variables, .menu = Submenu(kTitle, 1, std::move(rows)), .hidden_form = 2},
+                      strings);
 }
 
 TEST(FormCompiler, KeepsAQuestionsIdWhenRowsAreAddedBeforeIt) {

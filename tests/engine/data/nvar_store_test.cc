@@ -27,7 +27,9 @@ Bytes Join(std::initializer_list<ByteSpan> parts) {
 // `linked` makes the record point at the one that follows it.
 Bytes Record(uint8_t flags, ByteSpan body, bool linked = false) {
   const uint16_t size = sizeof(Header) + body.size();
-  return Join({AsBytes(Header{Header::kSignature, size, uefi::Uint24::From(linked ? size : Header::kNoNext), flags}), body});
+  return Join(
+      {AsBytes(Header{Header::kSignature, size, uefi::Uint24::From(linked ? size : Header::kNoNext), flags}),
+       body});
 }
 
 Bytes Named(std::string_view data, bool linked = false) {
@@ -74,7 +76,8 @@ TEST(NvarStore, StepsOverDamagedAndDeletedRecords) {
   Bytes deleted = Named("deleted");
   deleted[offsetof(Header, flags)] &= ~Header::kValid;
   const Bytes unterminated = Record(kNamed, Join({AsBytes(kVendor), ElementBytes("Setup"sv)}));
-  const Bytes overlapping = Record(kNamed | Header::kHasExtension, Join({AsBytes(kVendor), ElementBytes("Setup\0\0\x08\0"sv)}));
+  const Bytes overlapping =
+      Record(kNamed | Header::kHasExtension, Join({AsBytes(kVendor), ElementBytes("Setup\0\0\x08\0"sv)}));
   EXPECT_EQ(Find(Join({unsigned_record, deleted, unterminated, overlapping, Named("good")})), "good");
 }
 
