@@ -5,9 +5,9 @@
 #include "board/core/flash_chip.h"
 #include "board/core/log.h"
 #include "board/core/shadow_variables.h"
+#include "board/forms/board_forms.h"
 #include "board/images/image_service.h"
 #include "board/pointer/pointer_device.h"
-#include "board/forms/board_forms.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/dxe_services.h"
 
