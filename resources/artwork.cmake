@@ -16,4 +16,4 @@ add_custom_command(OUTPUT ${FOYER_GENERATED}/images.pak
   COMMAND make_artwork package ${artwork} ${FOYER_DEPS}/lucide/icons ${theme}
     ${PROJECT_SOURCE_DIR}/build/artwork ${FOYER_GENERATED}/images.pak
   DEPENDS make_artwork ${manifests} ${drawings} ${theme})
-add_custom_target(image_package DEPENDS ${FOYER_GENERATED}/images.pak)
+foyer_volume_file(data ImagePackageGuid raw ${FOYER_GENERATED}/images.pak)

@@ -34,4 +34,6 @@ foyer_font(fixed_pitch.ttf 1 ${ascii})
 foyer_font(figures.ttf 0 ${ascii},B0)
 
 add_custom_target(embedded_font DEPENDS ${FOYER_FONTS}/DroidSans.ttf)
-add_custom_target(fonts DEPENDS ${FOYER_FONTS}/text.ttf ${FOYER_FONTS}/fixed_pitch.ttf ${FOYER_FONTS}/figures.ttf)
+foyer_volume_file(data FontFileGuid1 raw ${FOYER_FONTS}/text.ttf)
+foyer_volume_file(data FontFileGuid2 raw ${FOYER_FONTS}/fixed_pitch.ttf)
+foyer_volume_file(data FontFileGuid3 raw ${FOYER_FONTS}/figures.ttf)

@@ -9,6 +9,7 @@
 #include "toolkit/containers/setup_page_container.h"
 #include "toolkit/containers/slide_in_panel.h"
 #include "toolkit/containers/sliding_page_container.h"
+#include "toolkit/containers/titled_image.h"
 #include "toolkit/containers/tree_node_container.h"
 #include "toolkit/containers/vertical_list_container.h"
 #include "toolkit/runtime/desktop.h"
@@ -73,7 +74,8 @@ CView* WidgetFactoryCreate(WidgetTypeId type, CView& parent) {
       return &Create<CClock>(parent).view();
     case kLineGraph:
       return &Create<CLineGraph>(parent).view();
-    // TODO(widgets): CTitledImage
+    case kTitledImage:
+      return &Create<CTitledImage>(parent).view();
     case kSeparator:
       return &Create<CSeparator>(parent).view();
     case kFrameAnimation:

@@ -11,6 +11,7 @@ void CLinearLayout::Arrange(CView& view) {
     MoveAlong(axis, child, position);
     position += LengthAlong(axis, child) + spacing;
   }
+  view.AutoSize();  // No child moves when the last one is hidden or removed.
 }
 
 }  // namespace foyer
