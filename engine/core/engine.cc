@@ -13,6 +13,10 @@
 #include "engine/post/post_manager.h"
 #include "engine/post/text_output.h"
 #include "platform/protocols/logo_invalidate.h"
+#include "engine/forms/browser/callbacks.h"
+#include "engine/forms/hii_font.h"
+#include "engine/forms/hii_protocols.h"
+#include "engine/forms/parser/form_parser.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/text_output.h"
 
@@ -87,10 +91,10 @@ Status EFIAPI EngineEntry(Handle image, uefi::SystemTable* system_table) {
 }
 
 Status EngineCleanup(Status status) {
-  // TODO(forms): close the refresh events, CallAllInteractiveControls(form close).
+  CallAllInteractiveControls(ControlEvent::kFormClose);
   LiveCache.reset();
   FreeVarCacheSnapshot();
-  // TODO(forms): ResetFormParser.
+  ResetFormParser();
   FreeGlyphWidthCache();
   if (uefi::SimpleTextOutputProtocol* console = System().con_out) {
     console->Reset(console, /*extended_verification=*/false);

@@ -7,6 +7,7 @@
 #include "engine/data/default_sets.h"
 #include "engine/data/legacy_order_storage.h"
 #include "engine/data/order_edits.h"
+#include "engine/data/setup_database.h"
 #include "engine/data/variable_storage.h"
 #include "engine/forms/browser/callbacks.h"
 #include "engine/forms/browser/driver_call.h"
@@ -61,6 +62,13 @@ void SaveOrder(OptionTable& table, const VariableName& variable) {
   WriteVariable(variable, uefi::kVariableDefaultAttributes, ElementBytes(order));
 }
 
+// Another driver may take a routed configuration as a command: HTTP boot adds a boot option for each.
+bool IsUnchangedDriverVarstore(VariableIndex index) {
+  if (std::to_underlying(index) < SetupDatabase().variables.size()) return false;
+  if (IsGetVariableVarstore(index, *GetVariableRecord(index))) return false;
+  return std::ranges::equal(ReadVariableByIndex(index).value_or({}), LiveCache->Value(index));
+}
+
 void SaveVariable(VariableIndex index) {
   if (index == kBootOrder) {
     SaveOrder(BootOptions(), kBootOrderVariable);
@@ -68,7 +76,7 @@ void SaveVariable(VariableIndex index) {
     SaveOrder(DriverOptions(), kDriverOrderVariable);
   } else if (index == kLegacyDevOrder) {
     SaveLegacyDevOrder((*LiveCache)[index]);
-  } else if (!LiveCache->Value(index).empty()) {
+  } else if (!LiveCache->Value(index).empty() && !IsUnchangedDriverVarstore(index)) {
     WriteVariableByIndex(index, LiveCache->Value(index));
   }
 }

@@ -29,9 +29,13 @@ Result<PoolBuffer> ReadDatabaseSection(Handle image) {
 
 Status LoadSetupDataBlob(Handle image) {
   const PoolBuffer section = TRY(ReadDatabaseSection(image));
-  database = TRY(SetupDataBlob::Parse(ByteSpan(section).subspan(sizeof(Guid))));
-  database.banner = {.line1 = str::kBannerLine1, .line2 = str::kBannerLine2};
+  SetSetupDatabase(TRY(SetupDataBlob::Parse(ByteSpan(section).subspan(sizeof(Guid)))));
   return Status::kSuccess;
+}
+
+void SetSetupDatabase(SetupDataBlob blob) {
+  database = std::move(blob);
+  database.banner = {.line1 = str::kBannerLine1, .line2 = str::kBannerLine2};
 }
 
 const SetupDataBlob& SetupDatabase() { return database; }

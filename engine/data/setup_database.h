@@ -8,6 +8,9 @@ namespace foyer {
 // Finds and checks the database. Without it the engine cannot start.
 Status LoadSetupDataBlob(Handle image);
 
+// The same for a database that comes from elsewhere.
+void SetSetupDatabase(SetupDataBlob blob);
+
 // The database as the build wrote it; empty until it is loaded.
 const SetupDataBlob& SetupDatabase();
 

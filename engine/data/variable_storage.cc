@@ -3,6 +3,7 @@
 #include "engine/data/index_range.h"
 #include "engine/data/setup_tables.h"
 #include "engine/data/variable_cache.h"
+#include "engine/forms/browser/varstore_access.h"
 
 namespace foyer {
 namespace {
@@ -20,22 +21,23 @@ Result<PoolBuffer> ReadVariableByIndex(VariableIndex index) {
   SetupVariableRecord* record = GetVariableRecord(index);
   if (!record) return Status::kInvalidParameter;
   if (record->flags.cache_only) return VarCacheGetCopy(index);
-  if (!IsGetVariableVarstore(index, *record))
-    return Status::kUnsupported;  // TODO(forms): read through config routing.
+  if (!IsGetVariableVarstore(index, *record)) return ExtractVarstoreValue(*record, 0, record->size);
   if (record->attributes == 0) record->attributes = uefi::kVariableDefaultAttributes;
   return GetVariableAlloc(record->id(), &record->attributes);
 }
 
-Status WriteVariableByIndex(VariableIndex index, ByteSpan value) {
+Status StoreVariable(VariableIndex index, ByteSpan value) {
   const SetupVariableRecord* record = GetVariableRecord(index);
   if (!record || value.empty()) return Status::kInvalidParameter;
-  if (!record->flags.never_written) {
-    if (!IsGetVariableVarstore(index, *record))
-      return Status::kUnsupported;  // TODO(forms): write through config routing.
-    // Attributes of 0 would delete the variable.
-    TRY(WriteVariable(record->id(),
-                      record->attributes ? record->attributes : uefi::kVariableDefaultAttributes, value));
-  }
+  if (record->flags.never_written) return Status::kSuccess;
+  if (!IsGetVariableVarstore(index, *record)) return RouteVarstoreValue(*record, value);
+  // Attributes of 0 would delete the variable.
+  return WriteVariable(record->id(),
+                       record->attributes ? record->attributes : uefi::kVariableDefaultAttributes, value);
+}
+
+Status WriteVariableByIndex(VariableIndex index, ByteSpan value) {
+  TRY(StoreVariable(index, value));
   RefreshVarCacheEntry(index);
   return Status::kSuccess;
 }

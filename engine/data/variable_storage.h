@@ -10,6 +10,9 @@ bool IsGetVariableVarstore(VariableIndex index, const SetupVariableRecord& recor
 
 Result<PoolBuffer> ReadVariableByIndex(VariableIndex index);
 
+// Writes storage and leaves the cache alone.
+Status StoreVariable(VariableIndex index, ByteSpan value);
+
 // On success the live cache takes what storage now holds. `value` may be the cache's own buffer.
 Status WriteVariableByIndex(VariableIndex index, ByteSpan value);
 

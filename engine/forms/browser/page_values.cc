@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/data/variable_storage.h"
-#include "engine/forms/browser/varstore_access.h"
 #include "engine/forms/controls.h"
 #include "engine/forms/expressions/conditions.h"
 
@@ -61,16 +60,9 @@ bool CopyRanges(std::span<const ByteRange> ranges, ByteSpan from, MutableByteSpa
 
 void SavePageVariables(PageIndex page) {
   for (const auto& [index, ranges] : CollectRanges(page)) {
-    const SetupVariableRecord& record = *GetVariableRecord(index);
-    if (record.flags.never_written) continue;
     Result<PoolBuffer> stored = ReadVariableByIndex(index);
-    if (!stored || !LiveCache || !CopyRanges(ranges, LiveCache->Value(index), *stored)) continue;
-    // WriteVariableByIndex would reload the cache, and lose the edits made on other pages.
-    if (IsGetVariableVarstore(index, record)) {
-      WriteVariable(record.id(), record.attributes, *stored);
-    } else {
-      RouteVarstoreValue(record, *stored);
-    }
+    if (stored && LiveCache && CopyRanges(ranges, LiveCache->Value(index), *stored))
+      StoreVariable(index, *stored);
   }
 }
 
