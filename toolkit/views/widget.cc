@@ -28,6 +28,10 @@ CWidget::CWidget(CView& parent) : CPanel(parent), scroll_animation_(view(), *thi
   view().SetBorderShown(false);
 }
 
+CWidget::~CWidget() {
+  if (hovered_) ShowCursor(img::kArrowCursor);  // No leave event will come.
+}
+
 void CWidget::SetProperties(const PropertyList& properties) {
   properties_ = properties;
   style_.Read(properties);

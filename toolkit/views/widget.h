@@ -21,6 +21,7 @@ enum class ScrollEdge : uint8_t { kStart, kEnd };
 class CWidget : public CPanel, public OwnerContext, public CAnimationListener {
  public:
   explicit CWidget(CView& parent);
+  ~CWidget() override;
 
   CWidget* AsWidget() final { return this; }
 
