@@ -15,6 +15,8 @@ int __cxa_atexit(void (*)(void*), void*, void*) { return 0; }
 [[noreturn]] void __stack_chk_fail() { foyer::Panic("a library overran its stack frame"); }
 [[noreturn]] void abort() noexcept { foyer::Panic("abort"); }
 // newlib's own would print through stdio, which needs an operating system.
-[[noreturn]] void __assert_func(const char*, int, const char*, const char* condition) { foyer::Panic(condition); }
+[[noreturn]] void __assert_func(const char*, int, const char*, const char* condition) {
+  foyer::Panic(condition);
+}
 
 }  // extern "C"
