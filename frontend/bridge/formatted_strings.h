@@ -9,7 +9,8 @@ namespace foyer {
 
 // Sets the string in every language of the package, and stops at the first that fails.
 template <class... Arguments>
-Status HiiSetFormattedString(HiiHandle package, StringId id, std::u16string_view format, const Arguments&... arguments) {
+Status HiiSetFormattedString(HiiHandle package, StringId id, std::u16string_view format,
+                             const Arguments&... arguments) {
   const std::u16string text = WideFormat(format, arguments...);
   const std::string languages = TRY(HiiSupportedLanguages(package));
   for (const std::string_view language : Split(languages, ';')) {
