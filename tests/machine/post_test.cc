@@ -1,0 +1,190 @@
+// POST and booting on real firmware.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/post/passwords.h"
+#include "engine/textui/password_encoder.h"
+#include "platform/setup/variables.h"
+#include "platform/support/byte_writer.h"
+#include "platform/support/load_option.h"
+#include "platform/support/text.h"
+#include "platform/uefi/text_input.h"
+#include "tests/machine/programs/picture_hash.h"
+#include "tests/machine/qemu.h"
+#include "toolkit/widgets/theme.h"
+#include "zlib.h"
+
+namespace foyer::machine {
+namespace {
+
+constexpr uint32_t kLogoWhite = theme::kText & 0xFFFFFF;
+constexpr uint32_t kHintGrey = 0x989898;
+constexpr Area kLogoArea{300, 140, 424, 310};
+constexpr Area kHintArea{300, 689, 424, 19};
+
+bool ShowsLogoAndHint(const Screen& screen) {
+  return screen.Count(kLogoArea, kLogoWhite) > 1000 && screen.Count(kHintArea, kHintGrey) > 500;
+}
+
+// A machine with the boot probe on its USB drive.
+class Boot : public testing::Test {
+ protected:
+  Boot() { qemu.CopyToUsbDrive(FirmwareFile("boot_probe.efi"), "EFI/BOOT/BOOTX64.EFI"); }
+
+  // Gives the variable's value. The option names any USB device, so the probe has to be looked for.
+  Bytes AddOption(uint16_t number, std::u16string_view probe_options) {
+    const Bytes value = LoadOption{.description = u"Probe",
+                                   .path = DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF}),
+                                   .optional_data = Bytes(std::from_range, ElementBytes(probe_options))}
+                            .Serialize();
+    Set(OptionVariableName(OptionKind::kBoot, number), value);
+    return value;
+  }
+
+  void Set(const std::u16string& name, ByteSpan value) { qemu.nvram().Set(GlobalVariable(name.c_str()), value); }
+  void SetOrder(const std::vector<uint16_t>& order) { Set(u"BootOrder", ElementBytes(order)); }
+
+  void SetPasswordData(const SetupPasswordData& data) {
+    qemu.nvram().Set(kPasswordVariable, AsBytes(data).first(SetupPasswordData::kStoredSize));
+  }
+
+  // The load options of the probes that were started, once the last has taken over.
+  std::string Started() {
+    EXPECT_TRUE(qemu.WaitForSerial("probe: done"));
+    std::string started;
+    const std::string log = qemu.Serial();
+    for (const std::string_view line : Split(log, '\n')) {
+      if (line.contains("probe: started")) started += std::string(Split(line, '"')[1]) + ";";
+    }
+    return started;
+  }
+
+  Qemu qemu;
+};
+
+TEST(Post, ANewMachineShowsTheLogoWaitsAndBootsTheMemoryTest) {
+  Qemu qemu;
+  qemu.Start();
+  ASSERT_TRUE(qemu.WaitForPost());
+  std::this_thread::sleep_for(2s);
+  EXPECT_TRUE(ShowsLogoAndHint(qemu.Screenshot()));
+
+  constexpr uint32_t kMemoryTestBlue = 0x0000AA;
+  EXPECT_TRUE(qemu.WaitForScreen("the memory test", [](const Screen& screen) {
+    return screen.width() == 640 && screen.Count(screen.bounds(), kMemoryTestBlue) > 640 * 300;
+  }));
+}
+
+TEST(Post, TabShowsTheTextScreen) {
+  Qemu qemu;
+  qemu.Start();
+  ASSERT_TRUE(qemu.WaitForPost());
+  qemu.Press("tab");
+  ASSERT_TRUE(qemu.WaitForSerial("Demonstration Disk"));
+  ASSERT_TRUE(qemu.WaitForSerial("F8 for the boot menu"));
+
+  // 100 x 31 cells of 8 x 19 pixels begin at (112, 89); the logo takes four rows and the messages six.
+  const Screen screen = qemu.Screenshot();
+  EXPECT_GT(screen.Count({112, 89, 240, 76}, kLogoWhite), 300);
+  EXPECT_FALSE(screen.IsBlack({112, 165, 8, 19}));
+  EXPECT_TRUE(screen.IsBlack({0, 0, 1024, 89}));
+  EXPECT_TRUE(screen.IsBlack({0, 0, 112, 768}));
+  EXPECT_TRUE(screen.IsBlack({0, 279, 1024, 489}));
+}
+
+TEST_F(Boot, BootNextGoesFirstOnceAndThenTheStoredOrder) {
+  AddOption(1, u"last");
+  AddOption(2, u"fail first");
+  AddOption(3, u"fail next");
+  Set(u"Boot0004", LoadOption{.description = u"Gone", .path = BuildFileDevicePath(nullptr, u"\\GONE.EFI")}.Serialize());
+  SetOrder({2, 4, 1, 3});
+  Set(u"BootNext", AsBytes(uint16_t{3}));
+
+  qemu.Start();
+  EXPECT_EQ(Started(), "fail next;fail first;last;");
+  EXPECT_TRUE(qemu.Serial().contains("\"last\" as option 1"));
+  // The board's stand-ins are gone when the operating system runs.
+  EXPECT_TRUE(qemu.Serial().contains("with languages en;"));
+  EXPECT_EQ(qemu.nvram().Get(kBootNextVariable), std::nullopt);
+
+  qemu.Start();
+  EXPECT_EQ(Started(), "fail first;last;");
+}
+
+TEST_F(Boot, AHotKeyBootsItsOptionBesideDamagedVariables) {
+  AddOption(1, u"usual");
+  const Bytes option = AddOption(2, u"fail by key");
+  // The platform lets a path through that has no end node.
+  Bytes damaged = AddOption(3, u"damaged");
+  std::ranges::replace(damaged, uint8_t(uefi::NodeType::kEnd), uint8_t(uefi::NodeType::kMedia));
+  Set(u"Boot0003", damaged);
+  SetOrder({3, 1, 2});
+
+  ByteWriter key;
+  key.Write(KeyOptionHeader{.modifiers = 0b10, .key_count = 1, .option_crc = uint32_t(crc32(0, option.data(), option.size())), .option = 2});
+  Set(u"Key0010", key.bytes());
+  key.Write(uefi::InputKey{uefi::ScanCode::kF5});
+  Set(u"Key0011", key.bytes());
+
+  qemu.Start();
+  ASSERT_TRUE(qemu.WaitForPost());
+  qemu.Press("ctrl-f5");
+  EXPECT_EQ(Started(), "fail by key;usual;");
+}
+
+TEST_F(Boot, TheRightPasswordBootsAndThreeWrongOnesHalt) {
+  AddOption(1, u"guarded");
+  SetOrder({1});
+  SetupPasswordData data{.user = {u's', u'e', u's', u'a', u'm', u'e'}, .quiet_boot = 1};
+  ScramblePassword(data.user);
+  SetPasswordData(data);
+
+  qemu.Start();
+  ASSERT_TRUE(qemu.WaitForSerial("Enter Password"));
+  qemu.Type("Sesame");
+  qemu.Press("ret");
+  ASSERT_TRUE(qemu.WaitForScreen("the logo again", ShowsLogoAndHint));
+  EXPECT_EQ(Started(), "guarded;");
+  for (const std::u16string_view clear : {u"sesame", u"Sesame", u"SESAME"}) {
+    EXPECT_FALSE(qemu.nvram().Contains(ElementBytes(clear)));
+  }
+
+  qemu.Start();
+  ASSERT_TRUE(qemu.WaitForSerial("Enter Password"));
+  for (int tries = 0; tries < 3; ++tries) {
+    qemu.Type("no");
+    qemu.Press("ret");
+    ASSERT_TRUE(qemu.WaitForSerial("Invalid Password"));
+    qemu.Press("ret");
+  }
+  qemu.Type("sesame");
+  qemu.Press("ret");
+  std::this_thread::sleep_for(3s);
+  EXPECT_FALSE(qemu.Serial().contains("running POST"));
+}
+
+TEST_F(Boot, TheOnlyLogoTableDescribesThePictureOnTheScreen) {
+  AddOption(1, u"os");
+  SetOrder({1});
+  SetPasswordData({.quiet_boot = SetupPasswordData::kNativeLogo});
+  qemu.Start();
+  ASSERT_TRUE(qemu.WaitForPost());
+  const Screen screen = qemu.Screenshot();
+  ASSERT_TRUE(ShowsLogoAndHint(screen));
+  ASSERT_TRUE(qemu.WaitForSerial("probe: done"));
+
+  const std::string log = qemu.Serial();
+  const size_t report = log.find("probe: logo");
+  ASSERT_NE(report, log.npos);
+  EXPECT_EQ(report, log.rfind("probe: logo"));
+  Area area{};
+  uint32_t hash = 0;
+  ASSERT_EQ(std::sscanf(&log[report], "probe: logo sum 0 area %d %d %d %d hash %x", &area.left, &area.top, &area.width,
+                        &area.height, &hash), 5);
+  EXPECT_EQ(screen.Count(area, kLogoWhite), screen.Count(screen.bounds(), kLogoWhite));
+  EXPECT_EQ(hash, PictureHash(area.width, area.height, [&](int x, int y) { return screen.At(area.left + x, area.top + y); }));
+}
+
+}  // namespace
+}  // namespace foyer::machine

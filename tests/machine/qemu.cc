@@ -1,0 +1,201 @@
+#include "tests/machine/qemu.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "tools/common/tool.h"
+
+namespace foyer::machine {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = FOYER_SOURCE_DIR;
+
+// The firmware drops keys that are typed ahead, and polls the tablet.
+constexpr auto kInputPause = 250ms;
+
+// The child ends with the test, however that ends.
+pid_t Spawn(const std::vector<std::string>& command) {
+  std::vector<char*> arguments;
+  for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+  arguments.push_back(nullptr);
+  const pid_t child = fork();
+  if (child != 0) return child;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  execvp(arguments[0], arguments.data());
+  _exit(127);
+}
+
+bool Run(const std::vector<std::string>& command) {
+  int status = -1;
+  waitpid(Spawn(command), &status, 0);
+  return status == 0;
+}
+
+}  // namespace
+
+fs::path FirmwareFile(std::string_view name) { return kRoot / "build/firmware" / name; }
+
+Qemu::Qemu() {
+  static int machines = 0;
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  state_ = kRoot / "build/machine-tests" / std::format("{}.{}.{}", test.test_suite_name(), test.name(), ++machines);
+  fs::remove_all(state_);
+  EXPECT_TRUE(Run({kRoot / "scripts/make-state.sh", state_})) << "is the firmware built?";
+}
+
+Qemu::~Qemu() {
+  const bool failed = testing::Test::HasFailure();
+  if (failed && process_) SaveScreenshot(state_ / "failure.png");
+  Stop();
+  if (failed) {
+    std::cerr << "The serial log and a screenshot are in " << state_ << '\n';
+  } else {
+    fs::remove_all(state_);
+  }
+}
+
+void Qemu::CopyToUsbDrive(const fs::path& file, const fs::path& name) {
+  const std::string drive = state_ / "usb.img";
+  fs::path folder;
+  for (const fs::path& part : name.parent_path()) Run({"mmd", "-D", "s", "-i", drive, "::" + (folder /= part).string()});
+  EXPECT_TRUE(Run({"mcopy", "-D", "o", "-i", drive, file, "::" + name.string()})) << file;
+}
+
+void Qemu::Start(std::vector<std::string> arguments) {
+  Stop();
+  tools::WriteFile(state_ / "serial.log", {});
+  serial_position_ = 0;
+  int ends[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+  arguments.insert(arguments.begin(), {kRoot / "scripts/run-machine.sh", state_, "-display", "none", "-serial",
+                                       "file:" + (state_ / "serial.log").string(), "-chardev",
+                                       std::format("socket,id=qmp,fd={}", ends[1]), "-mon", "qmp,mode=control"});
+  process_ = Spawn(arguments);
+  close(ends[1]);
+  monitor_ = ends[0];
+  Execute("qmp_capabilities");
+}
+
+void Qemu::Stop() {
+  if (!process_) return;
+  kill(process_, SIGKILL);
+  waitpid(std::exchange(process_, 0), nullptr, 0);
+  close(std::exchange(monitor_, -1));
+}
+
+void Qemu::Reset() { Execute("system_reset"); }
+
+// Empty when QEMU has gone or does not answer.
+std::string Qemu::ReadLine() {
+  std::string line;
+  pollfd monitor{.fd = monitor_, .events = POLLIN};
+  while (!line.ends_with('\n')) {
+    char next = 0;
+    if (poll(&monitor, 1, std::chrono::milliseconds(kLimit).count()) != 1 || read(monitor_, &next, 1) != 1) return {};
+    line += next;
+  }
+  return line;
+}
+
+std::string Qemu::Execute(std::string_view command, std::string_view arguments) {
+  const std::string request = std::format(R"({{"execute":"{}","arguments":{}}})", command, arguments);
+  const bool sent = send(monitor_, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request);
+  std::string reply;
+  // The greeting and events come in between.
+  while (sent && !(reply = ReadLine()).empty() && !reply.starts_with(R"({"error")")) {
+    if (reply.starts_with(R"({"return")")) return reply;
+  }
+  ADD_FAILURE() << request << " failed: " << (reply.empty() ? "QEMU has ended" : reply);
+  return {};
+}
+
+std::string Qemu::Serial() const { return tools::ReadTextFile(state_ / "serial.log"); }
+
+// The line that tells of it; empty when there is none.
+std::string Qemu::Crash() const {
+  const std::string log = Serial();
+  for (const char* sign : {"Exception Type", "board: cannot go on", "Foyer halted: "}) {
+    if (const size_t at = log.find(sign); at != log.npos) return log.substr(at, log.find('\n', at) - at);
+  }
+  return {};
+}
+
+bool Qemu::WaitUntil(std::string_view what, const std::function<bool()>& done, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    std::string problem = Crash();
+    if (Execute("query-status").empty()) problem = "QEMU has ended";
+    if (std::chrono::steady_clock::now() > deadline) problem = "the time ran out";
+    if (!problem.empty()) {
+      ADD_FAILURE() << "waiting for \"" << what << "\": " << problem;
+      return false;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
+}
+
+bool Qemu::WaitForSerial(std::string_view text, std::chrono::seconds limit) {
+  const auto arrived = [&] {
+    const size_t at = Serial().find(text, serial_position_);
+    if (at != std::string::npos) serial_position_ = at + text.size();
+    return at != std::string::npos;
+  };
+  return WaitUntil(text, arrived, limit);
+}
+
+bool Qemu::WaitForScreen(std::string_view what, const std::function<bool(const Screen&)>& done, std::chrono::seconds limit) {
+  return WaitUntil(what, [&] { return done(Screenshot()); }, limit);
+}
+
+Screen Qemu::Screenshot() {
+  const fs::path file = state_ / "screen.ppm";
+  Execute("screendump", std::format(R"({{"filename":"{}"}})", file.string()));
+  return Screen::FromPpm(file);
+}
+
+void Qemu::SaveScreenshot(const fs::path& png) {
+  Execute("screendump", std::format(R"({{"filename":"{}","format":"png"}})", fs::absolute(png).string()));
+}
+
+void Qemu::Press(std::string_view keys) {
+  Execute("human-monitor-command", std::format(R"({{"command-line":"sendkey {} 30"}})", keys));
+  std::this_thread::sleep_for(kInputPause);
+}
+
+void Qemu::Type(std::string_view text) {
+  for (const char character : text) {
+    Press(character == ' ' ? "spc" : std::format("{}{:c}", std::isupper(character) ? "shift-" : "", std::tolower(character)));
+  }
+}
+
+void Qemu::SendInput(const std::string& events) {
+  Execute("input-send-event", std::format(R"({{"events":[{}]}})", events));
+  std::this_thread::sleep_for(kInputPause);
+}
+
+void Qemu::MovePointer(int x, int y) {
+  const auto axis = [](char name, int pixel, int pixels) {
+    constexpr int kTabletRange = 0x8000;
+    return std::format(R"({{"type":"abs","data":{{"axis":"{}","value":{}}}}})", name, (2 * pixel + 1) * kTabletRange / (2 * pixels));
+  };
+  SendInput(axis('x', x, 1024) + "," + axis('y', y, 768));
+}
+
+void Qemu::Click(int x, int y) {
+  MovePointer(x, y);
+  for (const bool down : {true, false}) {
+    SendInput(std::format(R"({{"type":"btn","data":{{"button":"left","down":{}}}}})", down));
+  }
+}
+
+}  // namespace foyer::machine

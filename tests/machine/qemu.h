@@ -1,0 +1,79 @@
+// The reference board in QEMU, as `make run` starts it, for one test.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/machine/nvram.h"
+#include "tests/machine/screen.h"
+
+namespace foyer::machine {
+
+using namespace std::chrono_literals;
+
+// A file of the firmware build, such as "board.efi".
+std::filesystem::path FirmwareFile(std::string_view name);
+
+// The machine's files lie in build/machine-tests/<test>. A test that fails leaves them there, with serial.log
+// and failure.png.
+class Qemu {
+ public:
+  static constexpr std::chrono::seconds kLimit = 90s;
+
+  // A new machine, switched off.
+  Qemu();
+  ~Qemu();
+  Qemu(const Qemu&) = delete;
+  Qemu& operator=(const Qemu&) = delete;
+
+  const std::filesystem::path& state() const { return state_; }
+  Nvram nvram() const { return Nvram(state_ / "nvram.fd"); }
+  // Only while the machine is off. `name` is a path from the root, such as "EFI/BOOT/BOOTX64.EFI".
+  void CopyToUsbDrive(const std::filesystem::path& file, const std::filesystem::path& name);
+
+  // The arguments are added to QEMU's.
+  void Start(std::vector<std::string> arguments = {});
+  void Stop();
+  void Reset();
+
+  // A wait that runs out, a crash of the firmware and the end of QEMU each fail the test and give false.
+  [[nodiscard]] bool WaitUntil(std::string_view what, const std::function<bool()>& done, std::chrono::seconds limit = kLimit);
+  // Looks only at what came after the text that the last such wait found.
+  [[nodiscard]] bool WaitForSerial(std::string_view text, std::chrono::seconds limit = kLimit);
+  [[nodiscard]] bool WaitForScreen(std::string_view what, const std::function<bool(const Screen&)>& done,
+                                   std::chrono::seconds limit = kLimit);
+  // Until the board has handed over to the POST manager, which takes keys from then on.
+  [[nodiscard]] bool WaitForPost() { return WaitForSerial("board: running POST"); }
+
+  // Everything since Start. It holds what the text console shows, too.
+  std::string Serial() const;
+  Screen Screenshot();
+  void SaveScreenshot(const std::filesystem::path& png);
+
+  // In QEMU's names: "ret", "delete", "ctrl-f1".
+  void Press(std::string_view keys);
+  // Letters, digits and blanks.
+  void Type(std::string_view text);
+  // In pixels of a screen of 1024 x 768.
+  void MovePointer(int x, int y);
+  void Click(int x, int y);
+
+  // Runs a command of QEMU's machine protocol, whose arguments are a JSON object, and gives the reply.
+  std::string Execute(std::string_view command, std::string_view arguments = "{}");
+
+ private:
+  std::string ReadLine();
+  std::string Crash() const;
+  void SendInput(const std::string& events);
+
+  std::filesystem::path state_;
+  pid_t process_ = 0;
+  int monitor_ = -1;
+  size_t serial_position_ = 0;
+};
+
+}  // namespace foyer::machine
