@@ -74,6 +74,8 @@ void Nvram::Set(const VariableName& variable, ByteSpan value, uint32_t attribute
   tools::WriteFile(file_, store);
 }
 
-bool Nvram::Contains(ByteSpan bytes) const { return std::ranges::contains_subrange(tools::ReadFile(file_), bytes); }
+bool Nvram::Contains(ByteSpan bytes) const {
+  return std::ranges::contains_subrange(tools::ReadFile(file_), bytes);
+}
 
 }  // namespace foyer::machine

@@ -15,7 +15,8 @@ class Nvram {
   std::optional<Bytes> Get(const VariableName& variable) const;
 
   // Only while the machine is off.
-  void Set(const VariableName& variable, ByteSpan value, uint32_t attributes = uefi::kVariableDefaultAttributes);
+  void Set(const VariableName& variable, ByteSpan value,
+           uint32_t attributes = uefi::kVariableDefaultAttributes);
 
   // Anywhere in the file, replaced values included.
   bool Contains(ByteSpan bytes) const;

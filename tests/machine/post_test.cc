@@ -34,15 +34,18 @@ class Boot : public testing::Test {
 
   // Gives the variable's value. The option names any USB device, so the probe has to be looked for.
   Bytes AddOption(uint16_t number, std::u16string_view probe_options) {
-    const Bytes value = LoadOption{.description = u"Probe",
-                                   .path = DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF}),
-                                   .optional_data = Bytes(std::from_range, ElementBytes(probe_options))}
-                            .Serialize();
+    const Bytes value =
+        LoadOption{.description = u"Probe",
+                   .path = DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF}),
+                   .optional_data = Bytes(std::from_range, ElementBytes(probe_options))}
+            .Serialize();
     Set(OptionVariableName(OptionKind::kBoot, number), value);
     return value;
   }
 
-  void Set(const std::u16string& name, ByteSpan value) { qemu.nvram().Set(GlobalVariable(name.c_str()), value); }
+  void Set(const std::u16string& name, ByteSpan value) {
+    qemu.nvram().Set(GlobalVariable(name.c_str()), value);
+  }
   void SetOrder(const std::vector<uint16_t>& order) { Set(u"BootOrder", ElementBytes(order)); }
 
   void SetPasswordData(const SetupPasswordData& data) {
@@ -97,7 +100,8 @@ TEST_F(Boot, BootNextGoesFirstOnceAndThenTheStoredOrder) {
   AddOption(1, u"last");
   AddOption(2, u"fail first");
   AddOption(3, u"fail next");
-  Set(u"Boot0004", LoadOption{.description = u"Gone", .path = BuildFileDevicePath(nullptr, u"\\GONE.EFI")}.Serialize());
+  Set(u"Boot0004",
+      LoadOption{.description = u"Gone", .path = BuildFileDevicePath(nullptr, u"\\GONE.EFI")}.Serialize());
   SetOrder({2, 4, 1, 3});
   Set(u"BootNext", AsBytes(uint16_t{3}));
 
@@ -115,14 +119,16 @@ TEST_F(Boot, BootNextGoesFirstOnceAndThenTheStoredOrder) {
 TEST_F(Boot, AHotKeyBootsItsOptionBesideDamagedVariables) {
   AddOption(1, u"usual");
   const Bytes option = AddOption(2, u"fail by key");
-  // The platform lets a path through that has no end node.
   Bytes damaged = AddOption(3, u"damaged");
   std::ranges::replace(damaged, uint8_t(uefi::NodeType::kEnd), uint8_t(uefi::NodeType::kMedia));
   Set(u"Boot0003", damaged);
   SetOrder({3, 1, 2});
 
   ByteWriter key;
-  key.Write(KeyOptionHeader{.modifiers = 0b10, .key_count = 1, .option_crc = uint32_t(crc32(0, option.data(), option.size())), .option = 2});
+  key.Write(KeyOptionHeader{.modifiers = 0b10,
+                            .key_count = 1,
+                            .option_crc = uint32_t(crc32(0, option.data(), option.size())),
+                            .option = 2});
   Set(u"Key0010", key.bytes());
   key.Write(uefi::InputKey{uefi::ScanCode::kF5});
   Set(u"Key0011", key.bytes());
@@ -180,10 +186,12 @@ TEST_F(Boot, TheOnlyLogoTableDescribesThePictureOnTheScreen) {
   EXPECT_EQ(report, log.rfind("probe: logo"));
   Area area{};
   uint32_t hash = 0;
-  ASSERT_EQ(std::sscanf(&log[report], "probe: logo sum 0 area %d %d %d %d hash %x", &area.left, &area.top, &area.width,
-                        &area.height, &hash), 5);
+  ASSERT_EQ(std::sscanf(&log[report], "probe: logo sum 0 area %d %d %d %d hash %x", &area.left, &area.top,
+                        &area.width, &area.height, &hash),
+            5);
   EXPECT_EQ(screen.Count(area, kLogoWhite), screen.Count(screen.bounds(), kLogoWhite));
-  EXPECT_EQ(hash, PictureHash(area.width, area.height, [&](int x, int y) { return screen.At(area.left + x, area.top + y); }));
+  EXPECT_EQ(hash, PictureHash(area.width, area.height,
+                              [&](int x, int y) { return screen.At(area.left + x, area.top + y); }));
 }
 
 }  // namespace

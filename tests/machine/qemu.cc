@@ -47,7 +47,8 @@ fs::path FirmwareFile(std::string_view name) { return kRoot / "build/firmware" /
 Qemu::Qemu() {
   static int machines = 0;
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-  state_ = kRoot / "build/machine-tests" / std::format("{}.{}.{}", test.test_suite_name(), test.name(), ++machines);
+  state_ = kRoot / "build/machine-tests" /
+           std::format("{}.{}.{}", test.test_suite_name(), test.name(), ++machines);
   fs::remove_all(state_);
   EXPECT_TRUE(Run({kRoot / "scripts/make-state.sh", state_})) << "is the firmware built?";
 }
@@ -66,7 +67,8 @@ Qemu::~Qemu() {
 void Qemu::CopyToUsbDrive(const fs::path& file, const fs::path& name) {
   const std::string drive = state_ / "usb.img";
   fs::path folder;
-  for (const fs::path& part : name.parent_path()) Run({"mmd", "-D", "s", "-i", drive, "::" + (folder /= part).string()});
+  for (const fs::path& part : name.parent_path())
+    Run({"mmd", "-D", "s", "-i", drive, "::" + (folder /= part).string()});
   EXPECT_TRUE(Run({"mcopy", "-D", "o", "-i", drive, file, "::" + name.string()})) << file;
 }
 
@@ -76,9 +78,10 @@ void Qemu::Start(std::vector<std::string> arguments) {
   serial_position_ = 0;
   int ends[2];
   ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
-  arguments.insert(arguments.begin(), {kRoot / "scripts/run-machine.sh", state_, "-display", "none", "-serial",
-                                       "file:" + (state_ / "serial.log").string(), "-chardev",
-                                       std::format("socket,id=qmp,fd={}", ends[1]), "-mon", "qmp,mode=control"});
+  arguments.insert(arguments.begin(),
+                   {kRoot / "scripts/run-machine.sh", state_, "-display", "none", "-serial",
+                    "file:" + (state_ / "serial.log").string(), "-chardev",
+                    std::format("socket,id=qmp,fd={}", ends[1]), "-mon", "qmp,mode=control"});
   process_ = Spawn(arguments);
   close(ends[1]);
   monitor_ = ends[0];
@@ -100,7 +103,8 @@ std::string Qemu::ReadLine() {
   pollfd monitor{.fd = monitor_, .events = POLLIN};
   while (!line.ends_with('\n')) {
     char next = 0;
-    if (poll(&monitor, 1, std::chrono::milliseconds(kLimit).count()) != 1 || read(monitor_, &next, 1) != 1) return {};
+    if (poll(&monitor, 1, std::chrono::milliseconds(kLimit).count()) != 1 || read(monitor_, &next, 1) != 1)
+      return {};
     line += next;
   }
   return line;
@@ -153,7 +157,8 @@ bool Qemu::WaitForSerial(std::string_view text, std::chrono::seconds limit) {
   return WaitUntil(text, arrived, limit);
 }
 
-bool Qemu::WaitForScreen(std::string_view what, const std::function<bool(const Screen&)>& done, std::chrono::seconds limit) {
+bool Qemu::WaitForScreen(std::string_view what, const std::function<bool(const Screen&)>& done,
+                         std::chrono::seconds limit) {
   return WaitUntil(what, [&] { return done(Screenshot()); }, limit);
 }
 
@@ -174,7 +179,9 @@ void Qemu::Press(std::string_view keys) {
 
 void Qemu::Type(std::string_view text) {
   for (const char character : text) {
-    Press(character == ' ' ? "spc" : std::format("{}{:c}", std::isupper(character) ? "shift-" : "", std::tolower(character)));
+    Press(character == ' '
+              ? "spc"
+              : std::format("{}{:c}", std::isupper(character) ? "shift-" : "", std::tolower(character)));
   }
 }
 
@@ -186,7 +193,8 @@ void Qemu::SendInput(const std::string& events) {
 void Qemu::MovePointer(int x, int y) {
   const auto axis = [](char name, int pixel, int pixels) {
     constexpr int kTabletRange = 0x8000;
-    return std::format(R"({{"type":"abs","data":{{"axis":"{}","value":{}}}}})", name, (2 * pixel + 1) * kTabletRange / (2 * pixels));
+    return std::format(R"({{"type":"abs","data":{{"axis":"{}","value":{}}}}})", name,
+                       (2 * pixel + 1) * kTabletRange / (2 * pixels));
   };
   SendInput(axis('x', x, 1024) + "," + axis('y', y, 768));
 }

@@ -41,7 +41,8 @@ class Qemu {
   void Reset();
 
   // A wait that runs out, a crash of the firmware and the end of QEMU each fail the test and give false.
-  [[nodiscard]] bool WaitUntil(std::string_view what, const std::function<bool()>& done, std::chrono::seconds limit = kLimit);
+  [[nodiscard]] bool WaitUntil(std::string_view what, const std::function<bool()>& done,
+                               std::chrono::seconds limit = kLimit);
   // Looks only at what came after the text that the last such wait found.
   [[nodiscard]] bool WaitForSerial(std::string_view text, std::chrono::seconds limit = kLimit);
   [[nodiscard]] bool WaitForScreen(std::string_view what, const std::function<bool(const Screen&)>& done,

@@ -1,5 +1,6 @@
 // A program to boot in tests. It reports on the serial console what it was started with. With load options
-// that begin with "fail" it returns an error; otherwise it takes the machine over as an operating system does.
+// that begin with "fail" it returns an error; otherwise it takes the machine over as an operating system
+// does.
 #include <algorithm>
 #include <numeric>
 
@@ -37,9 +38,12 @@ void ReportLogo(const uefi::BgrtTable& table) {
 void ReportLogos() {
   constexpr Guid kAcpi20TableGuid = "8868E871-E4F1-11D3-BC22-0080C73C8881"_guid;
   constexpr size_t kExtendedRootOffset = 24;
-  const ByteSpan pointer(static_cast<const uint8_t*>(FindConfigTable(kAcpi20TableGuid)), kExtendedRootOffset + 8);
-  const auto* root = reinterpret_cast<const uefi::AcpiTableHeader*>(*ReadAt<uint64_t>(pointer, kExtendedRootOffset));
-  for (const uint64_t address : ReadArray<uint64_t>({reinterpret_cast<const uint8_t*>(root + 1), root->length - sizeof *root})) {
+  const ByteSpan pointer(static_cast<const uint8_t*>(FindConfigTable(kAcpi20TableGuid)),
+                         kExtendedRootOffset + 8);
+  const auto* root =
+      reinterpret_cast<const uefi::AcpiTableHeader*>(*ReadAt<uint64_t>(pointer, kExtendedRootOffset));
+  for (const uint64_t address :
+       ReadArray<uint64_t>({reinterpret_cast<const uint8_t*>(root + 1), root->length - sizeof *root})) {
     const auto* table = reinterpret_cast<const uefi::BgrtTable*>(address);
     if (std::ranges::equal(table->header.signature, uefi::BgrtTable::kSignature)) ReportLogo(*table);
   }
@@ -47,7 +51,8 @@ void ReportLogos() {
 
 // Nothing can be allocated afterwards.
 [[noreturn]] void TakeOver(Handle image) {
-  const auto exit_boot_services = reinterpret_cast<Status(EFIAPI*)(Handle, size_t key)>(Boot().ExitBootServices);
+  const auto exit_boot_services =
+      reinterpret_cast<Status(EFIAPI*)(Handle, size_t key)>(Boot().ExitBootServices);
   static uefi::MemoryDescriptor map[1024];
   size_t key = 0;
   do {
@@ -58,8 +63,10 @@ void ReportLogos() {
 
   char languages[128] = {};
   size_t size = sizeof languages - 1;
-  Runtime().GetVariable(kPlatformLangCodesVariable.name, &kPlatformLangCodesVariable.vendor, nullptr, &size, languages);
-  for (const auto piece : std::initializer_list<std::string_view>{"probe: took over with languages ", languages, "\nprobe: done\n"}) {
+  Runtime().GetVariable(kPlatformLangCodesVariable.name, &kPlatformLangCodesVariable.vendor, nullptr, &size,
+                        languages);
+  for (const auto piece : std::initializer_list<std::string_view>{"probe: took over with languages ",
+                                                                  languages, "\nprobe: done\n"}) {
     hardware::WriteDebugConsole(piece);
   }
   hardware::Halt();
@@ -70,8 +77,10 @@ void ReportLogos() {
 Status EFIAPI BootProbeEntry(Handle image, uefi::SystemTable* system_table) {
   SetSystemTable(system_table);
   const auto* loaded = HandleProtocol<uefi::LoadedImageProtocol>(image);
-  const std::u16string options = TextIn({static_cast<const uint8_t*>(loaded->load_options), loaded->load_options_size});
-  Print(u"started \"%s\" as option %d", options, ReadVariable<uint16_t>(kBootCurrentVariable).value_or(UINT16_MAX));
+  const std::u16string options =
+      TextIn({static_cast<const uint8_t*>(loaded->load_options), loaded->load_options_size});
+  Print(u"started \"%s\" as option %d", options,
+        ReadVariable<uint16_t>(kBootCurrentVariable).value_or(UINT16_MAX));
   if (options.starts_with(u"fail")) return Status::kLoadError;
   ReportLogos();
   TakeOver(image);
