@@ -1,0 +1,31 @@
+#include "tests/sim/collation.h"
+
+#include <fnmatch.h>
+#include <strings.h>
+
+#include "platform/support/protocol.h"
+#include "platform/support/text.h"
+#include "platform/uefi/unicode_collation.h"
+
+namespace foyer::sim {
+namespace {
+
+using Collation = uefi::UnicodeCollationProtocol;
+
+intptr_t EFIAPI Compare(Collation*, const char16_t* first, const char16_t* second) {
+  return strcasecmp(ToUtf8(first).c_str(), ToUtf8(second).c_str());
+}
+
+bool EFIAPI Match(Collation*, const char16_t* text, const char16_t* pattern) {
+  return fnmatch(ToUtf8(pattern).c_str(), ToUtf8(text).c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0;
+}
+
+}  // namespace
+
+void ProvideCollation() {
+  static Collation collation{.StriColl = Compare, .MetaiMatch = Match, .supported_languages = "en"};
+  Handle handle = nullptr;
+  InstallProtocol<Collation>(handle, &collation);
+}
+
+}  // namespace foyer::sim

@@ -1,0 +1,27 @@
+// Misuse that ends a test, and failures that a test injects.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/support/result.h"
+
+namespace foyer::sim {
+
+// The code under test broke a rule of UEFI.
+[[noreturn]] void Violation(std::string_view what);
+
+inline void Require(bool condition, std::string_view what) {
+  if (!condition) Violation(what);
+}
+
+// Asked before each service that can fail, with its name. An error is what the service then returns.
+inline std::function<Status(std::string_view service)> FaultInjector;
+
+// Makes every call of one service fail from now on.
+void FailEvery(std::string_view service, Status status = Status::kDeviceError);
+
+// For simulated services: TRY(EnterService("SetVariable")).
+Status EnterService(std::string_view service);
+
+}  // namespace foyer::sim
