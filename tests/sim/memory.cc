@@ -53,6 +53,15 @@ Status EFIAPI AllocatePages(uefi::AllocateType type, uefi::MemoryType, size_t pa
 
 Status EFIAPI FreePages(uefi::PhysicalAddress memory, size_t) { return FreePool(reinterpret_cast<void*>(memory)); }
 
+Status EFIAPI GetMemoryMap(size_t* size, uefi::MemoryDescriptor* map, size_t* key, size_t* descriptor_size, uint32_t* version) {
+  constexpr uint64_t kInstalledBytes = uint64_t{16} << 30;
+  const uefi::MemoryDescriptor all{.type = uefi::MemoryType::kConventional, .number_of_pages = kInstalledBytes / uefi::kPageSize};
+  *key = usage.allocations;
+  *descriptor_size = sizeof all;
+  *version = 1;
+  return CopyOut(AsBytes(all), map, size);
+}
+
 }  // namespace
 
 void ProvideMemoryServices(uefi::BootServices& services) {
@@ -60,6 +69,7 @@ void ProvideMemoryServices(uefi::BootServices& services) {
   services.FreePool = FreePool;
   services.AllocatePages = AllocatePages;
   services.FreePages = FreePages;
+  services.GetMemoryMap = GetMemoryMap;
 }
 
 void* PoolCopy(ByteSpan bytes) {
