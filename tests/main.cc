@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-// A simulated firmware's violation aborts, and this shows where. Container annotations need every library to be
-// instrumented, which Skia is not; libc++'s own bounds checks are on instead.
-extern "C" const char* __asan_default_options() { return "handle_abort=1:allocator_may_return_null=1:detect_stack_use_after_return=0:detect_container_overflow=0"; }
+// A simulated firmware's violation aborts, and this shows where. Container annotations need every library to
+// be instrumented, which Skia is not; libc++'s own bounds checks are on instead.
+extern "C" const char* __asan_default_options() {
+  return "handle_abort=1:allocator_may_return_null=1:detect_stack_use_after_return=0:detect_container_"
+         "overflow=0";
+}
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 namespace {
@@ -29,7 +32,8 @@ std::vector<std::string> SelectedTests() {
   for (int i = 0; i < tests.total_test_suite_count(); ++i) {
     const testing::TestSuite& suite = *tests.GetTestSuite(i);
     for (int j = 0; j < suite.total_test_count(); ++j) {
-      if (suite.GetTestInfo(j)->should_run()) names.push_back(std::string(suite.name()) + "." + suite.GetTestInfo(j)->name());
+      if (suite.GetTestInfo(j)->should_run())
+        names.push_back(std::string(suite.name()) + "." + suite.GetTestInfo(j)->name());
     }
   }
   return names;

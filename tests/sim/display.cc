@@ -41,13 +41,17 @@ Display::Display(std::vector<Resolution> modes) : modes_(std::move(modes)) {
 
 void Display::Install() {
   Handle handle = nullptr;
-  InstallProtocol(handle, uefi::DevicePathProtocol::kGuid, const_cast<uefi::DevicePathProtocol*>(path_.get()));
+  InstallProtocol(handle, uefi::DevicePathProtocol::kGuid,
+                  const_cast<uefi::DevicePathProtocol*>(path_.get()));
   InstallProtocol<GraphicsOutputProtocol>(handle, this);
 }
 
 uefi::GraphicsModeInfo Display::InfoOf(uint32_t number) const {
   const auto [columns, rows] = modes_[number];
-  return {.width = columns, .height = rows, .pixel_format = uefi::PixelFormat::kBltOnly, .pixels_per_scan_line = columns};
+  return {.width = columns,
+          .height = rows,
+          .pixel_format = uefi::PixelFormat::kBltOnly,
+          .pixels_per_scan_line = columns};
 }
 
 Status Display::OnQueryMode(uint32_t number, size_t* size, uefi::GraphicsModeInfo** info) {
@@ -65,16 +69,23 @@ Status Display::OnSetMode(uint32_t number) {
   return Status::kSuccess;
 }
 
-Status Display::OnBlt(BltPixel* buffer, BltOperation operation, size_t source_x, size_t source_y, size_t to_x, size_t to_y, size_t columns, size_t rows, size_t row_bytes) {
+Status Display::OnBlt(BltPixel* buffer, BltOperation operation, size_t source_x, size_t source_y, size_t to_x,
+                      size_t to_y, size_t columns, size_t rows, size_t row_bytes) {
   RequireTpl(uefi::Tpl::kNotify, "Blt");
-  const bool from_video = operation == BltOperation::kVideoToBuffer || operation == BltOperation::kVideoToVideo;
+  const bool from_video =
+      operation == BltOperation::kVideoToBuffer || operation == BltOperation::kVideoToVideo;
   const bool to_video = operation != BltOperation::kVideoToBuffer;
-  const auto fits = [&](size_t x, size_t y) { return columns <= width() && rows <= height() && x <= width() - columns && y <= height() - rows; };
-  if (columns == 0 || rows == 0 || (from_video && !fits(source_x, source_y)) || (to_video && !fits(to_x, to_y))) {
+  const auto fits = [&](size_t x, size_t y) {
+    return columns <= width() && rows <= height() && x <= width() - columns && y <= height() - rows;
+  };
+  if (columns == 0 || rows == 0 || (from_video && !fits(source_x, source_y)) ||
+      (to_video && !fits(to_x, to_y))) {
     return Status::kInvalidParameter;
   }
   const size_t stride = row_bytes ? row_bytes / sizeof(BltPixel) : columns;
-  const auto at = [&](bool video, size_t x, size_t y) { return video ? &pixels_[y * width() + x] : &buffer[y * stride + x]; };
+  const auto at = [&](bool video, size_t x, size_t y) {
+    return video ? &pixels_[y * width() + x] : &buffer[y * stride + x];
+  };
   for (size_t i = 0; i < rows; ++i) {
     const size_t row = to_y > source_y && from_video ? rows - 1 - i : i;
     BltPixel* target = at(to_video, to_x, to_y + row);

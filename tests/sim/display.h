@@ -31,7 +31,8 @@ class Display : public uefi::GraphicsOutputProtocol {
  private:
   Status OnQueryMode(uint32_t number, size_t* size, uefi::GraphicsModeInfo** info);
   Status OnSetMode(uint32_t number);
-  Status OnBlt(uefi::BltPixel* buffer, uefi::BltOperation operation, size_t source_x, size_t source_y, size_t to_x, size_t to_y, size_t columns, size_t rows, size_t row_bytes);
+  Status OnBlt(uefi::BltPixel* buffer, uefi::BltOperation operation, size_t source_x, size_t source_y,
+               size_t to_x, size_t to_y, size_t columns, size_t rows, size_t row_bytes);
   uefi::GraphicsModeInfo InfoOf(uint32_t number) const;
 
   std::vector<Resolution> modes_;

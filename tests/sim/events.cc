@@ -38,7 +38,8 @@ EventRecord& Find(uefi::Event event) {
 
 void RunPending() {
   for (;;) {
-    const auto next = std::ranges::max_element(pending, {}, [](uefi::Event event) { return Find(event).tpl; });
+    const auto next =
+        std::ranges::max_element(pending, {}, [](uefi::Event event) { return Find(event).tpl; });
     if (next == pending.end() || Find(*next).tpl <= tpl) return;
     const uefi::Event event = *next;
     pending.erase(next);
@@ -73,16 +74,19 @@ void EFIAPI RestoreTpl(Tpl level) {
   RunPending();
 }
 
-Status EFIAPI CreateEventEx(uint32_t type, Tpl level, uefi::EventNotify notify, void* context, const uefi::Guid* group, uefi::Event* event) {
+Status EFIAPI CreateEventEx(uint32_t type, Tpl level, uefi::EventNotify notify, void* context,
+                            const uefi::Guid* group, uefi::Event* event) {
   TRY(EnterService("CreateEvent"));
   const bool notifies = type & (uefi::kEventNotifySignal | uefi::kEventNotifyWait);
-  Require(!notifies || (notify && level > Tpl::kApplication), "an event needs a notify function above kApplication");
+  Require(!notifies || (notify && level > Tpl::kApplication),
+          "an event needs a notify function above kApplication");
   *event = reinterpret_cast<uefi::Event>(++last_handle);
   events[*event] = {type, level, notify, context, group ? std::optional(*group) : std::nullopt};
   return Status::kSuccess;
 }
 
-Status EFIAPI CreateEvent(uint32_t type, Tpl level, uefi::EventNotify notify, void* context, uefi::Event* event) {
+Status EFIAPI CreateEvent(uint32_t type, Tpl level, uefi::EventNotify notify, void* context,
+                          uefi::Event* event) {
   return CreateEventEx(type, level, notify, context, nullptr, event);
 }
 
@@ -91,7 +95,8 @@ Status EFIAPI SetTimer(uefi::Event event, uefi::TimerDelay delay, uint64_t hundr
   Require(record.type & uefi::kEventTimer, "SetTimer on an event that is no timer");
   const Duration time(hundred_nanoseconds / 10);
   record.due = delay == uefi::TimerDelay::kCancel ? std::nullopt : std::optional(Now() + time);
-  record.period = delay == uefi::TimerDelay::kPeriodic ? std::optional(std::max(time, kPollTime)) : std::nullopt;
+  record.period =
+      delay == uefi::TimerDelay::kPeriodic ? std::optional(std::max(time, kPollTime)) : std::nullopt;
   return Status::kSuccess;
 }
 

@@ -25,7 +25,9 @@ void Violation(std::string_view what) {
 }
 
 void FailEvery(std::string_view service, Status status) {
-  FaultInjector = [name = std::string(service), status](std::string_view called) { return called == name ? status : Status::kSuccess; };
+  FaultInjector = [name = std::string(service), status](std::string_view called) {
+    return called == name ? status : Status::kSuccess;
+  };
 }
 
 Status EnterService(std::string_view service) {

@@ -36,7 +36,8 @@ void Switch(ucontext_t& from, ucontext_t& to, const void* to_stack, size_t to_si
 }  // namespace
 
 Fibre::Fibre(std::function<void()> body) : body_(std::move(body)) {
-  auto* memory = static_cast<uint8_t*>(mmap(nullptr, kGuardSize + kStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  auto* memory = static_cast<uint8_t*>(
+      mmap(nullptr, kGuardSize + kStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
   mprotect(memory, kGuardSize, PROT_NONE);
   stack_ = {memory + kGuardSize, kStackSize};
   if (__lsan_register_root_region) __lsan_register_root_region(stack_.data(), stack_.size());
@@ -52,7 +53,8 @@ Fibre::~Fibre() {
 
 void Fibre::Main() {
   Fibre& self = *current;
-  if (__sanitizer_finish_switch_fiber) __sanitizer_finish_switch_fiber(nullptr, &self.caller_stack_, &self.caller_stack_size_);
+  if (__sanitizer_finish_switch_fiber)
+    __sanitizer_finish_switch_fiber(nullptr, &self.caller_stack_, &self.caller_stack_size_);
   self.body_();
   self.finished_ = true;
   self.Suspend();

@@ -21,7 +21,10 @@ namespace {
 
 uefi::BootServices boot_services{.header = {.header_size = sizeof boot_services}};
 uefi::RuntimeServices runtime_services;
-uefi::SystemTable system_table{.header = {.header_size = sizeof system_table}, .firmware_vendor = u"Simulated", .runtime_services = &runtime_services, .boot_services = &boot_services};
+uefi::SystemTable system_table{.header = {.header_size = sizeof system_table},
+                               .firmware_vendor = u"Simulated",
+                               .runtime_services = &runtime_services,
+                               .boot_services = &boot_services};
 
 Status EFIAPI InstallConfigurationTable(const Guid* guid, void* table) {
   static std::vector<uefi::ConfigurationTable> tables;
@@ -41,7 +44,8 @@ Status EFIAPI CalculateCrc32(const void* data, size_t size, uint32_t* crc) {
 
 Status EFIAPI SetWatchdogTimer(size_t, uint64_t, size_t, const char16_t*) { return Status::kSuccess; }
 
-Status EFIAPI ReportStatusCode(uint32_t type, uint32_t value, uint32_t, const Guid*, const uefi::StatusCodeData* data) {
+Status EFIAPI ReportStatusCode(uint32_t type, uint32_t value, uint32_t, const Guid*,
+                               const uefi::StatusCodeData* data) {
   if (type == uefi::kDebugCode) {
     DebugTexts += reinterpret_cast<const uefi::StatusCodeStringData*>(data)->text;
   } else {

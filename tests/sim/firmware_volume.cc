@@ -14,12 +14,14 @@ namespace {
 
 class FirmwareVolume : public uefi::FirmwareVolume2Protocol {
  public:
-  FirmwareVolume(std::vector<tools::VolumeFile> files, uint32_t number) : FirmwareVolume2Protocol{}, files_(std::move(files)) {
+  FirmwareVolume(std::vector<tools::VolumeFile> files, uint32_t number)
+      : FirmwareVolume2Protocol{}, files_(std::move(files)) {
     ReadFile = Thunk<&FirmwareVolume::OnReadFile>::Call;
     ReadSection = Thunk<&FirmwareVolume::OnReadSection>::Call;
     const Guid name{.data1 = number};
     path_.Append({uefi::kFirmwareVolumeNode, AsBytes(name)});
-    InstallProtocol(handle_, uefi::DevicePathProtocol::kGuid, const_cast<uefi::DevicePathProtocol*>(path_.get()));
+    InstallProtocol(handle_, uefi::DevicePathProtocol::kGuid,
+                    const_cast<uefi::DevicePathProtocol*>(path_.get()));
     InstallProtocol<FirmwareVolume2Protocol>(handle_, this);
   }
 
@@ -45,7 +47,8 @@ class FirmwareVolume : public uefi::FirmwareVolume2Protocol {
     return Status::kSuccess;
   }
 
-  Status OnReadFile(const Guid* name, void** buffer, size_t* size, uefi::FileType* type, uint32_t*, uint32_t*) {
+  Status OnReadFile(const Guid* name, void** buffer, size_t* size, uefi::FileType* type, uint32_t*,
+                    uint32_t*) {
     const auto file = std::ranges::find(files_, *name, &tools::VolumeFile::name);
     if (file == files_.end()) return Status::kNotFound;
     const Bytes body = tools::BuildSections(file->sections);
@@ -55,7 +58,8 @@ class FirmwareVolume : public uefi::FirmwareVolume2Protocol {
     return Status::kSuccess;
   }
 
-  Status OnReadSection(const Guid* name, uefi::SectionType type, size_t instance, void** buffer, size_t* size, uint32_t*) {
+  Status OnReadSection(const Guid* name, uefi::SectionType type, size_t instance, void** buffer, size_t* size,
+                       uint32_t*) {
     TRY(EnterService("ReadSection"));
     const auto file = std::ranges::find(files_, *name, &tools::VolumeFile::name);
     if (file == files_.end()) return Status::kNotFound;
@@ -81,7 +85,8 @@ Result<tools::VolumeFile> ReadVolumeFile(ByteReader& volume) {
   while (!body.AtEnd()) {
     TRY(body.Seek(AlignUp(body.position(), uefi::SectionHeader::kAlignment)));
     const auto section = TRY(body.Read<uefi::SectionHeader>());
-    file.sections.push_back({section.type, Bytes(std::from_range, TRY(body.Take(section.size.value() - sizeof section)))});
+    file.sections.push_back(
+        {section.type, Bytes(std::from_range, TRY(body.Take(section.size.value() - sizeof section)))});
   }
   return file;
 }
@@ -114,6 +119,8 @@ std::vector<tools::VolumeFile> ParseVolume(ByteSpan volume) {
   return files;
 }
 
-Handle OpenVolume(std::vector<tools::VolumeFile> files) { return volumes.emplace_back(std::move(files), volumes.size()).handle(); }
+Handle OpenVolume(std::vector<tools::VolumeFile> files) {
+  return volumes.emplace_back(std::move(files), volumes.size()).handle();
+}
 
 }  // namespace foyer::sim

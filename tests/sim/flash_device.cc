@@ -12,7 +12,8 @@ constexpr uint64_t kBlockCount = (16 << 20) / kBlockSize;
 
 }  // namespace
 
-FlashDevice::FlashDevice() : BlockIoProtocol{}, media_{.present = true, .block_size = kBlockSize, .last_block = kBlockCount - 1} {
+FlashDevice::FlashDevice()
+    : BlockIoProtocol{}, media_{.present = true, .block_size = kBlockSize, .last_block = kBlockCount - 1} {
   media = &media_;
   ReadBlocks = Thunk<&FlashDevice::OnRead>::Call;
   WriteBlocks = Thunk<&FlashDevice::OnWrite>::Call;
@@ -22,7 +23,8 @@ FlashDevice::FlashDevice() : BlockIoProtocol{}, media_{.present = true, .block_s
 
 void FlashDevice::Install() {
   Handle handle = nullptr;
-  InstallProtocol(handle, uefi::DevicePathProtocol::kGuid, const_cast<uefi::DevicePathProtocol*>(path_.get()));
+  InstallProtocol(handle, uefi::DevicePathProtocol::kGuid,
+                  const_cast<uefi::DevicePathProtocol*>(path_.get()));
   InstallProtocol<BlockIoProtocol>(handle, this);
 }
 

@@ -31,7 +31,8 @@ std::vector<Guid> install_log;
 uintptr_t last_handle = 0x1000;
 
 Interface* Find(Handle handle, const Guid& guid) {
-  const auto found = std::ranges::find_if(interfaces, [&](const Interface& it) { return it.handle == handle && it.guid == guid; });
+  const auto found = std::ranges::find_if(
+      interfaces, [&](const Interface& it) { return it.handle == handle && it.guid == guid; });
   return found == interfaces.end() ? nullptr : &*found;
 }
 
@@ -39,7 +40,8 @@ Interface* NextFor(const Guid* guid, void* key) {
   auto* registration = static_cast<Registration*>(key);
   for (Interface& interface : interfaces) {
     if (!registration && interface.guid == *guid) return &interface;
-    if (registration && interface.guid == registration->guid && interface.serial >= registration->next_serial) {
+    if (registration && interface.guid == registration->guid &&
+        interface.serial >= registration->next_serial) {
       registration->next_serial = interface.serial + 1;
       return &interface;
     }
@@ -87,7 +89,8 @@ Status EFIAPI Reinstall(Handle handle, const Guid* guid, void* old_pointer, void
   return Status::kSuccess;
 }
 
-Status EFIAPI Open(Handle handle, const Guid* guid, void** pointer, Handle agent, Handle controller, uint32_t attributes) {
+Status EFIAPI Open(Handle handle, const Guid* guid, void** pointer, Handle agent, Handle controller,
+                   uint32_t attributes) {
   TRY(EnterService("OpenProtocol"));
   Interface* found = Find(handle, *guid);
   if (!found) return handle ? Status::kUnsupported : Status::kInvalidParameter;
@@ -102,11 +105,14 @@ Status EFIAPI Get(Handle handle, const Guid* guid, void** pointer) {
 
 Status EFIAPI Close(Handle handle, const Guid* guid, Handle agent, Handle controller) {
   Interface* found = Find(handle, *guid);
-  const auto is_theirs = [&](const auto& user) { return user.agent == agent && user.controller == controller; };
+  const auto is_theirs = [&](const auto& user) {
+    return user.agent == agent && user.controller == controller;
+  };
   return found && std::erase_if(found->users, is_theirs) ? Status::kSuccess : Status::kNotFound;
 }
 
-Status EFIAPI ListUsers(Handle handle, const Guid* guid, uefi::OpenProtocolInformationEntry** entries, size_t* count) {
+Status EFIAPI ListUsers(Handle handle, const Guid* guid, uefi::OpenProtocolInformationEntry** entries,
+                        size_t* count) {
   const Interface* found = Find(handle, *guid);
   return found ? GiveArray(found->users, entries, count) : Status::kNotFound;
 }
@@ -132,7 +138,8 @@ Status EFIAPI Locate(const Guid* guid, void* key, void** pointer) {
   return found ? Status::kSuccess : Status::kNotFound;
 }
 
-Status EFIAPI ListHandles(uefi::LocateSearchType type, const Guid* guid, void* key, size_t* count, Handle** handles) {
+Status EFIAPI ListHandles(uefi::LocateSearchType type, const Guid* guid, void* key, size_t* count,
+                          Handle** handles) {
   TRY(EnterService("LocateHandleBuffer"));
   std::vector<Handle> found;
   if (type == uefi::LocateSearchType::kByRegisterNotify) {
@@ -150,7 +157,8 @@ Status EFIAPI LocateDevicePath(const Guid* guid, const uefi::DevicePathProtocol*
   const ByteSpan wanted(reinterpret_cast<const uint8_t*>(*path), DevicePathSize(*path));
   std::optional<size_t> longest;
   for (const Interface& interface : interfaces) {
-    const Interface* own = interface.guid == *guid ? Find(interface.handle, uefi::DevicePathProtocol::kGuid) : nullptr;
+    const Interface* own =
+        interface.guid == *guid ? Find(interface.handle, uefi::DevicePathProtocol::kGuid) : nullptr;
     if (!own) continue;
     const DevicePath own_path = DevicePathCopy(static_cast<const uefi::DevicePathProtocol*>(own->pointer));
     const ByteSpan nodes = own_path.bytes().first(own_path.bytes().size() - sizeof(uefi::DevicePathProtocol));

@@ -38,7 +38,9 @@ void WritePort8(uint16_t port, uint8_t value) {
 uint64_t ReadMsr(uint32_t index) { return Chipset.msrs[index]; }
 void WriteMsr(uint32_t index, uint64_t value) { Chipset.msrs[index] = value; }
 
-uint8_t ReadMmio8(uint64_t address) { return Chipset.memory.contains(address) ? Chipset.memory[address] : kEmptyBus; }
+uint8_t ReadMmio8(uint64_t address) {
+  return Chipset.memory.contains(address) ? Chipset.memory[address] : kEmptyBus;
+}
 
 uint32_t ReadMmio32(uint64_t address) {
   uint32_t value = 0;

@@ -80,7 +80,8 @@ Status AddLanguage(PackageList& list, ByteSpan package) {
 void Notify(HiiHandle handle, const Package& package, PackageNotifyType when) {
   for (const Listener& listener : std::list(listeners)) {
     if (listener.type != package.type || listener.when != when) continue;
-    listener.notify(package.type, nullptr, reinterpret_cast<const uefi::PackageHeader*>(package.bytes.data()), handle, when);
+    listener.notify(package.type, nullptr, reinterpret_cast<const uefi::PackageHeader*>(package.bytes.data()),
+                    handle, when);
   }
 }
 
@@ -94,7 +95,9 @@ Status AddPackages(HiiHandle handle, const std::vector<Package>& packages, Packa
 }
 
 void RemovePackages(HiiHandle handle, PackageType type) {
-  const auto goes = [type](const Package& package) { return type == PackageType::kAll || package.type == type; };
+  const auto goes = [type](const Package& package) {
+    return type == PackageType::kAll || package.type == type;
+  };
   for (const Package& package : std::vector(lists.at(handle).packages)) {
     if (goes(package)) Notify(handle, package, PackageNotifyType::kRemove);
   }
@@ -117,7 +120,8 @@ Result<Language*> FindLanguage(HiiHandle handle, std::string_view tag) {
 using Database = uefi::HiiDatabaseProtocol;
 using Strings = uefi::HiiStringProtocol;
 
-Status EFIAPI NewPackageList(Database*, const uefi::PackageListHeader* list, Handle driver, HiiHandle* handle) {
+Status EFIAPI NewPackageList(Database*, const uefi::PackageListHeader* list, Handle driver,
+                             HiiHandle* handle) {
   TRY(EnterService("NewPackageList"));
   const std::vector<Package> packages = TRY(SplitPackages(list));
   *handle = reinterpret_cast<HiiHandle>(++last_handle);
@@ -142,7 +146,8 @@ Status EFIAPI UpdatePackageList(Database*, HiiHandle handle, const uefi::Package
 Status EFIAPI ListPackageLists(Database*, PackageType type, const Guid*, size_t* size, HiiHandle* handles) {
   std::vector<HiiHandle> found;
   for (const auto& [handle, list] : lists) {
-    if (type == PackageType::kAll || std::ranges::contains(list.packages, type, &Package::type)) found.push_back(handle);
+    if (type == PackageType::kAll || std::ranges::contains(list.packages, type, &Package::type))
+      found.push_back(handle);
   }
   return found.empty() ? Status::kNotFound : CopyOut(ElementBytes(found), handles, size);
 }
@@ -155,7 +160,8 @@ Status EFIAPI ExportPackageLists(Database*, HiiHandle handle, size_t* size, void
   return CopyOut(tools::BuildPackageList(list->guid, packages.bytes()), buffer, size);
 }
 
-Status EFIAPI RegisterPackageNotify(Database*, PackageType type, const Guid*, uefi::PackageNotify notify, PackageNotifyType when, Handle* registration) {
+Status EFIAPI RegisterPackageNotify(Database*, PackageType type, const Guid*, uefi::PackageNotify notify,
+                                    PackageNotifyType when, Handle* registration) {
   TRY(EnterService("RegisterPackageNotify"));
   *registration = reinterpret_cast<Handle>(&listeners.emplace_back(type, notify, when));
   return Status::kSuccess;
@@ -171,7 +177,8 @@ Status EFIAPI GetPackageListHandle(Database*, HiiHandle handle, Handle* driver) 
   return Status::kSuccess;
 }
 
-Status EFIAPI NewString(Strings*, HiiHandle handle, uefi::StringId* id, const char* tag, const char16_t*, const char16_t* text, const void*) {
+Status EFIAPI NewString(Strings*, HiiHandle handle, uefi::StringId* id, const char* tag, const char16_t*,
+                        const char16_t* text, const void*) {
   TRY(EnterService("NewString"));
   Language* language = TRY(FindLanguage(handle, tag));
   PackageList& list = lists.at(handle);
@@ -181,13 +188,16 @@ Status EFIAPI NewString(Strings*, HiiHandle handle, uefi::StringId* id, const ch
   return Status::kSuccess;
 }
 
-Status EFIAPI GetString(Strings*, const char* tag, HiiHandle handle, uefi::StringId id, char16_t* text, size_t* size, void**) {
+Status EFIAPI GetString(Strings*, const char* tag, HiiHandle handle, uefi::StringId id, char16_t* text,
+                        size_t* size, void**) {
   const Language* language = TRY(FindLanguage(handle, tag));
   const auto found = language->strings.find(id);
-  return found == language->strings.end() ? Status::kNotFound : CopyOut(TerminatedBytes(found->second), text, size);
+  return found == language->strings.end() ? Status::kNotFound
+                                          : CopyOut(TerminatedBytes(found->second), text, size);
 }
 
-Status EFIAPI SetString(Strings*, HiiHandle handle, uefi::StringId id, const char* tag, const char16_t* text, const void*) {
+Status EFIAPI SetString(Strings*, HiiHandle handle, uefi::StringId id, const char* tag, const char16_t* text,
+                        const void*) {
   TRY(EnterService("SetString"));
   Language* language = TRY(FindLanguage(handle, tag));
   if (id == 0 || id > lists.at(handle).last_id) return Status::kNotFound;
@@ -205,7 +215,9 @@ Status EFIAPI GetLanguages(Strings*, HiiHandle handle, char* tags, size_t* size)
 }  // namespace
 
 void ProvideHiiDatabase() {
-  static Database database{NewPackageList, RemovePackageList, UpdatePackageList, ListPackageLists, ExportPackageLists, RegisterPackageNotify, UnregisterPackageNotify};
+  static Database database{NewPackageList,         RemovePackageList,  UpdatePackageList,
+                           ListPackageLists,       ExportPackageLists, RegisterPackageNotify,
+                           UnregisterPackageNotify};
   database.GetPackageListHandle = GetPackageListHandle;
   static Strings strings{NewString, GetString, SetString, GetLanguages};
   Handle handle = nullptr;
@@ -220,7 +232,9 @@ size_t StringCount(HiiHandle package) { return lists.at(package).languages.front
 bool AnyStringContains(const char16_t* text) {
   for (const auto& [handle, list] : lists) {
     for (const Language& language : list.languages) {
-      if (std::ranges::any_of(language.strings, [&](const auto& string) { return string.second.contains(text); })) return true;
+      if (std::ranges::any_of(language.strings,
+                              [&](const auto& string) { return string.second.contains(text); }))
+        return true;
     }
   }
   return false;

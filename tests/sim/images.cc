@@ -39,7 +39,8 @@ Result<PoolBuffer> ReadFromVolume(uefi::SimpleFileSystemProtocol& volume, const 
   uefi::FileProtocol* root = nullptr;
   uefi::FileProtocol* opened = nullptr;
   TRY(volume.OpenVolume(&volume, &root));
-  Status status = name.empty() ? Status::kNotFound : root->Open(root, &opened, name.c_str(), uefi::kFileModeRead, 0);
+  Status status =
+      name.empty() ? Status::kNotFound : root->Open(root, &opened, name.c_str(), uefi::kFileModeRead, 0);
   root->Close(root);
   TRY(status);
   size_t size = contents.size();
@@ -60,20 +61,24 @@ void Resolve(const uefi::DevicePathProtocol* path, Image& image) {
 }
 
 Result<PoolBuffer> ReadImage(const Image& image) {
-  if (auto* volume = HandleProtocol<uefi::SimpleFileSystemProtocol>(image.device)) return ReadFromVolume(*volume, image.file);
+  if (auto* volume = HandleProtocol<uefi::SimpleFileSystemProtocol>(image.device))
+    return ReadFromVolume(*volume, image.file);
   auto* volume = HandleProtocol<uefi::FirmwareVolume2Protocol>(image.device);
   const auto file = image.file.Find<uefi::FirmwareFileNode>();
   if (!volume || !file) return Status::kNotFound;
   return ReadFvSection(*volume, file->name, uefi::SectionType::kPe32);
 }
 
-Status EFIAPI LoadImage(bool, Handle parent, const uefi::DevicePathProtocol* path, const void* source, size_t source_size, Handle* handle) {
+Status EFIAPI LoadImage(bool, Handle parent, const uefi::DevicePathProtocol* path, const void* source,
+                        size_t source_size, Handle* handle) {
   RequireTpl(uefi::Tpl::kCallback, "LoadImage");
   TRY(EnterService("LoadImage"));
-  auto image = std::make_unique<Image>(uefi::LoadedImageProtocol{.parent = parent, .system_table = &System()});
+  auto image =
+      std::make_unique<Image>(uefi::LoadedImageProtocol{.parent = parent, .system_table = &System()});
   Resolve(path, *image);
-  const Bytes bytes = source ? Bytes(std::from_range, std::span(static_cast<const uint8_t*>(source), source_size))
-                             : Bytes(std::from_range, TRY(ReadImage(*image)));
+  const Bytes bytes =
+      source ? Bytes(std::from_range, std::span(static_cast<const uint8_t*>(source), source_size))
+             : Bytes(std::from_range, TRY(ReadImage(*image)));
   if (!programs.contains(bytes)) return Status::kUnsupported;
   image->program = &programs.at(bytes);
   *handle = nullptr;
@@ -88,7 +93,8 @@ Status EFIAPI LoadImage(bool, Handle parent, const uefi::DevicePathProtocol* pat
 Status EFIAPI UnloadImage(Handle handle) {
   const auto image = images.extract(handle);
   if (!image) return Status::kInvalidParameter;
-  Boot().UninstallProtocolInterface(handle, &uefi::PackageListHeader::kGuid, image.mapped()->program->package_list.data());
+  Boot().UninstallProtocolInterface(handle, &uefi::PackageListHeader::kGuid,
+                                    image.mapped()->program->package_list.data());
   return UninstallProtocol<uefi::LoadedImageProtocol>(handle, image.mapped().get());
 }
 

@@ -18,7 +18,8 @@ void EFIAPI SignalWhenKeyWaits(uefi::Event event, void* keyboard) {
 
 Keyboard::Keyboard()
     : Simple{Thunk<&Keyboard::OnReset>::Call, Thunk<&Keyboard::OnRead>::Call},
-      Extended{Thunk<&Keyboard::OnReset>::Call, Thunk<&Keyboard::OnReadEx>::Call, nullptr, Thunk<&Keyboard::OnSetState>::Call} {}
+      Extended{Thunk<&Keyboard::OnReset>::Call, Thunk<&Keyboard::OnReadEx>::Call, nullptr,
+               Thunk<&Keyboard::OnSetState>::Call} {}
 
 void Keyboard::Install() {
   for (uefi::Event* event : {&this->Simple::wait_for_key, &this->Extended::wait_for_key}) {
@@ -31,7 +32,9 @@ void Keyboard::Install() {
 
 void Keyboard::Press(Key key, uint32_t modifiers) {
   const uint32_t code = std::to_underlying(key);
-  Send({{uefi::ScanCode(code >> 16), char16_t(code)}, uefi::kShiftStateValid | modifiers, uefi::kToggleStateValid});
+  Send({{uefi::ScanCode(code >> 16), char16_t(code)},
+        uefi::kShiftStateValid | modifiers,
+        uefi::kToggleStateValid});
 }
 
 Status Keyboard::OnReset(bool) {

@@ -46,7 +46,12 @@ struct Machine::Devices {
 };
 
 Machine::Machine(const MachineOptions& options)
-    : devices_(Devices::Make(options)), display(devices_.display), console(devices_.console), keyboard(devices_.keyboard), tablet(devices_.tablet), flash(devices_.flash) {
+    : devices_(Devices::Make(options)),
+      display(devices_.display),
+      console(devices_.console),
+      keyboard(devices_.keyboard),
+      tablet(devices_.tablet),
+      flash(devices_.flash) {
   RegisterProgram("foyer", DriverEntry, tools::ReadFile(BuildPath("generated/strings.hii")));
   flash.contents = tools::ReadFile(BuildPath("foyer.fv"));
   flash.Install();
@@ -66,7 +71,8 @@ void Machine::EditVolume(const std::function<void(std::vector<tools::VolumeFile>
 void Machine::ReplaceDatabase(Bytes section) {
   EditVolume([&](std::vector<tools::VolumeFile>& files) {
     auto& sections = std::ranges::find(files, kDriverFileGuid, &tools::VolumeFile::name)->sections;
-    std::ranges::find(sections, uefi::SectionType::kFreeformSubtypeGuid, &tools::Section::type)->data = std::move(section);
+    std::ranges::find(sections, uefi::SectionType::kFreeformSubtypeGuid, &tools::Section::type)->data =
+        std::move(section);
   });
 }
 
@@ -104,12 +110,15 @@ bool Machine::Run(std::function<void()> function) {
   return Returned();
 }
 
-void Machine::Wait(Duration time) { WaitUntil([] { return false; }, time); }
+void Machine::Wait(Duration time) {
+  WaitUntil([] { return false; }, time);
+}
 
 bool Machine::WaitUntil(const std::function<bool()>& condition, Duration limit) {
   constexpr Duration kLookInterval = 50ms;
   const Duration deadline = Now() + limit;
-  while (!condition() && Now() < deadline && !WasReset() && !Halted()) RunFor(std::min(kLookInterval, deadline - Now()));
+  while (!condition() && Now() < deadline && !WasReset() && !Halted())
+    RunFor(std::min(kLookInterval, deadline - Now()));
   return condition();
 }
 
@@ -143,7 +152,9 @@ void Machine::Click(std::u16string_view text) {
 
 bool Machine::Shows(std::u16string_view text) const { return console.Shows(text) || FindShownText(text); }
 
-std::string Machine::DescribeScreen() const { return console.Dump() + DescribeShownTexts() + Chipset.debug_console; }
+std::string Machine::DescribeScreen() const {
+  return console.Dump() + DescribeShownTexts() + Chipset.debug_console;
+}
 
 Bytes Machine::Variable(std::u16string_view name) const {
   const StoredVariable* variable = FindVariable(name);

@@ -1,12 +1,13 @@
 // The reference board and the driver on the simulated firmware, as a user meets them.
 //
-// The firmware runs only inside the calls below. Between them a test may call the driver's functions directly, as
-// long as they do not wait for input.
+// The firmware runs only inside the calls below. Between them a test may call the driver's functions
+// directly, as long as they do not wait for input.
 #pragma once
 
 #include <functional>
 
 #include "platform/support/variables.h"
+#include "platform/uefi/hob.h"
 #include "tests/sim/display.h"
 #include "tests/sim/flash_device.h"
 #include "tests/sim/keyboard.h"
@@ -14,7 +15,6 @@
 #include "tests/sim/tablet.h"
 #include "tests/sim/text_console.h"
 #include "tools/volume/volume_builder.h"
-#include "platform/uefi/hob.h"
 
 namespace foyer::sim {
 
@@ -65,7 +65,8 @@ class Machine {
 
   // Empty when there is no such variable.
   Bytes Variable(std::u16string_view name) const;
-  void SetVariable(const VariableName& name, ByteSpan value, uint32_t attributes = uefi::kVariableDefaultAttributes);
+  void SetVariable(const VariableName& name, ByteSpan value,
+                   uint32_t attributes = uefi::kVariableDefaultAttributes);
   bool WasReset() const;
   bool Halted() const;
 

@@ -44,18 +44,24 @@ Status EFIAPI FreePool(void* buffer) {
   return Status::kSuccess;
 }
 
-Status EFIAPI AllocatePages(uefi::AllocateType type, uefi::MemoryType, size_t pages, uefi::PhysicalAddress* memory) {
-  if (Failed(EnterService("AllocatePages")) || pages > kLargestBlock / uefi::kPageSize) return Status::kOutOfResources;
+Status EFIAPI AllocatePages(uefi::AllocateType type, uefi::MemoryType, size_t pages,
+                            uefi::PhysicalAddress* memory) {
+  if (Failed(EnterService("AllocatePages")) || pages > kLargestBlock / uefi::kPageSize)
+    return Status::kOutOfResources;
   if (type == uefi::AllocateType::kAddress) return Status::kNotFound;
   *memory = reinterpret_cast<uintptr_t>(Take(pages * uefi::kPageSize, uefi::kPageSize));
   return Status::kSuccess;
 }
 
-Status EFIAPI FreePages(uefi::PhysicalAddress memory, size_t) { return FreePool(reinterpret_cast<void*>(memory)); }
+Status EFIAPI FreePages(uefi::PhysicalAddress memory, size_t) {
+  return FreePool(reinterpret_cast<void*>(memory));
+}
 
-Status EFIAPI GetMemoryMap(size_t* size, uefi::MemoryDescriptor* map, size_t* key, size_t* descriptor_size, uint32_t* version) {
+Status EFIAPI GetMemoryMap(size_t* size, uefi::MemoryDescriptor* map, size_t* key, size_t* descriptor_size,
+                           uint32_t* version) {
   constexpr uint64_t kInstalledBytes = uint64_t{16} << 30;
-  const uefi::MemoryDescriptor all{.type = uefi::MemoryType::kConventional, .number_of_pages = kInstalledBytes / uefi::kPageSize};
+  const uefi::MemoryDescriptor all{.type = uefi::MemoryType::kConventional,
+                                   .number_of_pages = kInstalledBytes / uefi::kPageSize};
   *key = usage.allocations;
   *descriptor_size = sizeof all;
   *version = 1;
@@ -78,7 +84,9 @@ void* PoolCopy(ByteSpan bytes) {
   return copy;
 }
 
-char16_t* PoolText(std::u16string_view text) { return static_cast<char16_t*>(PoolCopy(TerminatedBytes(std::u16string(text)))); }
+char16_t* PoolText(std::u16string_view text) {
+  return static_cast<char16_t*>(PoolCopy(TerminatedBytes(std::u16string(text))));
+}
 
 Status CopyOut(ByteSpan bytes, void* buffer, size_t* size) {
   if (std::exchange(*size, bytes.size()) < bytes.size()) return Status::kBufferTooSmall;

@@ -7,6 +7,8 @@ std::filesystem::path BuildPath(const std::filesystem::path& relative) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / relative;
 }
 
-std::filesystem::path SourcePath(const std::filesystem::path& relative) { return (BuildPath("../..") / relative).lexically_normal(); }
+std::filesystem::path SourcePath(const std::filesystem::path& relative) {
+  return (BuildPath("../..") / relative).lexically_normal();
+}
 
 }  // namespace foyer::sim

@@ -21,7 +21,8 @@ Status Enter(std::string_view service) {
   return EnterService(service);
 }
 
-Status EFIAPI GetVariable(const char16_t* name, const Guid* vendor, uint32_t* attributes, size_t* size, void* data) {
+Status EFIAPI GetVariable(const char16_t* name, const Guid* vendor, uint32_t* attributes, size_t* size,
+                          void* data) {
   TRY(Enter("GetVariable"));
   const StoredVariable* variable = FindVariable(name, vendor);
   if (!variable) return Status::kNotFound;
@@ -40,7 +41,8 @@ Status EFIAPI GetNextVariableName(size_t* name_size, char16_t* name, Guid* vendo
   return Status::kSuccess;
 }
 
-Status EFIAPI SetVariable(const char16_t* name, const Guid* vendor, uint32_t attributes, size_t size, const void* data) {
+Status EFIAPI SetVariable(const char16_t* name, const Guid* vendor, uint32_t attributes, size_t size,
+                          const void* data) {
   TRY(Enter("SetVariable"));
   if (!*name) return Status::kInvalidParameter;
   StoredVariable* variable = FindVariable(name, vendor);
@@ -61,7 +63,12 @@ Status EFIAPI GetTime(uefi::Time* time, void*) {
   const auto now = floor<seconds>(clock_origin + Now());
   const year_month_day date(floor<days>(now));
   const hh_mm_ss clock(now - floor<days>(now));
-  *time = {.year = uint16_t(int(date.year())), .month = uint8_t(unsigned(date.month())), .day = uint8_t(unsigned(date.day())), .hour = uint8_t(clock.hours().count()), .minute = uint8_t(clock.minutes().count()), .second = uint8_t(clock.seconds().count())};
+  *time = {.year = uint16_t(int(date.year())),
+           .month = uint8_t(unsigned(date.month())),
+           .day = uint8_t(unsigned(date.day())),
+           .hour = uint8_t(clock.hours().count()),
+           .minute = uint8_t(clock.minutes().count()),
+           .second = uint8_t(clock.seconds().count())};
   return Status::kSuccess;
 }
 
@@ -94,11 +101,19 @@ void EFIAPI Reset(uefi::ResetType type, Status, size_t, const void*) {
 }  // namespace
 
 void ProvideRuntimeServices(uefi::RuntimeServices& services) {
-  services = {.GetTime = GetTime, .SetTime = SetTime, .GetWakeupTime = GetWakeupTime, .SetWakeupTime = SetWakeupTime, .GetVariable = GetVariable, .GetNextVariableName = GetNextVariableName, .SetVariable = SetVariable, .ResetSystem = Reset};
+  services = {.GetTime = GetTime,
+              .SetTime = SetTime,
+              .GetWakeupTime = GetWakeupTime,
+              .SetWakeupTime = SetWakeupTime,
+              .GetVariable = GetVariable,
+              .GetNextVariableName = GetNextVariableName,
+              .SetVariable = SetVariable,
+              .ResetSystem = Reset};
 }
 
 StoredVariable* FindVariable(std::u16string_view name, const Guid* vendor) {
-  const auto found = std::ranges::find_if(Nvram, [&](const StoredVariable& it) { return it.name == name && (!vendor || it.vendor == *vendor); });
+  const auto found = std::ranges::find_if(
+      Nvram, [&](const StoredVariable& it) { return it.name == name && (!vendor || it.vendor == *vendor); });
   return found == Nvram.end() ? nullptr : &*found;
 }
 

@@ -59,7 +59,9 @@ bool RunUntil(Duration limit, const std::function<bool()>& done) {
   if (stopped) return done();
   if (fibres.empty()) {
     // Notify functions may wait too, so they need a fibre as well.
-    Start([] { while (!turn_is_over()) Spend(kPollTime); });
+    Start([] {
+      while (!turn_is_over()) Spend(kPollTime);
+    });
   }
   fibres.back()->Resume();
   if (fibres.back()->finished()) {
@@ -69,8 +71,12 @@ bool RunUntil(Duration limit, const std::function<bool()>& done) {
   return done();
 }
 
-void RunFor(Duration time) { RunUntil(time, [] { return false; }); }
+void RunFor(Duration time) {
+  RunUntil(time, [] { return false; });
+}
 
-size_t DeepestStack() { return fibres.empty() ? deepest_stack : std::max(deepest_stack, fibres.back()->DeepestStack()); }
+size_t DeepestStack() {
+  return fibres.empty() ? deepest_stack : std::max(deepest_stack, fibres.back()->DeepestStack());
+}
 
 }  // namespace foyer::sim

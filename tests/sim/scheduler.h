@@ -21,8 +21,8 @@ void Idle(Duration time = kPollTime);
 // The firmware's code never continues.
 [[noreturn]] void StopFirmware();
 
-// For tests. Start puts a function on a fibre. While one is suspended another can be started, which then runs in
-// its place until it returns.
+// For tests. Start puts a function on a fibre. While one is suspended another can be started, which then runs
+// in its place until it returns.
 void Start(std::function<void()> function);
 size_t RunningFunctions();
 

@@ -27,7 +27,9 @@ void TextConsole::Install() {
   InstallProtocol<SimpleTextOutputProtocol>(System().console_out_handle, this);
 }
 
-std::u16string TextConsole::Row(size_t row) const { return text_.at(row).substr(0, text_[row].find_last_not_of(u' ') + 1); }
+std::u16string TextConsole::Row(size_t row) const {
+  return text_.at(row).substr(0, text_[row].find_last_not_of(u' ') + 1);
+}
 
 bool TextConsole::Shows(std::u16string_view text) const {
   return std::ranges::any_of(text_, [&](const std::u16string& row) { return row.contains(text); });

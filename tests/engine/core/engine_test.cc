@@ -20,7 +20,9 @@ namespace foyer::sim {
 namespace {
 
 void EditSections(Machine& machine, const std::function<void(std::vector<tools::Section>&)>& edit) {
-  machine.EditVolume([&](auto& files) { edit(std::ranges::find(files, kDriverFileGuid, &tools::VolumeFile::name)->sections); });
+  machine.EditVolume([&](auto& files) {
+    edit(std::ranges::find(files, kDriverFileGuid, &tools::VolumeFile::name)->sections);
+  });
 }
 
 void ExpectFailureWithNothingLeft(Machine& machine, Status expected) {
@@ -39,7 +41,8 @@ void ExpectFailureWithNothingLeft(Machine& machine, Status expected) {
 TEST(EngineEntry, RegistersItsStringsAndInstallsItsProtocols) {
   Machine machine;
   EditSections(machine, [](auto& sections) {
-    sections.insert(sections.begin(), {uefi::SectionType::kFreeformSubtypeGuid, Bytes(32, 0x11)});  // Someone else's.
+    sections.insert(sections.begin(),
+                    {uefi::SectionType::kFreeformSubtypeGuid, Bytes(32, 0x11)});  // Someone else's.
   });
   ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
   EXPECT_EQ(EngineText(str::kLanguageName), u"English");
