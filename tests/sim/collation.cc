@@ -20,10 +20,15 @@ bool EFIAPI Match(Collation*, const char16_t* text, const char16_t* pattern) {
   return fnmatch(ToUtf8(pattern).c_str(), ToUtf8(text).c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0;
 }
 
+template <char16_t (*Convert)(char16_t)>
+void EFIAPI ChangeCase(Collation*, char16_t* text) {
+  for (; *text; ++text) *text = Convert(*text);
+}
+
 }  // namespace
 
 void ProvideCollation() {
-  static Collation collation{.StriColl = Compare, .MetaiMatch = Match, .supported_languages = "en"};
+  static Collation collation{.StriColl = Compare, .MetaiMatch = Match, .StrLwr = ChangeCase<ToLowerAscii>, .StrUpr = ChangeCase<ToUpperAscii>, .supported_languages = "en"};
   Handle handle = nullptr;
   InstallProtocol<Collation>(handle, &collation);
 }

@@ -3,9 +3,10 @@
 #include <zlib.h>
 
 #include "platform/support/protocol.h"
-#include "platform/uefi/hii_config.h"
 #include "platform/uefi/status_code.h"
 #include "tests/sim/collation.h"
+#include "tests/sim/config_routing.h"
+#include "tests/sim/device_path_to_text.h"
 #include "tests/sim/events.h"
 #include "tests/sim/faults.h"
 #include "tests/sim/firmware_volume.h"
@@ -82,13 +83,12 @@ void StartFirmware(uefi::BootMode boot_mode) {
   ProvideHobList(boot_mode);
   ProvideHiiDatabase();
   ProvideHiiFont();
+  ProvideConfigRouting();
   ProvideCollation();
+  ProvideDevicePathToText();
   static uefi::StatusCodeProtocol status_codes{ReportStatusCode};
   Handle handle = nullptr;
   InstallProtocol<uefi::StatusCodeProtocol>(handle, &status_codes);
-  // TODO(forms): ProvideConfigRouting() and ProvideDevicePathToText() in place of this empty table.
-  static uefi::HiiConfigRoutingProtocol routing{};
-  InstallProtocol<uefi::HiiConfigRoutingProtocol>(handle, &routing);
 }
 
 }  // namespace foyer::sim
