@@ -28,7 +28,11 @@ void EFIAPI ChangeCase(Collation*, char16_t* text) {
 }  // namespace
 
 void ProvideCollation() {
-  static Collation collation{.StriColl = Compare, .MetaiMatch = Match, .StrLwr = ChangeCase<ToLowerAscii>, .StrUpr = ChangeCase<ToUpperAscii>, .supported_languages = "en"};
+  static Collation collation{.StriColl = Compare,
+                             .MetaiMatch = Match,
+                             .StrLwr = ChangeCase<ToLowerAscii>,
+                             .StrUpr = ChangeCase<ToUpperAscii>,
+                             .supported_languages = "en"};
   Handle handle = nullptr;
   InstallProtocol<Collation>(handle, &collation);
 }

@@ -58,7 +58,8 @@ uefi::StringId FormsDriver::Text(std::u16string_view text) {
   const std::u16string copy(text);
   if (hii_handle_) {
     auto* strings = LocateProtocol<uefi::HiiStringProtocol>();
-    EXPECT_EQ(strings->NewString(strings, hii_handle_, &id, "en-US", nullptr, copy.c_str(), nullptr), Status::kSuccess);
+    EXPECT_EQ(strings->NewString(strings, hii_handle_, &id, "en-US", nullptr, copy.c_str(), nullptr),
+              Status::kSuccess);
   }
   texts_[id] = copy;
   return id;
