@@ -1,0 +1,214 @@
+#include "board/forms/variable_list.h"
+#include "engine/post/post_manager.h"
+#include "platform/protocols/boot_start_peer.h"
+#include "platform/protocols/password_prompt_policy.h"
+#include "platform/protocols/post_ui_override.h"
+#include "platform/protocols/settings_failure.h"
+#include "tests/engine/post/post_fixture.h"
+#include "tests/sim/faults.h"
+#include "tests/sim/firmware.h"
+
+namespace foyer {
+namespace {
+
+class BootFlow : public PostFixture {
+ protected:
+  using PostFixture::PostFixture;
+
+  void SetTimeout(uint16_t seconds) { machine.SetVariable(board::kPostTimeoutVariable, AsBytes(seconds)); }
+  void SetCode(BootFlowCode code) { machine.SetVariable(kBootFlowVariable, AsBytes(code), uefi::kVariableBootService); }
+
+  template <class Protocol>
+  void Install(Protocol& protocol) {
+    Handle handle = nullptr;
+    InstallProtocol<Protocol>(handle, &protocol);
+  }
+};
+
+TEST_F(BootFlow, WaitsForTheTimeoutAndEndsInSetupWhenNothingBoots) {
+  AddOption(1, "a");
+  AddOption(2, "b");
+  SetOrder({2, 1});
+  SetTimeout(3);
+  PowerOn();
+  machine.Wait(2s);
+  EXPECT_EQ(story, "");
+  machine.Wait(1500ms);
+  EXPECT_EQ(story, "b;a;setup;");
+  EXPECT_EQ(std::ranges::count(sim::StatusCodes, 0x03051003u), 2);
+  EXPECT_TRUE(machine.Variable(u"BootCurrent").empty());
+}
+
+TEST_F(BootFlow, AnEndlessWaitEndsOnlyWithASetupKeyAndBootsAfterSetup) {
+  AddOption(1, "os", Stay);
+  SetTimeout(0xFFFF);
+  in_setup = [] { return Status::kSuccess; };
+  PowerOn();
+  machine.Press(Key::kDelete, uefi::kLeftControl);
+  machine.Press(Key{u'x'});
+  EXPECT_EQ(Story(), "");
+  machine.Press(Key::kF2);
+  EXPECT_EQ(story, "setup;os;");
+}
+
+TEST_F(BootFlow, AKeyPressedBeforeTheBootPhaseCountsWithoutAWait) {
+  AddOption(1, "os", Stay);
+  SetTimeout(0);
+  StartDriver();
+  machine.Press(Key::kF8);
+  PowerOn();
+  EXPECT_EQ(story, "menu;");
+}
+
+TEST_F(BootFlow, TheOperatingSystemAsksForSetupOnce) {
+  AddOption(1, "os", Stay);
+  SetGlobal(u"OsIndications", AsBytes(uint64_t{0x41}));
+  PowerOn();
+  EXPECT_EQ(story, "setup;");
+  EXPECT_NE(BootFlowTargetPage, 0u);
+  EXPECT_EQ(*ReadAt<uint64_t>(machine.Variable(u"OsIndications")), 0x40u);
+}
+
+TEST_F(BootFlow, ABootedProgramCanOpenSetupAndGoOn) {
+  AddOption(1, "loader", [this] {
+    story += PostManager.RunBootFlow() == Status::kAborted ? "back;" : "lost;";
+    return Stay();
+  });
+  in_setup = [] { return Status::kAborted; };
+  PowerOn();
+  EXPECT_EQ(Story(), "loader;setup;back;");
+}
+
+TEST_F(BootFlow, HoldingInSetupNeverBoots) {
+  AddOption(1, "os", Stay);
+  SetCode(BootFlowCode::kHoldInSetup);
+  in_setup = [this] { return story.size() < 18 ? Status::kSuccess : Stay(); };
+  PowerOn();
+  EXPECT_EQ(Story(), "");
+  machine.Press(Key::kDelete);
+  EXPECT_EQ(Story(), "setup;setup;setup;");
+}
+
+TEST_F(BootFlow, AFastBootGoesToThePeerAndFallsBackToAFullOne) {
+  static int starts = 0;
+  static BootStartPeerProtocol peer{[]() EFIAPI { return ++starts, Status::kDeviceError; }};
+  Install(peer);
+  AddOption(1, "os", Stay);
+  SetOrder({1});
+  SetCode(BootFlowCode::kFastBoot);
+  PowerOn();
+  machine.Wait(2s);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(story, "");
+  EXPECT_EQ(Story(), "os;");
+}
+
+TEST_F(BootFlow, WithoutOptionsAndWithoutSetupItSaysSoUntilAKeyAsksForSetup) {
+  SetCode(BootFlowCode::kBootWithoutSetup);
+  PowerOn();
+  EXPECT_TRUE(machine.Shows(u"No option to boot to."));
+  machine.Press(Key::kDelete);
+  EXPECT_EQ(story, "setup;");
+}
+
+TEST_F(BootFlow, ARefusedImageIsExplainedBeforeTheNextIsTried) {
+  AddOption(1, "unsigned");
+  AddOption(2, "signed", Stay);
+  PowerOn();
+  sim::FailEvery("LoadImage", Status::kAccessDenied);
+  ASSERT_TRUE(machine.WaitUntil([&] { return machine.Shows(u"Secure Boot Violation"); }));
+  sim::FaultInjector = nullptr;
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(story, "signed;");
+}
+
+TEST_F(BootFlow, AFailedStartOffersSetup) {
+  static SettingsFailureProtocol failure{.AskUser = [](uint8_t* answer) EFIAPI { return *answer = 1, Status::kSuccess; },
+                                         .Check = []() EFIAPI { failure.check_failed = 1; }};
+  static SettingsFailureGateProtocol gate{[](SettingsFailureProtocol*) EFIAPI { return Status::kSuccess; }};
+  Install(failure);
+  Install(gate);
+  AddOption(1, "os", Stay);
+  PowerOn();
+  EXPECT_EQ(story, "setup;");
+}
+
+TEST_F(BootFlow, AUserGetsNeitherSetupNorTheBootMenu) {
+  AddOption(1, "os", Stay);
+  SetPasswords(u"u", u"a");
+  StartDriver();
+  machine.Type(u"u\r");
+  machine.keyboard.Press(Key::kF8);
+  machine.keyboard.Press(Key::kDelete);
+  PowerOn();
+  machine.Press(Key::kDelete);
+  EXPECT_EQ(Story(), "os;");
+  EXPECT_EQ(SystemAccessLevel, AccessLevel::kUser);
+}
+
+TEST_F(BootFlow, AnAdministratorPasswordIsAskedAtSetupOnly) {
+  SetPasswords({}, u"a");
+  PowerOn();
+  EXPECT_FALSE(machine.Shows(u"Enter Password"));
+  machine.Press(Key::kDelete);
+  EXPECT_EQ(story, "");
+  machine.Type(u"A\r");
+  EXPECT_EQ(story, "setup;");
+}
+
+TEST_F(BootFlow, ThePolicyCanWaiveTheBootPassword) {
+  static PasswordPromptPolicyProtocol policy{.skip_prompt = 1};
+  Install(policy);
+  AddOption(1, "os", Stay);
+  SetPasswords(u"u", {});
+  PowerOn();
+  EXPECT_EQ(Story(), "os;");
+}
+
+TEST_F(BootFlow, AnErrorFromAnOverridesPromptLetsNobodyIn) {
+  static PostUiOverrideProtocol ui{
+      .Initialize = [](Handle, uefi::SystemTable*) EFIAPI {},
+      .ShareState = [](SharedState, uint32_t, void*, void*) EFIAPI {},
+      .PromptPassword = [](PasswordKind, size_t*, size_t) EFIAPI { return uint32_t(Status::kNotFound); },
+  };
+  Install(ui);
+  SetPasswords(u"u", {});
+  EXPECT_EQ(machine.StartDriver(), Status::kNotStarted);
+  machine.Type(u"u\r");
+  EXPECT_FALSE(machine.Returned());
+}
+
+class LateConsoles : public BootFlow {
+ protected:
+  LateConsoles() : BootFlow({.install_consoles = false}) {}
+};
+
+TEST_F(LateConsoles, TheLogoWaitsForTheScreenAndThePasswordIsNotSkipped) {
+  AddOption(1, "os", Stay);
+  SetPasswords(u"u", {});
+  machine.keyboard.Install();
+  auto* const keyboard = std::exchange(System().con_in, nullptr);
+  const Handle keyboard_handle = System().console_in_handle;
+  StartDriver();
+  machine.Run([&] { machine.console.Install(); });
+  EXPECT_EQ(PostState, PostPhase::kStarted);
+  machine.Run([&] { machine.display.Install(); });
+  EXPECT_EQ(PostState, PostPhase::kQuietLogo);
+
+  System().con_in = keyboard;  // No notification tells of this.
+  PowerOn();
+  EXPECT_EQ(Story(), "");
+  machine.Type(u"u\r");
+  EXPECT_EQ(Story(), "os;");
+  EXPECT_EQ(System().console_in_handle, keyboard_handle);
+}
+
+TEST_F(LateConsoles, AMachineWithoutAnyStillBoots) {
+  AddOption(1, "broken");
+  AddOption(2, "os", Stay);
+  PowerOn();
+  EXPECT_EQ(Story(), "broken;os;");
+}
+
+}  // namespace
+}  // namespace foyer
