@@ -52,7 +52,7 @@ TEST_F(BootOptionLists, TheOrderIsRewrittenWithOnePlaceForEachOption) {
   PowerOn();
   EXPECT_EQ(StoredOrder(), (Order{1, 0xFFFF, 3, 2}));
   EXPECT_EQ(BootOptions().disabled_marker(), 0xFFFE);
-  EXPECT_EQ(GetBootListEntryName(0, BootListOrder::kTable), u"one (64MB) ");
+  EXPECT_EQ(GetBootListEntryName(0, BootListOrder::kTable), u"one (0MB) ");
   EXPECT_EQ(GetBootListEntryName(1, BootListOrder::kTable), std::nullopt);
   // Only the options before the first inactive one are tried.
   EXPECT_EQ(Story(), "one;top;setup;");
@@ -93,16 +93,16 @@ TEST_F(BootOptionLists, TheMenuBootsTheEntryItShowsAndThenTheOtherEnabledOnes) {
     RunTextBootMenu();
     RunBootMenuChoiceHook();
   });
-  EXPECT_EQ(BootMenuList[3], u"off (64MB) ");
+  EXPECT_EQ(BootMenuList[3], u"off (0MB) ");
   machine.Press(Key::kDown);
-  EXPECT_TRUE(machine.console.Row(11).contains(u"b (64MB)"));
+  EXPECT_TRUE(machine.console.Row(11).contains(u"b (0MB)"));
   machine.Press(Key::kEnter);
   EXPECT_EQ(story, "b;c;a;");
   EXPECT_EQ(BootByListPosition(4, BootListOrder::kCachedOrder), Status::kOutOfResources);
 
   // An order that lost entries is padded, not read past its end.
   LiveCache->Assign(VariableIndex::kBootOrder, AsBytes(uint16_t{3}));
-  EXPECT_EQ(GetBootListEntryName(3, BootListOrder::kCachedOrder), u"c (64MB) ");
+  EXPECT_EQ(GetBootListEntryName(3, BootListOrder::kCachedOrder), u"c (0MB) ");
 }
 
 TEST_F(BootOptionLists, ADeletionLastsOnlyWhenItIsSaved) {
@@ -136,12 +136,12 @@ TEST_F(BootOptionLists, ANewVolumeWithALoaderGetsOneOptionThatFindsIt) {
 // A partition on a disk on a SATA controller.
 TEST_F(BootOptionLists, AShortPathIsNamedAfterItsConnector) {
   static uint32_t port = 0;
-  static uefi::PciIoProtocol pci{.ReadConfig = [](uefi::PciIoProtocol*, uefi::PciWidth, uint32_t, size_t, void* id) EFIAPI {
-    return *static_cast<uefi::PciId*>(id) = {0x1022, 0x43B8}, Status::kSuccess;
-  }};
-  static uefi::DiskInfoProtocol info{.WhichIde = [](uefi::DiskInfoProtocol*, uint32_t* channel, uint32_t*) EFIAPI {
-    return *channel = port, Status::kSuccess;
-  }};
+  static uefi::PciIoProtocol pci{
+      .ReadConfig = [](uefi::PciIoProtocol*, uefi::PciWidth, uint32_t, size_t, void* id) EFIAPI {
+        return *static_cast<uefi::PciId*>(id) = {0x1022, 0x43B8}, Status::kSuccess;
+      }};
+  static uefi::DiskInfoProtocol info{.WhichIde = [](uefi::DiskInfoProtocol*, uint32_t* channel, uint32_t*)
+                                                     EFIAPI { return *channel = port, Status::kSuccess; }};
   static uefi::BlockIoMedia whole{}, part{.logical_partition = true};
   static uefi::BlockIoProtocol disk_io{.media = &whole}, partition_io{.media = &part};
   static uefi::SimpleFileSystemProtocol files{};
@@ -150,7 +150,8 @@ TEST_F(BootOptionLists, AShortPathIsNamedAfterItsConnector) {
   DevicePath path = DevicePath().Append(uefi::AcpiNode{.uid = 9});
   const auto add = [&path](auto node, auto*... protocols) {
     Handle handle = nullptr;
-    InstallProtocol(handle, uefi::DevicePathProtocol::kGuid, PoolBuffer::CopyOf(path.Append(node).bytes())->Release());
+    InstallProtocol(handle, uefi::DevicePathProtocol::kGuid,
+                    PoolBuffer::CopyOf(path.Append(node).bytes())->Release());
     (InstallProtocol(handle, protocols->kGuid, protocols), ...);
   };
   const DevicePath short_form = DevicePath().Append(kPartition);

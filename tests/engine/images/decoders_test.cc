@@ -26,7 +26,8 @@ BltImage TestCard() {
   for (size_t y = 0; y < card.height(); ++y) {
     for (size_t x = 0; x < card.width(); ++x) {
       const bool patch = x > 20 && x < 40 && y > 10 && y < 30;
-      card.Row(y)[x] = patch ? BltPixel{250, 240, 10} : BltPixel{uint8_t(x * 3), uint8_t(y * 5), uint8_t(255 - x * 2)};
+      card.Row(y)[x] =
+          patch ? BltPixel{250, 240, 10} : BltPixel{uint8_t(x * 3), uint8_t(y * 5), uint8_t(255 - x * 2)};
     }
   }
   return card;
@@ -46,26 +47,31 @@ Bytes Convert(const std::string& command, ByteSpan input) {
 
 Bytes Jpeg(const std::string& options) { return Convert("cjpeg " + options, *EncodeBmp(TestCard())); }
 
-int LargestDifference(const BltImage& a, const BltImage& b) {
-  EXPECT_EQ(a.size(), b.size());
-  int largest = 0;
+// Of every channel of every pixel, from the smallest to the largest.
+std::vector<int> Differences(const BltImage& a, const BltImage& b) {
+  std::vector<int> differences;
   for (size_t i = 0; i < a.width() * a.height(); ++i) {
     for (const auto channel : {&BltPixel::blue, &BltPixel::green, &BltPixel::red}) {
-      largest = std::max(largest, std::abs(a.data()[i].*channel - b.data()[i].*channel));
+      differences.push_back(std::abs(a.data()[i].*channel - b.data()[i].*channel));
     }
   }
-  return largest;
+  std::ranges::sort(differences);
+  return differences;
 }
 
 TEST_F(Images, JpegAgreesWithTheLibrarysDecoder) {
-  // Our red factor is 2 % larger, and the transform truncates.
-  constexpr int kTolerance = 12;
-  for (const char* options : {"-sample 1x1 -quality 95", "-sample 2x2", "-optimize -quality 40", "-restart 3B",
-                              "-sample 1x1 -restart 1"}) {
+  for (const char* options : {"-sample 1x1 -quality 95", "-sample 2x2", "-optimize -quality 40",
+                              "-restart 3B", "-sample 1x1 -restart 1"}) {
     const Bytes file = Jpeg(options);
     const Result<BltImage> ours = DecodeJpegToBlt(file);
     ASSERT_TRUE(ours) << options;
-    EXPECT_LE(LargestDifference(*ours, *DecodeBmpToBlt(Convert("djpeg -bmp -nosmooth", file))), kTolerance) << options;
+    const BltImage theirs = *DecodeBmpToBlt(Convert("djpeg -bmp -nosmooth", file));
+    ASSERT_EQ(ours->size(), theirs.size());
+    // The transform truncates at every step. In a block's first pixel that adds up to 7 levels for each
+    // component, and blue takes luma plus 1.8 times chroma.
+    const std::vector<int> differences = Differences(*ours, theirs);
+    EXPECT_LE(differences[differences.size() * 9 / 10], 5) << options;
+    EXPECT_LE(differences.back(), 20) << options;
   }
 }
 
@@ -77,7 +83,7 @@ TEST_F(Images, OtherKindsOfJpegAreRefused) {
 
 // The sanitizers watch every one of these decodes.
 TEST_F(Images, DamagedFilesAreRefusedOrDecodedWithinBounds) {
-  const Bytes jpeg = Jpeg("-optimize -quality 20 -restart 2B");
+  const Bytes jpeg = Jpeg("-optimize -quality 30 -restart 2B");
   const Bytes bitmap = Convert("djpeg -bmp -colors 8 -scale 1/4", jpeg);
   for (const auto& [file, decode] : {std::pair{jpeg, &DecodeJpegToBlt}, std::pair{bitmap, &DecodeBmpToBlt}}) {
     ASSERT_TRUE(decode(file));

@@ -16,7 +16,9 @@ class BootFlow : public PostFixture {
   using PostFixture::PostFixture;
 
   void SetTimeout(uint16_t seconds) { machine.SetVariable(board::kPostTimeoutVariable, AsBytes(seconds)); }
-  void SetCode(BootFlowCode code) { machine.SetVariable(kBootFlowVariable, AsBytes(code), uefi::kVariableBootService); }
+  void SetCode(BootFlowCode code) {
+    machine.SetVariable(kBootFlowVariable, AsBytes(code), uefi::kVariableBootService);
+  }
 
   template <class Protocol>
   void Install(Protocol& protocol) {
@@ -123,8 +125,9 @@ TEST_F(BootFlow, ARefusedImageIsExplainedBeforeTheNextIsTried) {
 }
 
 TEST_F(BootFlow, AFailedStartOffersSetup) {
-  static SettingsFailureProtocol failure{.AskUser = [](uint8_t* answer) EFIAPI { return *answer = 1, Status::kSuccess; },
-                                         .Check = []() EFIAPI { failure.check_failed = 1; }};
+  static SettingsFailureProtocol failure{
+      .AskUser = [](uint8_t* answer) EFIAPI { return *answer = 1, Status::kSuccess; },
+      .Check = []() EFIAPI { failure.check_failed = 1; }};
   static SettingsFailureGateProtocol gate{[](SettingsFailureProtocol*) EFIAPI { return Status::kSuccess; }};
   Install(failure);
   Install(gate);

@@ -30,7 +30,8 @@ class PostFixture : public testing::Test, FrontEnd {
   static Status Fail() { return Status::kLoadError; }
 
   // Puts a program on the disk and gives its path. Its start is noted in `story`.
-  DevicePath AddProgram(const std::string& name, std::function<Status()> behaviour, std::u16string file = {}) {
+  DevicePath AddProgram(const std::string& name, std::function<Status()> behaviour,
+                        std::u16string file = {}) {
     if (file.empty()) file = u"\\" + Widen(name);
     disk.Put(file, sim::RegisterProgram(name, [=, this](Handle, uefi::SystemTable*) {
                story += name + ";";
@@ -41,11 +42,14 @@ class PostFixture : public testing::Test, FrontEnd {
 
   void AddOption(uint16_t number, const std::string& name, std::function<Status()> behaviour = Fail,
                  uint32_t attributes = LoadOption::kActive) {
-    const LoadOption option{.attributes = attributes, .description = Widen(name), .path = AddProgram(name, behaviour)};
+    const LoadOption option{
+        .attributes = attributes, .description = Widen(name), .path = AddProgram(name, behaviour)};
     SetGlobal(OptionVariableName(OptionKind::kBoot, number), option.Serialize());
   }
 
-  void SetGlobal(const std::u16string& name, ByteSpan value) { machine.SetVariable(GlobalVariable(name.c_str()), value); }
+  void SetGlobal(const std::u16string& name, ByteSpan value) {
+    machine.SetVariable(GlobalVariable(name.c_str()), value);
+  }
   void SetOrder(const std::vector<uint16_t>& order) { SetGlobal(u"BootOrder", ElementBytes(order)); }
   std::vector<uint16_t> StoredOrder() const { return ReadArray<uint16_t>(machine.Variable(u"BootOrder")); }
 

@@ -77,8 +77,9 @@ TEST_F(PostScreen, PicturesArePlacedAndCropped) {
 }
 
 TEST_F(PostScreen, TheNativeModeComesFromTheDisplayAndEvenAThinLogoIsScaled) {
-  static uefi::EdidBlock block{.features = uefi::EdidBlock::kFirstTimingPreferred,
-                               .timings = {{.width_low = 0x80, .horizontal_high = 0x70, .height_low = 0x38, .vertical_high = 0x40}}};
+  static uefi::EdidBlock block{
+      .features = uefi::EdidBlock::kFirstTimingPreferred,
+      .timings = {{.width_low = 0x80, .horizontal_high = 0x70, .height_low = 0x38, .vertical_high = 0x40}}};
   static uefi::EdidActiveProtocol edid{sizeof block, AsBytes(block).data()};
   Handle screen = LocateHandles(uefi::GraphicsOutputProtocol::kGuid).front();
   InstallProtocol<uefi::EdidActiveProtocol>(screen, &edid);
@@ -139,9 +140,10 @@ TEST_F(PostScreen, AnOverrideTakesTheBoxesAndCanOwnTheState) {
                             EFIAPI { return *button = message[0], Status::kSuccess; },
       .GetPostState = [](void*, void*, void*, void*) EFIAPI { return 42u; },
       .Initialize = [](Handle, uefi::SystemTable*) EFIAPI {},
-      .ShareState = [](SharedState what, uint32_t, void* state, void*) EFIAPI {
-        if (what == SharedState::kFlags) static_cast<SharedFlags*>(state)->owns_post_state = 1;
-      },
+      .ShareState =
+          [](SharedState what, uint32_t, void* state, void*) EFIAPI {
+            if (what == SharedState::kFlags) static_cast<SharedFlags*>(state)->owns_post_state = 1;
+          },
   };
   StartDriver();
   Handle handle = nullptr;
@@ -156,8 +158,8 @@ TEST_F(PostScreen, AnEntryThatCannotWatchTheConsoleLeavesNothingInstalled) {
   machine.StartBoard();
   sim::FailEvery("RegisterProtocolNotify");
   EXPECT_EQ(machine.StartDriver(), Status::kDeviceError);
-  for (const Guid& guid : {PostManagerProtocol::kGuid, uefi::FormBrowser2Protocol::kGuid, LogoInvalidateProtocol::kGuid,
-                           PostGlueProtocol::kGuid}) {
+  for (const Guid& guid : {PostManagerProtocol::kGuid, uefi::FormBrowser2Protocol::kGuid,
+                           LogoInvalidateProtocol::kGuid, PostGlueProtocol::kGuid}) {
     EXPECT_TRUE(LocateHandles(guid).empty());
   }
 }
