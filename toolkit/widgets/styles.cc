@@ -1,5 +1,6 @@
 #include "toolkit/widgets/styles.h"
 
+#include "images/containers.h"
 #include "images/widgets.h"
 #include "toolkit/text/text_layout.h"
 #include "toolkit/views/view.h"
@@ -232,6 +233,12 @@ PropertyList Clock() {
 PropertyList Row() {
   return {{kAutoHeight, true}, {kStartX, kWideGap},          {kStartY, theme::kRowPadding},
           {kGapX, kGap},       {kHoveredBackground, kPanel}, {kFocusedBackground, kAccentTint}};
+}
+
+PropertyList TreeRow(bool has_children) {
+  const PropertyList row = {{kAutoHeight, true}, {kFontSize, kBodySize}, {kFocusable, true}};
+  if (!has_children) return row.With({{kActionImage, img::kRowAction}, {kHoveredActionImage, img::kHoveredRowAction}});
+  return row.With({{kExpandable, true}, {kCollapsedImage, img::kCollapsedRow}, {kExpandedImage, img::kExpandedRow}});
 }
 
 PropertyList LineGraph() { return {{kCurveColour, kAccent}}; }

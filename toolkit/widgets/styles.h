@@ -49,6 +49,9 @@ PropertyList Clock();  // 176 x 36.
 // A pack container that takes the height of its children and lights up while one has the focus.
 PropertyList Row();
 
+// A node of a tree: one with children has an indicator, and a leaf an action. Give it the width of its list.
+PropertyList TreeRow(bool has_children);
+
 // Charts.
 PropertyList LineGraph();
 PropertyList FanPoint();      // A state image of 21 x 21.
