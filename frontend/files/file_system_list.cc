@@ -86,10 +86,12 @@ FileSystemList FsListBuild() {
 }
 
 uint64_t FsIndexFromName(std::u16string_view name) {
-  for (const char16_t skipped : {u'f', u's', u' '}) name.remove_prefix(std::min(name.find_first_not_of(skipped), name.size()));
+  for (const char16_t skipped : {u'f', u's', u' '})
+    name.remove_prefix(std::min(name.find_first_not_of(skipped), name.size()));
   uint64_t index = 0;
   for (; !name.empty() && IsDigit(name.front()); name.remove_prefix(1)) {
-    if (__builtin_mul_overflow(index, 10, &index) || __builtin_add_overflow(index, name.front() - u'0', &index))
+    if (__builtin_mul_overflow(index, 10, &index) ||
+        __builtin_add_overflow(index, name.front() - u'0', &index))
       return UINT64_MAX;
   }
   return index;

@@ -31,7 +31,8 @@ uint64_t FsIndexFromName(std::u16string_view name);
 
 inline constexpr uint64_t kFsCreateMode = uefi::kFileModeCreate | uefi::kFileModeRead | uefi::kFileModeWrite;
 
-Result<OpenFile> FsOpenPath(const FileSystemList& list, std::u16string_view path, uint64_t mode = uefi::kFileModeRead);
+Result<OpenFile> FsOpenPath(const FileSystemList& list, std::u16string_view path,
+                            uint64_t mode = uefi::kFileModeRead);
 
 // An empty file fails too.
 Result<PoolBuffer> FsReadWholeFile(uefi::FileProtocol& file);

@@ -237,8 +237,10 @@ PropertyList Row() {
 
 PropertyList TreeRow(bool has_children) {
   const PropertyList row = {{kAutoHeight, true}, {kFontSize, kBodySize}, {kFocusable, true}};
-  if (!has_children) return row.With({{kActionImage, img::kRowAction}, {kHoveredActionImage, img::kHoveredRowAction}});
-  return row.With({{kExpandable, true}, {kCollapsedImage, img::kCollapsedRow}, {kExpandedImage, img::kExpandedRow}});
+  if (!has_children)
+    return row.With({{kActionImage, img::kRowAction}, {kHoveredActionImage, img::kHoveredRowAction}});
+  return row.With(
+      {{kExpandable, true}, {kCollapsedImage, img::kCollapsedRow}, {kExpandedImage, img::kExpandedRow}});
 }
 
 PropertyList LineGraph() { return {{kCurveColour, kAccent}}; }

@@ -7,8 +7,8 @@
 
 namespace foyer {
 
-// Builds the page anew, for the volumes that are there now. It is the main page, to which dialogs return, until
-// the user leaves the utility.
+// Builds the page anew, for the volumes that are there now. It is the main page, to which dialogs return,
+// until the user leaves the utility.
 void OpenStoragePage();
 // With the focus on the drive list.
 void ShowStoragePage();
