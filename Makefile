@@ -5,7 +5,7 @@ QEMU_ARGS ?=
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard engine toolkit frontend update platform board tools tests bench) -name '*.cc' -o -name '*.h')
 
-.PHONY: run test firmware host deps format check-format lint clean
+.PHONY: run test screenshots firmware host deps format check-format lint clean
 
 run: firmware
 	@scripts/run-machine.sh "$(STATE)" $(QEMU_ARGS)
@@ -13,6 +13,12 @@ run: firmware
 test: firmware host
 	ctest --preset host -j $(JOBS)
 	ctest --preset machine -j $$((($(JOBS) + 1) / 2))
+
+# Tests with "Screenshots" in their names save their pictures in the folder that FOYER_SCREENSHOTS names.
+screenshots: host
+	@mkdir -p build/screenshots
+	FOYER_SCREENSHOTS=$(CURDIR)/build/screenshots ctest --preset host -j $(JOBS) -R Screenshots
+	@echo "The pictures are in build/screenshots."
 
 firmware host: deps
 	@test -f build/$@/build.ninja || cmake --preset $@

@@ -8,7 +8,7 @@
 
 namespace foyer {
 
-CEditBox::CEditBox(CView& parent) : CControl(parent), label_(CreateTextLabel()) {
+CEditBox::CEditBox(CView& parent) : CTextControl(parent) {
   label_.format.multi_line = label_.format.word_wrap = false;
   view().SetFillShown(true);
   view().SetBorderShown(true);
@@ -22,7 +22,7 @@ CEditBox::~CEditBox() {
 }
 
 void CEditBox::SetProperties(const PropertyList& properties) {
-  CControl::SetProperties(properties);
+  CTextControl::SetProperties(properties);
   if (const auto wrap = properties.Get<bool>(Property::kTextAlignX))
     label_.format.multi_line = label_.format.word_wrap = *wrap;
   if (const auto x = properties.Get(Property::kTextX)) {
@@ -35,14 +35,14 @@ void CEditBox::SetProperties(const PropertyList& properties) {
 }
 
 void CEditBox::SetValueType(ValueType type) {
-  CControl::SetValueType(type);
+  CTextControl::SetValueType(type);
   rules_ = EntryRules(type, bound_data());
   // A buffer that never moves leaves no copy of a password behind.
   if (is_password()) buffer_.reserve(rules_.maximum_length());
 }
 
 void CEditBox::SetValue(Value value) {
-  CControl::SetValue(std::move(value));
+  CTextControl::SetValue(std::move(value));
   if (const auto text = rules_.ToText(value_)) shown_text_ = *text;
   RestoreBuffer();
   label_.SetText(rules_.Display(is_password() ? buffer_ : shown_text_));
@@ -65,7 +65,7 @@ bool CEditBox::OnKey(KeyKind key) {
     case KeyKind::kDown:
     case KeyKind::kTab:
     case KeyKind::kShiftTab:
-      return CControl::OnKey(key);
+      return CTextControl::OnKey(key);
     case KeyKind::kSpace:
       return TypeSpace();
     case KeyKind::kBackspace:
@@ -90,7 +90,8 @@ bool CEditBox::TypeSpace() {
 
 bool CEditBox::TypeCharacter(KeyKind key) {
   const bool replaces = commit_on_change_ && !edited_ && rules_.maximum_length() > 0;
-  if (GetLastKeyScanCode() != uefi::ScanCode::kNone || (is_full() && !replaces)) return CControl::OnKey(key);
+  if (GetLastKeyScanCode() != uefi::ScanCode::kNone || (is_full() && !replaces))
+    return CTextControl::OnKey(key);
   char16_t character = GetLastKeyChar();
   if (character == 0) return false;
 
@@ -210,7 +211,7 @@ void CEditBox::OnPointerUpElsewhere(const PointerEvent&) {
 }
 
 void CEditBox::OnFocusOut() {
-  CControl::OnFocusOut();
+  CTextControl::OnFocusOut();
   if (buffer_.empty()) {
     RestoreBuffer();
     ShowBuffer();
@@ -228,16 +229,6 @@ void CEditBox::UpdateStateColours() {
   frame().border = style().border[look];
   frame().fill = style().fill[look];
   view().SetNeedsRepaint();
-}
-
-void CEditBox::OnWidthChanged() {
-  CControl::OnWidthChanged();
-  StretchWidth(label_);
-}
-
-void CEditBox::OnHeightChanged() {
-  CControl::OnHeightChanged();
-  StretchHeight(label_);
 }
 
 }  // namespace foyer

@@ -1,14 +1,14 @@
 // One line of entry for a number, a text or a password.
 #pragma once
 
-#include "toolkit/widgets/control.h"
 #include "toolkit/widgets/entry_rules.h"
+#include "toolkit/widgets/text_control.h"
 
 namespace foyer {
 
 // Reports kEditing before a change, and kActivate with the new value on Enter. A password reports each key
 // instead, under the key's own code and with its character, which the owner may replace or refuse.
-class CEditBox : public CControl {
+class CEditBox : public CTextControl {
  public:
   // What an owner puts in place of a password's character to refuse it. 0 does the same.
   static constexpr char16_t kRefusedCharacter = 0x2000;
@@ -16,7 +16,6 @@ class CEditBox : public CControl {
   explicit CEditBox(CView& parent);
   ~CEditBox() override;
 
-  const CTextLabel& text_label() const { return label_; }
   // Has a password field also report its whole text on Enter.
   void SetReportsPassword(bool on) { reports_password_ = on; }
 
@@ -25,14 +24,11 @@ class CEditBox : public CControl {
   void SetValueType(ValueType type) override;
   void SetValue(Value value) override;
   void UpdateStateColours() override;
-  CView* GetContentView() override { return &label_.view(); }
 
   bool OnKey(KeyKind key) override;
   void OnClick(const PointerEvent& event) override;
   void OnPointerUpElsewhere(const PointerEvent& event) override;
   void OnFocusOut() override;
-  void OnWidthChanged() override;
-  void OnHeightChanged() override;
 
  private:
   bool is_password() const { return value_type() == ValueType::kPassword; }
@@ -51,7 +47,6 @@ class CEditBox : public CControl {
   void RestoreBuffer();
   void ShowBuffer();
 
-  CTextLabel& label_;
   EntryRules rules_;
   std::u16string shown_text_;  // The value's text, to which a refused entry falls back.
   std::u16string buffer_;

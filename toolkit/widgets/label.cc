@@ -2,7 +2,7 @@
 
 namespace foyer {
 
-CLabel::CLabel(CView& parent) : CControl(parent), label_(CreateTextLabel()) {
+CLabel::CLabel(CView& parent) : CTextControl(parent) {
   constexpr int kFirstWidth = 300;
   label_.format.vertical_alignment = VerticalAlignment::kTop;
   label_.view().SetAutoHeight(true);
@@ -10,7 +10,7 @@ CLabel::CLabel(CView& parent) : CControl(parent), label_(CreateTextLabel()) {
 }
 
 void CLabel::SetProperties(const PropertyList& properties) {
-  CControl::SetProperties(properties);
+  CTextControl::SetProperties(properties);
   properties.Read(Property::kTextAlignX, label_.horizontal_alignment);
   properties.Read(Property::kTextAlignY, label_.format.vertical_alignment);
   properties.Read(Property::kMinimumHeight, minimum_height_);
@@ -24,9 +24,9 @@ void CLabel::SetProperties(const PropertyList& properties) {
 }
 
 void CLabel::SetValue(Value value) {
-  CControl::SetValue(std::move(value));
+  CTextControl::SetValue(std::move(value));
   if (const auto text = ValueToText(value_, value_type())) label_.SetText(*text);
-  // One step to the final height spares the page a second arrangement.
+  // The height may change twice, and the parent need arrange only once.
   const LayoutHold hold(view().GetParent());
   FitAround(label_);
   if (!label_.text().empty() && view().GetHeight() < minimum_height_) view().SetHeight(minimum_height_);
@@ -36,16 +36,6 @@ void CLabel::OnClick(const PointerEvent&) {
   if (!enabled()) return;
   UpdateStateColours();
   NotifyOwner(OwnerEventCode::kLabelClick);
-}
-
-void CLabel::OnWidthChanged() {
-  CControl::OnWidthChanged();
-  StretchWidth(label_);
-}
-
-void CLabel::OnHeightChanged() {
-  CControl::OnHeightChanged();
-  StretchHeight(label_);
 }
 
 }  // namespace foyer

@@ -15,14 +15,14 @@ constexpr Point kClickOffset{15, 5};
 
 }  // namespace
 
-CTextArea::CTextArea(CView& parent) : CControl(parent), label_(CreateTextLabel()) {
+CTextArea::CTextArea(CView& parent) : CTextControl(parent) {
   label_.format.vertical_alignment = VerticalAlignment::kTop;
   label_.format.line_spacing_extra = kLineSpacing;
   label_.caret_shown = true;
 }
 
 void CTextArea::SetProperties(const PropertyList& properties) {
-  CControl::SetProperties(properties);
+  CTextControl::SetProperties(properties);
   properties.Read(Property::kTextAlignX, label_.horizontal_alignment);
   if (const auto x = properties.Get(Property::kTextX)) label_.view().SetX(*x);
   label_.right_inset =
@@ -32,12 +32,12 @@ void CTextArea::SetProperties(const PropertyList& properties) {
 }
 
 void CTextArea::SetValueType(ValueType type) {
-  CControl::SetValueType(type);
+  CTextControl::SetValueType(type);
   rules_ = EntryRules(type, bound_data());
 }
 
 void CTextArea::SetValue(Value value) {
-  CControl::SetValue(std::move(value));
+  CTextControl::SetValue(std::move(value));
   const std::optional<std::u16string> text = rules_.ToText(value_);
   buffer_ = text.value_or(u"").substr(0, rules_.maximum_length());
   label_.caret_index = caret_ = std::min(caret_, buffer_.size());
@@ -127,12 +127,12 @@ void CTextArea::ShowCaret(bool shown) {
 }
 
 void CTextArea::OnFocusIn() {
-  CControl::OnFocusIn();
+  CTextControl::OnFocusIn();
   ShowCaret(true);
 }
 
 void CTextArea::OnFocusOut() {
-  CControl::OnFocusOut();
+  CTextControl::OnFocusOut();
   Value typed = buffer_.empty() ? Value() : TextToValue(buffer_, value_type(), rules_.format());
   if (typed) value_ = std::move(typed);
   ShowCaret(false);
@@ -142,16 +142,6 @@ void CTextArea::OnFocusOut() {
 void CTextArea::UpdateStateColours() {
   const bool disabled = GetState() == WidgetState::kDisabled;
   ShowColours(disabled ? Look::kDisabled : focused() ? Look::kFocused : Look::kNormal, label_);
-}
-
-void CTextArea::OnWidthChanged() {
-  CControl::OnWidthChanged();
-  StretchWidth(label_);
-}
-
-void CTextArea::OnHeightChanged() {
-  CControl::OnHeightChanged();
-  StretchHeight(label_);
 }
 
 }  // namespace foyer

@@ -2,31 +2,26 @@
 // reported.
 #pragma once
 
-#include "toolkit/widgets/control.h"
 #include "toolkit/widgets/entry_rules.h"
+#include "toolkit/widgets/text_control.h"
 
 namespace foyer {
 
-class CTextArea : public CControl {
+class CTextArea : public CTextControl {
  public:
   explicit CTextArea(CView& parent);
-
-  const CTextLabel& text_label() const { return label_; }
 
   void SetProperties(const PropertyList& properties) override;
   // Reads the limits, so it comes after SetBoundData.
   void SetValueType(ValueType type) override;
   void SetValue(Value value) override;
   void UpdateStateColours() override;
-  CView* GetContentView() override { return &label_.view(); }
 
   bool OnKey(KeyKind key) override;
   void OnClick(const PointerEvent& event) override;
   void OnPointerUpElsewhere(const PointerEvent& event) override;
   void OnFocusIn() override;
   void OnFocusOut() override;
-  void OnWidthChanged() override;
-  void OnHeightChanged() override;
 
  private:
   void Insert(char16_t character);
@@ -35,7 +30,6 @@ class CTextArea : public CControl {
   void ShowBuffer();
   void ShowCaret(bool shown);
 
-  CTextLabel& label_;
   EntryRules rules_;
   std::u16string buffer_;
   size_t caret_ = 0;

@@ -1,0 +1,67 @@
+#include "toolkit/views/typed_value.h"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/views/properties.h"
+
+namespace foyer {
+namespace {
+
+using enum ValueType;
+using enum ValueDisplayFormat;
+
+TEST(TypedValue, IsShownAsItsTypeAndFormatSay) {
+  const uefi::Time time{.year = 2025, .month = 3, .day = 7, .hour = 9, .minute = 5, .second = 59};
+  const struct {
+    Value value;
+    ValueType type;
+    ValueDisplayFormat format;
+    std::optional<std::u16string> text;
+  } cases[] = {
+      {time, kDate, {}, u"03/07/2025"},
+      {time, kTime, {}, u"09:05:59"},
+      {time, kShortTime, {}, u"09:05"},
+      {0xFB, kInt8, kSignedDecimal, u"-5"},
+      {0xFF, kInt8, kHexadecimal, u"FFFFFFFFFFFFFFFF"},
+      {0x1FF, kUint8, kHexadecimal, u"FF"},
+      {INT64_MIN, kInt64, kSignedDecimal, u"-9223372036854775808"},
+      {UINT64_MAX, kUint64, kUnsignedDecimal, u"18446744073709551615"},
+      {7, kBoolean, {}, u"1"},
+      {7, kText, {}, std::nullopt},
+      {u"7", kUint8, {}, std::nullopt},
+  };
+  for (const auto& [value, type, format, text] : cases) EXPECT_EQ(ValueToText(value, type, format), text);
+}
+
+TEST(TypedValue, IsParsedExactlyOrNotAtAll) {
+  const struct {
+    const char16_t* text;
+    ValueDisplayFormat format;
+    Value value;
+  } cases[] = {
+      {u"1a", kHexadecimal, 26},
+      {u"1A", kUnsignedDecimal, 1},
+      {u"G1", kHexadecimal, {}},
+      {u" -12", kSignedDecimal, -12},
+      {u"FFFFFFFFFFFFFFFD", kHexadecimal, UINT64_MAX - 2},
+      {u"10000000000000000", kHexadecimal, {}},
+      {u"18446744073709551616", kUnsignedDecimal, {}},
+      {u"-9223372036854775809", kSignedDecimal, {}},
+  };
+  for (const auto& [text, format, value] : cases) EXPECT_EQ(TextToValue(text, kUint8, format), value);
+}
+
+TEST(PropertyList, ScalesPlacesAndFontsButNothingElse) {
+  using enum Property;
+  const PropertyList list =
+      PropertyList{{kX, -10}, {kHeight, 25}, {kFontSize, 14}, {kGapX, 8}, {kTextColour, 0xFF123457}}.Scaled(
+          1.25f, 1024 / 768.0f);
+  EXPECT_EQ(list.Get(kX), -12);
+  EXPECT_EQ(list.Get(kHeight), 33);
+  EXPECT_EQ(list.Get(kFontSize), 18);
+  EXPECT_EQ(list.Get(kGapX), 8);
+  EXPECT_EQ(list.Get<uint32_t>(kTextColour), 0xFF123457);
+}
+
+}  // namespace
+}  // namespace foyer
