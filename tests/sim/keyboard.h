@@ -41,6 +41,8 @@ enum class Key : uint32_t {
   kEscape = uint32_t(uefi::ScanCode::kEscape) << 16,
 };
 
+constexpr Key KeyOf(uefi::ScanCode scan_code) { return Key{uint32_t(scan_code) << 16}; }
+
 class Keyboard : public uefi::SimpleTextInputProtocol, public uefi::SimpleTextInputExProtocol {
  public:
   Keyboard();

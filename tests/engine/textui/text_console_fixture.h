@@ -3,30 +3,42 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-
+#include "engine/core/engine_state.h"
+#include "engine/post/text_output.h"
+#include "engine/post/console.h"
+#include "engine/textui/text_screen.h"
 #include "platform/support/text.h"
-#include "platform/uefi/text_input.h"
+#include "tests/sim/machine.h"
 
 namespace foyer {
 
-// TODO(textui): define these on top of Machine. SetUp starts the engine, sets up the console, sets PostState
-// to kWaitingForKeys, and clears and flushes the text screen.
 class TextConsoleFixture : public testing::Test {
  protected:
+  void SetUp() override {
+    ASSERT_EQ(machine_.StartDriver(), Status::kSuccess);
+    StopPostKeyTimer();
+    QuietBootMode = 0;
+    PostState = PostPhase::kWaitingForKeys;
+    SetScreenMode(ScreenMode::kText);
+    machine_.console.ClearScreen(&machine_.console);
+    CreateTextScreenBuffers();
+    FlushTextScreen();
+  }
+
   // Runs `call` in the firmware until it returns or waits for a key.
-  void Call(std::function<void()> call);
-  bool Returned() const;
+  void Call(std::function<void()> call) { machine_.Run(std::move(call)); }
+  bool Returned() const { return machine_.Returned(); }
 
   // One key at a time. "\r" is Enter and "\b" Backspace.
-  void Type(std::u16string_view text);
-  void Press(uefi::ScanCode key);
-  void Wait(std::chrono::seconds time);
+  void Type(std::u16string_view text) { machine_.Type(text); }
+  void Press(uefi::ScanCode key) { machine_.Press(sim::KeyOf(key)); }
+  void Wait(std::chrono::seconds time) { machine_.Wait(time); }
 
   // What the console shows. A row comes without its trailing blanks.
-  bool Shows(std::u16string_view text) const;
-  std::u16string Row(size_t row) const;
+  bool Shows(std::u16string_view text) const { return machine_.console.Shows(text); }
+  std::u16string Row(size_t row) const { return machine_.console.Row(row); }
+
+  sim::Machine machine_;
 };
 
 }  // namespace foyer

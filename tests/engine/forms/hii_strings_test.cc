@@ -1,0 +1,36 @@
+#include "engine/forms/hii_strings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/forms/hii_font.h"
+#include "engine/forms/languages.h"
+#include "strings/common.h"
+#include "tests/sim/machine.h"
+
+namespace foyer::sim {
+namespace {
+
+TEST(MatchBestLanguage, PrefersTheFirstCandidateAndAWholeMatch) {
+  EXPECT_EQ(MatchBestLanguage("en-US;fr-FR", {"fr"}), "fr-FR");
+  EXPECT_EQ(MatchBestLanguage("en-US;fr-FR", {"de-DE", "en-US"}), "en-US");
+  EXPECT_EQ(MatchBestLanguage("en;en-US;en-GB", {"en-US"}), "en-US");
+  EXPECT_EQ(MatchBestLanguage("en;en-GB", {"en-US"}), "en-GB");
+  EXPECT_EQ(MatchBestLanguage("en-US;fr-FR", {"zh-cht", "enx", ""}), std::nullopt);
+}
+
+TEST(HiiStrings, AreReadWithFallbacksAndWrittenInEveryLanguage) {
+  Machine machine;
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  EXPECT_EQ(GetHiiString(kEnginePackage, str::kLanguageName, "xx-XX"), u"English");
+  EXPECT_EQ(GetHiiString(kEnginePackage, kNoString), std::nullopt);
+  EXPECT_EQ(HiiSetString(kEnginePackage, kNewString, "xx-XX", u"text"), kNoString);
+
+  const std::u16string text = u"AB\r\n" + std::u16string(200, u'語') + u"\r\nC";
+  const StringId id = HiiNewStringAllLanguages(kEnginePackage, text);
+  ASSERT_EQ(LanguageList().size(), 9u);
+  for (const LanguageEntry& language : LanguageList()) EXPECT_EQ(GetHiiString(kEnginePackage, id, language.code), text);
+  EXPECT_EQ(StringTokenMaxLineColumns(kEnginePackage, id), 400u);
+}
+
+}  // namespace
+}  // namespace foyer::sim
