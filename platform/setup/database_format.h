@@ -34,11 +34,11 @@ enum class ControlKind : uint16_t {
 
 struct PageFlags {
   uint32_t not_top_level : 1 = 0;
-  uint32_t : 3;
+  uint32_t reserved1 : 3 = 0;
   uint32_t modal : 1 = 0;
   uint32_t driver_page : 1 = 0;  // Has no parent in the database and gets one at run time.
   uint32_t form_map : 1 = 0;
-  uint32_t : 25;
+  uint32_t reserved2 : 25 = 0;
 };
 static_assert(sizeof(PageFlags) == 4);
 
@@ -49,22 +49,22 @@ struct ControlFlags {
   uint32_t read_only : 1 = 0;
   uint32_t interactive : 1 = 0;
   uint32_t has_value_expression : 1 = 0;
-  uint32_t : 1;
+  uint32_t reserved1 : 1 = 0;
   uint32_t refresh_interval : 8 = 0;
   uint32_t has_refresh_id : 1 = 0;
   uint32_t has_map_read_or_write : 1 = 0;
-  uint32_t : 14;
+  uint32_t reserved2 : 14 = 0;
 };
 static_assert(sizeof(ControlFlags) == 4);
 
 struct VariableFlags {
-  uint32_t : 1;
+  uint32_t reserved1 : 1 = 0;
   uint32_t never_written : 1 = 0;
   uint32_t cache_only : 1 = 0;
-  uint32_t : 9;
+  uint32_t reserved2 : 9 = 0;
   uint32_t efi_varstore : 1 = 0;
   uint32_t name_value : 1 = 0;
-  uint32_t : 18;
+  uint32_t reserved3 : 18 = 0;
 };
 static_assert(sizeof(VariableFlags) == 4);
 
@@ -73,7 +73,7 @@ struct SpecialActionFlags {
   uint32_t boot_firmware_file : 1 = 0;
   uint32_t boot_path : 1 = 0;
   uint32_t notify_before_expanding : 1 = 0;
-  uint32_t : 28;
+  uint32_t reserved1 : 28 = 0;
 };
 static_assert(sizeof(SpecialActionFlags) == 4);
 

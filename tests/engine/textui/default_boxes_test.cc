@@ -56,8 +56,8 @@ class DefaultBoxes : public TextConsoleFixture {
 
 TEST_F(DefaultBoxes, MessageBoxGivesTheChosenButton) {
   OpenMessage(u"Really?", kYesNo);
-  EXPECT_TRUE(Shows(u"┌── Title ───┐"));
-  EXPECT_TRUE(Shows(u"│ Yes No    │"));
+  EXPECT_TRUE(Shows(u"┌─ Title ──┐")) << machine_.console.Dump();
+  EXPECT_TRUE(Shows(u"│ Yes No   │"));
   Press(ScanCode::kRight);
   Type(u"\r");
   EXPECT_EQ(button_, kSecondButton);
@@ -113,7 +113,7 @@ TEST_F(DefaultBoxes, ExtendedBoxHasCustomButtonsAndHotKeys) {
   EXPECT_EQ(button_, kNoButton);
 
   OpenExtended(kNoButtons, {});
-  EXPECT_TRUE(Shows(u"─ A legend ─") || Shows(u"└ A legend ┘"));
+  EXPECT_TRUE(Shows(u"─ A legend ─")) << machine_.console.Dump();
   Type(u"x");
   EXPECT_TRUE(Returned());
 

@@ -22,6 +22,7 @@ class TextConsoleFixture : public testing::Test {
     SetScreenMode(ScreenMode::kText);
     machine_.console.ClearScreen(&machine_.console);
     CreateTextScreenBuffers();
+    MarkAllRowsDirty();
     FlushTextScreen();
   }
 

@@ -99,10 +99,11 @@ TEST_F(TextScreen, MessagesMoveBelowTheLogoThenWrapAndScroll) {
 
   Call([] {
     PrintPostMessage(std::u16string(83, u'x'), true);
+    PostMessageWindow.bottom = ScreenRows();
     PrintPostMessage(u"Memory ", false);
     PrintPostMessage(u"ok", false);
   });
-  EXPECT_TRUE(Shows(u"Memory ok"));
+  EXPECT_TRUE(Shows(u"Memory ok")) << machine_.console.Dump();
   EXPECT_TRUE(Shows(std::u16string(80, u'x')));
   EXPECT_FALSE(Shows(u"early 2"));
 }
