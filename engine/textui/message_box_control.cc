@@ -82,7 +82,8 @@ MessageBoxControl::MessageBoxControl(Content content)
 
 int MessageBoxControl::WidthFor(const Content& content) const {
   int width = std::max(WidestLineCells(content.message), TextCells(title_)) + kPadding;
-  if (kind_ != kProgress && TextCells(legend_) + kPadding > width) width = TextCells(legend_) + kLegendPadding;
+  if (kind_ != kProgress && TextCells(legend_) + kPadding > width)
+    width = TextCells(legend_) + kLegendPadding;
   return std::min(std::max(width, ButtonRowWidth()), kWidestBox);
 }
 

@@ -27,7 +27,8 @@ TEST(DevicePath, ACopyOfAPathThatEndsEarlyKeepsTheGoodNodesAndIsTerminated) {
 TEST(DevicePath, ParseRefusesEveryTruncation) {
   const Bytes whole = Joined(kPciNode, kEndNode);
   EXPECT_EQ(DevicePath::Parse(whole)->Find<uefi::PciNode>()->device, 3);
-  for (size_t size = 0; size < whole.size(); ++size) EXPECT_FALSE(DevicePath::Parse(ByteSpan(whole).first(size))) << size;
+  for (size_t size = 0; size < whole.size(); ++size)
+    EXPECT_FALSE(DevicePath::Parse(ByteSpan(whole).first(size))) << size;
 }
 
 }  // namespace

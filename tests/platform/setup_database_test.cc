@@ -9,7 +9,15 @@ namespace foyer {
 namespace {
 
 SetupDataBlob Sample() {
-  const ControlDescription control{.kind = ControlKind::kOneOf, .flags = {.interactive = true}, .page = 1, .value_size = 2, .manufacturing_default = {1, 0}, .standard_default = {2, 0}, .other_defaults = {{7, {3, 0}}, {8, {4, 0}}}, .opcode_offset = 100, .condition_offset = 80};
+  const ControlDescription control{.kind = ControlKind::kOneOf,
+                                   .flags = {.interactive = true},
+                                   .page = 1,
+                                   .value_size = 2,
+                                   .manufacturing_default = {1, 0},
+                                   .standard_default = {2, 0},
+                                   .other_defaults = {{7, {3, 0}}, {8, {4, 0}}},
+                                   .opcode_offset = 100,
+                                   .condition_offset = 80};
   return {.pages = {{}, {{.formset = 1, .form_id = 10001, .index = 1}, {control, control}}},
           .variables = {{.name = u"Setup", .size = 456}},
           .formsets = {{}, {.formset_class = 3}},

@@ -14,10 +14,12 @@ using uefi::Status;
 TEST(WideFormat, FollowsItsDirectives) {
   const std::pair<std::u16string, const char*> cases[] = {
       {WideFormat(u"%5d|%05x|%05d|%*d", 42, 255, -42, 3, 7), "   42|000ff|00-42|  7"},
-      {WideFormat(u"%x %lX %ld", 0x1'0000'00ABull, 0x1'0000'00ABull, INT64_MIN), "ab 1000000AB -9223372036854775808"},
+      {WideFormat(u"%x %lX %ld", 0x1'0000'00ABull, 0x1'0000'00ABull, INT64_MIN),
+       "ab 1000000AB -9223372036854775808"},
       {WideFormat(u"%9s|%a|%c|100%%", u"wide", "narrow", u'c'), "wide|narrow|c|100%"},
       {WideFormat(u"%g", uefi::kGlobalVariableGuid), "8be4df61-93ca-11d2-aa0d-00e098032b8c"},
-      {WideFormat(u"%r %r", Status::kNotFound, Status{uefi::kErrorBit | 0x55}), "EFI_NOT_FOUND Status Code(55)"},
+      {WideFormat(u"%r %r", Status::kNotFound, Status{uefi::kErrorBit | 0x55}),
+       "EFI_NOT_FOUND Status Code(55)"},
       {WideFormat(u"%r", Status{uint64_t{1} << 61 | 1}), "EFI_WARN_INTERRUPT_SOURCE_QUIESCED"},
       {WideFormat(u"%u %p %d", 1), "u p 1"},
       {WideFormatN(4, u"%s", u"abcdef"), "abc"},

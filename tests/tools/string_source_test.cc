@@ -10,9 +10,12 @@ namespace {
 
 // Every translation is `others`, but for the Russian one.
 StringTable Read(std::string_view english, std::string_view others, std::string_view russian) {
-  const std::filesystem::path folder = sim::BuildPath("scratch") / testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::filesystem::path folder =
+      sim::BuildPath("scratch") / testing::UnitTest::GetInstance()->current_test_info()->name();
   for (const std::string_view language : kLanguages) {
-    WriteFile(folder / std::format("{}.txt", language), ElementBytes(language == "en-US" ? english : language == "ru-RU" ? russian : others));
+    WriteFile(folder / std::format("{}.txt", language), ElementBytes(language == "en-US"   ? english
+                                                                     : language == "ru-RU" ? russian
+                                                                                           : others));
   }
   return ReadStringSources(folder);
 }

@@ -47,7 +47,8 @@ TEST_F(VariableCache, AnEntryKeepsItsAddressThroughARebuild) {
 }
 
 TEST_F(VariableCache, TheLanguageIsAPositionAndIsStoredAtOnce) {
-  const uint8_t german = std::ranges::find(LanguageList(), "de-DE", &LanguageEntry::code) - LanguageList().begin();
+  const uint8_t german =
+      std::ranges::find(LanguageList(), "de-DE", &LanguageEntry::code) - LanguageList().begin();
   EXPECT_EQ(VarCacheWrite(VariableIndex::kLanguage, 0, AsBytes(german)), Status::kSuccess);
   EXPECT_EQ(AsciiIn(machine.Variable(u"PlatformLang")), "de-DE");
   EXPECT_EQ(VarCacheRead<uint8_t>(VariableIndex::kLanguage).value_or(0), german);

@@ -28,7 +28,8 @@ TEST(HiiStrings, AreReadWithFallbacksAndWrittenInEveryLanguage) {
   const std::u16string text = u"AB\r\n" + std::u16string(200, u'語') + u"\r\nC";
   const StringId id = HiiNewStringAllLanguages(kEnginePackage, text);
   ASSERT_EQ(LanguageList().size(), 9u);
-  for (const LanguageEntry& language : LanguageList()) EXPECT_EQ(GetHiiString(kEnginePackage, id, language.code), text);
+  for (const LanguageEntry& language : LanguageList())
+    EXPECT_EQ(GetHiiString(kEnginePackage, id, language.code), text);
   EXPECT_EQ(StringTokenMaxLineColumns(kEnginePackage, id), 400u);
 }
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine_state.h"
-#include "engine/post/text_output.h"
 #include "engine/post/console.h"
+#include "engine/post/text_output.h"
 #include "engine/textui/text_screen.h"
 #include "platform/support/text.h"
 #include "tests/sim/machine.h"
