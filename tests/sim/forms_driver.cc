@@ -23,7 +23,7 @@ struct Address {
     const std::vector<std::u16string_view> fields = Split(text, u'&');
     varstore = HexTextToString(fields.at(1).substr(std::u16string_view(u"NAME=").size()));
     const std::vector<std::u16string_view> first = Split(fields.at(3), u'=');
-    key = first.at(0);
+    if (!first.empty()) key = first[0];
     if (first.size() > 1) value = first[1];
   }
 
