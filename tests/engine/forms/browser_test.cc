@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/engine_state.h"
 #include "engine/forms/browser/browser_data.h"
 #include "engine/forms/browser/callbacks.h"
 #include "engine/forms/browser/config_string.h"
@@ -8,7 +9,6 @@
 #include "engine/forms/browser/variable_config_access.h"
 #include "engine/forms/browser/varstore_access.h"
 #include "engine/forms/hii_strings.h"
-#include "engine/core/engine_state.h"
 #include "engine/forms/parser/form_parser.h"
 #include "engine/post/passwords.h"
 #include "platform/support/text.h"
@@ -38,9 +38,11 @@ class Browser : public FormsTest {
     CurrentPageIndex = Page(1).index;
   }
 
-  Status Exchange(std::u16string& text, bool retrieve, const Guid* guid = nullptr, const char16_t* name = nullptr) {
+  Status Exchange(std::u16string& text, bool retrieve, const Guid* guid = nullptr,
+                  const char16_t* name = nullptr) {
     size = text.size() * sizeof(char16_t);
-    return EngineFormBrowser().BrowserCallback(&EngineFormBrowser(), &size, text.data(), retrieve, guid, name);
+    return EngineFormBrowser().BrowserCallback(&EngineFormBrowser(), &size, text.data(), retrieve, guid,
+                                               name);
   }
 
   size_t size = 0;
@@ -60,7 +62,8 @@ TEST_F(Browser, TheDriverDecidesOnAnEdit) {
     WriteControlNumber(*Question(1), 1);
     std::vector<int> changed;
     driver.on_callback = [&](Call call) {
-      if (call.action == BrowserAction::kChanged) return changed.push_back(call.value.u8), Status::kDeviceError;
+      if (call.action == BrowserAction::kChanged)
+        return changed.push_back(call.value.u8), Status::kDeviceError;
       EXPECT_EQ(call.value.u8, 9);
       EXPECT_EQ(Value(1), 1u);
       call.value.u8 = 7;
@@ -171,7 +174,8 @@ TEST_F(Browser, TheVariableConfigAccessKeepsAVarstoreInAVariable) {
   EXPECT_EQ(route(header.substr(0, header.size() - 4)), Status::kNotFound);
 
   PoolPtr<char16_t> results;
-  ASSERT_EQ(VarStoreConfigAccess.ExtractConfig(&VarStoreConfigAccess, header.c_str(), &progress, std::out_ptr(results)),
+  ASSERT_EQ(VarStoreConfigAccess.ExtractConfig(&VarStoreConfigAccess, header.c_str(), &progress,
+                                               std::out_ptr(results)),
             Status::kSuccess);
   EXPECT_EQ(results.get(), header + u"&OFFSET=0&WIDTH=3&VALUE=030201");
 }
@@ -189,7 +193,8 @@ TEST(SendForm, ShowsOnlyTheCallersFormsAndDoesNotNest) {
     std::set<HiiHandle> drivers;
     ParseAllForms();
     for (const SetupPageRecord& page : Tables().pages) {
-      if (page.hii_handle && page.parent == kRootPage && !page.flags.not_top_level) drivers.insert(page.hii_handle);
+      if (page.hii_handle && page.parent == kRootPage && !page.flags.not_top_level)
+        drivers.insert(page.hii_handle);
     }
     return drivers;
   };

@@ -48,8 +48,8 @@ TEST_F(DynamicPages, AnUpdateKeepsPagesAndEditsAndShowsThePageAgain) {
 
   Publish({4});
   Publish({4, 3});
-  EXPECT_EQ(Drain(), (Events{"remove form 1", "remove form 2", "remove form 3", "build form 1", "build form 4",
-                             "build form 3", "rebind", "show form 3"}));
+  EXPECT_EQ(Drain(), (Events{"remove form 1", "remove form 2", "remove form 3", "build form 1",
+                             "build form 4", "build form 3", "rebind", "show form 3"}));
   EXPECT_EQ(Page(3).index, CurrentPageIndex);
   EXPECT_EQ(Value(3), 42u);
   EXPECT_EQ(Tables().variables.size(), variables);
@@ -113,7 +113,8 @@ TEST_F(DynamicPages, ComingAndGoingDoesNotGrowTheTables) {
     Drain();
     driver.Withdraw();
     Drain();
-    return std::tuple(Tables().pages.size(), Tables().variables.size(), GetPageRecord(kRootPage)->controls.size());
+    return std::tuple(Tables().pages.size(), Tables().variables.size(),
+                      GetPageRecord(kRootPage)->controls.size());
   };
   const auto first = sizes_after_a_visit();
   EXPECT_EQ(sizes_after_a_visit(), first);

@@ -150,7 +150,9 @@ TEST_F(Expressions, OnlyTheEnclosingScopesDecide) {
   using enum ConditionResult;
   driver.buffers[u"Data"] = {0};
   IfrBuilder ifr = driver.BeginForms(u"Widget");
-  const auto when = [&](IfrOp condition, IfrOp truth) -> IfrBuilder& { return ifr.Open(condition).Add(truth); };
+  const auto when = [&](IfrOp condition, IfrOp truth) -> IfrBuilder& {
+    return ifr.Open(condition).Add(truth);
+  };
   const auto add = [&](uefi::QuestionId id) -> IfrBuilder& { return ifr.Checkbox(At(id, 0)).End(); };
   ifr.Form(1, 0);
   when(kSuppressIf, kFalse), when(kGrayOutIf, kTrue), add(1).End();
@@ -188,7 +190,8 @@ TEST_F(Expressions, SuppressedOptionsAreNotOffered) {
 
   const auto values = [&] {
     std::vector<uint64_t> values;
-    for (const ControlOption& option : GetControlOptionList(*Question(2)).options) values.push_back(option.value);
+    for (const ControlOption& option : GetControlOptionList(*Question(2)).options)
+      values.push_back(option.value);
     return values;
   };
   EXPECT_EQ(values(), (std::vector<uint64_t>{100, 300}));
@@ -222,7 +225,8 @@ TEST_F(Expressions, AFormMapQuestionReadsAndWritesThroughItsExpressions) {
   ifr.Numeric(At(1, 0));
   ifr.Add(kRead).Open(kGet, uefi::IfrGetSet{.varstore = 1, .varstore_info = 1}).Constant(5).Add(kModulo);
   ifr.Open(kMap).Constant(1).Constant(10).Constant(2).Constant(20).End().End();
-  ifr.Add(kWrite).Open(kThis).Constant(1).Add(kAdd).Add(kSet, uefi::IfrGetSet{.varstore = 1, .varstore_info = 2});
+  ifr.Add(kWrite).Open(kThis).Constant(1).Add(kAdd).Add(kSet,
+                                                        uefi::IfrGetSet{.varstore = 1, .varstore_info = 2});
   Start(ifr);
 
   EvaluateControlConditions(*Question(1));

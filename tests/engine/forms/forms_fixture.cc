@@ -21,7 +21,9 @@ Status EFIAPI RecordBox(const char16_t* title, const char16_t* message, MessageB
   return Status::kSuccess;
 }
 
-Status EFIAPI IgnoreInfoBox(const char16_t*, const char16_t*, size_t, uefi::Event*) { return Status::kSuccess; }
+Status EFIAPI IgnoreInfoBox(const char16_t*, const char16_t*, size_t, uefi::Event*) {
+  return Status::kSuccess;
+}
 
 void RegisterEngineStrings() {
   const Bytes list = tools::ReadFile(sim::BuildPath("generated/strings.hii"));
@@ -70,7 +72,8 @@ Status FormsTest::Edit(uefi::QuestionId id, uint64_t value) {
   const SharedControl control = Question(id);
   SnapshotOldValue(control.get());
   TRY(WriteControlNumber(*control, value));
-  return control->flags.interactive ? CallControlCallback(*control, ControlEvent::kChanging) : Status::kSuccess;
+  return control->flags.interactive ? CallControlCallback(*control, ControlEvent::kChanging)
+                                    : Status::kSuccess;
 }
 
 }  // namespace foyer

@@ -62,7 +62,9 @@ class FormsTest : public FirmwareTest {
 
   uint64_t Value(uefi::QuestionId id) { return *ReadControlNumber(*Question(id)); }
   // The whole variable of the question.
-  Bytes Cached(uefi::QuestionId id) { return Bytes(std::from_range, LiveCache->Value(Question(id)->variable)); }
+  Bytes Cached(uefi::QuestionId id) {
+    return Bytes(std::from_range, LiveCache->Value(Question(id)->variable));
+  }
   // As the front end does it.
   Status Edit(uefi::QuestionId id, uint64_t value);
 

@@ -17,7 +17,8 @@ TEST_F(Parser, ReadsKindsFlagsAndDefaults) {
   IfrBuilder ifr = BeginForm();
   ifr.OneOf(At(1, 0), 2).Option(0, 3, 2, uefi::IfrOneOfOption::kDefault);
   ifr.Option(0, 5, 1, uefi::IfrOneOfOption::kManufacturingDefault).End();
-  ifr.Numeric(At(2, 2, uefi::IfrQuestion::kResetRequired), {.width = 4, .minimum = 2, .maximum = 70000, .step = 9});
+  ifr.Numeric(At(2, 2, uefi::IfrQuestion::kResetRequired),
+              {.width = 4, .minimum = 2, .maximum = 70000, .step = 9});
   ifr.Default(7, 1).Default(8, 1, 1).Add(kLocked).Add(kRefresh, uefi::IfrRefresh{.seconds = 60}).End();
   ifr.Checkbox(At(3, 6), uefi::IfrCheckbox::kDefault);
   ifr.Add(kGuid, uefi::IfrGuid{.guid = "7FDE1BF0-D936-4E50-AEF6-56A16D461CB6"_guid}).End();
@@ -110,8 +111,10 @@ TEST_F(Parser, MalformedOrForeignFormsCountAsNone) {
   const Bytes good = BeginForm().Checkbox({.id = 1}).Finish();
   const size_t last_length = good.size() - 1;
   const size_t last_op = good.size() - 2;
-  const std::pair<size_t, uint8_t> damages[] = {
-      {last_length, 1}, {last_length, 3}, {last_op, uint8_t(kTrue)}, {sizeof(uefi::PackageHeader), uint8_t(kForm)}};
+  const std::pair<size_t, uint8_t> damages[] = {{last_length, 1},
+                                                {last_length, 3},
+                                                {last_op, uint8_t(kTrue)},
+                                                {sizeof(uefi::PackageHeader), uint8_t(kForm)}};
   for (const auto [offset, byte] : damages) {
     Bytes damaged = good;
     damaged[offset] = byte;

@@ -1,5 +1,5 @@
-// A UEFI application that runs the engine, without a front end, on the forms of the platform's own drivers. It
-// edits them as a user would, restarts the machine, and prints what the drivers say then.
+// A UEFI application that runs the engine, without a front end, on the forms of the platform's own drivers.
+// It edits them as a user would, restarts the machine, and prints what the drivers say then.
 #include "engine/core/front_end.h"
 #include "engine/data/default_sets.h"
 #include "engine/data/exit_actions.h"
@@ -25,7 +25,8 @@ constexpr VariableName kStageVariable{u"FormsProbeStage", SetupVariableGuid};
 
 template <class... Arguments>
 void Say(std::u16string_view format, const Arguments&... arguments) {
-  System().con_out->OutputString(System().con_out, (u"forms: " + WideFormat(format, arguments...) + u"\r\n").c_str());
+  System().con_out->OutputString(System().con_out,
+                                 (u"forms: " + WideFormat(format, arguments...) + u"\r\n").c_str());
 }
 
 std::u16string TitleOf(HiiHandle driver) { return HiiText(driver, GetHandleFormsetTitle(driver)->title); }
@@ -37,7 +38,9 @@ class Formset {
 
   Formset& Press(std::u16string_view prompt) { return Edit(prompt, {}); }
   Formset& Set(std::u16string_view prompt, uint64_t number) { return Edit(prompt, AsBytes(number)); }
-  Formset& Type(std::u16string_view prompt, std::u16string_view text) { return Edit(prompt, ElementBytes(text)); }
+  Formset& Type(std::u16string_view prompt, std::u16string_view text) {
+    return Edit(prompt, ElementBytes(text));
+  }
 
   Formset& Show(std::u16string_view prompt) {
     const SharedControl control = Find(prompt);
@@ -84,7 +87,9 @@ class Formset {
 
 // Gives the number of boot options that the save added.
 int Save() {
-  const auto count = [] { return int(GetVariableAlloc(GlobalVariable(u"BootOrder")).value_or({}).size() / 2); };
+  const auto count = [] {
+    return int(GetVariableAlloc(GlobalVariable(u"BootOrder")).value_or({}).size() / 2);
+  };
   const int before = count();
   if (!SaveChangesWithoutPrompt()) Say(u"FAILED: the save was refused");
   return count() - before;
@@ -104,7 +109,11 @@ void EditEverything() {
   iscsi.Type(u"Initiator Name", u"iqn.2026-01.invalid.foyer").Press(u"Add an Attempt").Press(u"MAC ");
   iscsi.Set(u"Retry Count", 5).Press(u"Save Changes");
   Formset ram_disk(u"RAM Disk");
-  ram_disk.Set(u"Memory Type", 1).Set(u"Size", 0x20000).Show(u"Memory Type").Press(u"Create &").Show(u"Disk 0");
+  ram_disk.Set(u"Memory Type", 1)
+      .Set(u"Size", 0x20000)
+      .Show(u"Memory Type")
+      .Press(u"Create &")
+      .Show(u"Disk 0");
   Formset(u"HTTP").Type(u"Boot URI", u"https://boot.invalid/loader.efi");
   Say(u"a save with a boot URI added %d boot options", Save());
 }
@@ -119,7 +128,8 @@ void ShowEverything() {
 void AddVlan() { Formset(u"VLAN").Press(u"Enter Configuration").Set(u"VLAN ID", 42).Press(u"Add VLAN"); }
 
 Status StartEngine() {
-  for (const Handle handle : AllHandles()) Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/true);
+  for (const Handle handle : AllHandles())
+    Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/true);
   Stall(std::chrono::seconds(4));  // The IPv6 form does not open until the link has an address.
   RemoveForeignFormBrowser();
   Handle browser = nullptr;
