@@ -6,7 +6,6 @@
 #include "engine/data/exit_actions.h"
 #include "engine/data/special_actions.h"
 #include "engine/forms/browser/callbacks.h"
-#include "engine/forms/browser/varstore_access.h"
 #include "engine/forms/controls.h"
 #include "engine/forms/special_controls.h"
 #include "engine/post/post_state.h"
@@ -20,48 +19,11 @@
 namespace foyer {
 namespace {
 
-// A driver that does not know the question has nothing against the change.
-Status AskDriver(const SetupControlRecord& control) {
-  if (!control.flags.interactive) return Status::kSuccess;
-  const Status status = CallControlCallback(control, ControlEvent::kChanging);
-  return status == Status::kUnsupported ? Status::kSuccess : status;
-}
-
-Status EditDateOrTime(const SetupControlRecord& control, const uefi::Time& edited) {
-  uefi::Time time = TRY(GetDateTimeValue(control));
-  if (control.kind == ControlKind::kDate) {
-    std::tie(time.year, time.month, time.day) = std::tie(edited.year, edited.month, edited.day);
-  } else {
-    std::tie(time.hour, time.minute, time.second) = std::tie(edited.hour, edited.minute, edited.second);
-  }
-  SnapshotOldValue(&control);
-  TRY(SetDateTimeValue(control, time));
-  return IsKeptInClock(control.opcode) ? Status::kSuccess : AskDriver(control);
-}
-
-Status EditNumber(const SetupControlRecord& control, uint64_t number) {
-  SnapshotOldValue(&control);
-  TRY(WriteControlNumber(control, number));
-  return AskDriver(control);
-}
-
-Status EditString(const SetupControlRecord& control, std::u16string text) {
-  text.resize(IfrGetQuestionWidth(control.opcode) / sizeof(char16_t));
-  SnapshotOldValue(&control);
-  TRY(WriteControlValue(control, ElementBytes(text)));
-  return AskDriver(control);
-}
-
 Status ChooseOption(const SetupControlRecord& control, size_t index) {
-  const OptionList list = GetControlOptionList(control);
-  if (index >= list.options.size()) return Status::kInvalidParameter;
-  const uint64_t value = list.options[index].value;
-  TRY(EditNumber(control, value));
-
+  TRY(EditOption(control, index));
   if (control.variable == VariableIndex::kLanguage) {
     SelectLanguage(index);
   } else if (IsDeletionList(control) && index != 0) {
-    (control.variable == VariableIndex::kBootOptionToDelete ? DeleteBootOption : DeleteDriverOption)(value);
     RebuildCurrentPage();
   }
   return Status::kSuccess;
@@ -83,9 +45,7 @@ void FollowReference(SetupControlRecord& control) {
 }
 
 void RunAction(const SetupControlRecord& control) {
-  RouteActionConfig(control);
-  SnapshotOldValue(nullptr);
-  AskDriver(control);
+  RunActionControl(control);
   RefreshCurrentPage();
 }
 
@@ -106,8 +66,8 @@ Status BootUnlessResetPending(const std::function<Status()>& boot) {
 void OnControlEdited(const SetupControlRecord& control, const Value& value) {
   if (value.time()) {
     EditDateOrTime(control, *value.time());
-  } else if (Succeeded(EditValue(control, value)) && control.flags.reset_required) {
-    SetupResetFlag = true;
+  } else {
+    EditValue(control, value);
   }
 }
 

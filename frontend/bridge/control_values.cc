@@ -1,20 +1,12 @@
 #include "frontend/bridge/control_values.h"
 
-#include <algorithm>
-
 #include "engine/forms/browser/varstore_access.h"
 #include "engine/forms/controls.h"
 #include "engine/forms/expressions/conditions.h"
 #include "engine/forms/hii_strings.h"
-#include "platform/support/text.h"
 
 namespace foyer {
 namespace {
-
-std::u16string ControlText(const SetupControlRecord& control, StringId id) {
-  if (id == 0 || id == kNoString || !control.hii_handle) return {};
-  return HiiText(control.uses_engine_strings ? kEnginePackage : control.hii_handle, id);
-}
 
 ValueType NumericValueType(const SetupControlRecord& control) {
   const bool is_signed = ControlDisplayFormat(control) == ValueDisplayFormat::kSignedDecimal;
@@ -30,33 +22,10 @@ ValueType NumericValueType(const SetupControlRecord& control) {
   }
 }
 
-// Puts the value of an option in place of one that matches none.
-size_t AdoptFallbackOption(const SetupControlRecord& control, const OptionList& list) {
-  if (!control.standard_default.empty()) {
-    const uint64_t standard = *Value::OfNumberBytes(control.standard_default).number();
-    const std::optional<size_t> index = FindOptionIndex(list, standard);
-    if (index && Succeeded(WriteControlNumber(control, standard))) return *index;
-  }
-  const auto smallest = std::ranges::min_element(list.options, {}, &ControlOption::value);
-  WriteControlNumber(control, smallest->value);
-  return smallest - list.options.begin();
-}
-
 Value OneOfValue(const SetupControlRecord& control) {
   if (EvaluateControlConditions(control) == ConditionResult::kSuppressed) return {};
-  const OptionList list = GetControlOptionList(control);
-  const Result<uint64_t> value = ReadControlNumber(control);
-  if (list.options.empty() || !value) return {};
-  if (IsDeletionList(control)) return 0;
-  if (const std::optional<size_t> index = FindOptionIndex(list, *value)) return *index;
-  if (control.variable == VariableIndex::kBootOrder || control.variable == VariableIndex::kDriverOrder)
-    return 0;
-  return AdoptFallbackOption(control, list);
-}
-
-Value StringValue(const SetupControlRecord& control) {
-  Bytes field(IfrGetQuestionWidth(control.opcode));
-  return Failed(ReadControlValue(control, field)) ? Value() : TextIn(field);
+  const std::optional<size_t> index = CurrentOptionIndex(control, GetControlOptionList(control));
+  return index ? Value(*index) : Value();
 }
 
 template <class T>
@@ -65,15 +34,6 @@ Value ValueOrNothing(const Result<T>& result) {
 }
 
 }  // namespace
-
-std::u16string ControlPromptText(const SetupControlRecord& control) {
-  return ControlText(control,
-                     control.prompt ? control.prompt : control.opcode.As<uefi::IfrStatement>().prompt);
-}
-
-std::u16string ControlHelpText(const SetupControlRecord& control) {
-  return ControlText(control, control.help);
-}
 
 WidgetState ComputeConditionState(const SetupControlRecord& control) {
   switch (EvaluateControlConditions(control)) {
@@ -133,7 +93,7 @@ Value GetItemValue(const SetupControlRecord& control) {
     case ControlKind::kNumeric:
       return ValueOrNothing(ReadControlNumber(control));
     case ControlKind::kString:
-      return StringValue(control);
+      return ValueOrNothing(ReadControlText(control));
     default:
       return {};
   }
@@ -158,16 +118,6 @@ BoundData BuildBoundData(const SetupControlRecord& control) {
     default:
       return {};
   }
-}
-
-std::optional<size_t> FindOptionIndex(const OptionList& list, uint64_t value) {
-  const auto found = std::ranges::find(list.options, value, &ControlOption::value);
-  return found == list.options.end() ? std::nullopt : std::optional<size_t>(found - list.options.begin());
-}
-
-bool IsDeletionList(const SetupControlRecord& control) {
-  return control.variable == VariableIndex::kBootOptionToDelete ||
-         control.variable == VariableIndex::kDriverOptionToDelete;
 }
 
 }  // namespace foyer

@@ -1,15 +1,11 @@
 // What a widget shows of an engine control: its texts, its value, its limits and its state.
 #pragma once
 
-#include "engine/data/setup_tables.h"
+#include "engine/data/control_edits.h"
 #include "toolkit/views/typed_value.h"
 #include "toolkit/views/widget.h"
 
 namespace foyer {
-
-// These may hold colour escapes.
-std::u16string ControlPromptText(const SetupControlRecord& control);
-std::u16string ControlHelpText(const SetupControlRecord& control);
 
 // Hidden when it is suppressed; disabled when it is greyed out or read-only.
 WidgetState ComputeConditionState(const SetupControlRecord& control);
@@ -22,11 +18,5 @@ ValueDisplayFormat ControlDisplayFormat(const SetupControlRecord& control);
 // smallest, is written into the live cache.
 Value GetItemValue(const SetupControlRecord& control);
 BoundData BuildBoundData(const SetupControlRecord& control);
-
-// The position of the first option with that value.
-std::optional<size_t> FindOptionIndex(const OptionList& list, uint64_t value);
-
-// Choosing one of its options deletes that boot or driver option.
-bool IsDeletionList(const SetupControlRecord& control);
 
 }  // namespace foyer

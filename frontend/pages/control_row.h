@@ -1,7 +1,7 @@
 // The row in which an engine control is shown and edited.
 #pragma once
 
-#include "frontend/bridge/control_instances.h"
+#include "engine/data/control_instances.h"
 #include "frontend/bridge/page_def.h"
 
 namespace foyer {

@@ -50,21 +50,8 @@ std::optional<uint64_t> EntryRules::Parse(std::u16string_view text) const {
   return would_turn_negative ? std::nullopt : std::optional(*value.number());
 }
 
-uint64_t EntryRules::Rank(uint64_t number) const { return IsSigned(type_) ? number ^ kSignBit : number; }
-
-bool EntryRules::InRange(uint64_t number) const {
-  return Rank(number) >= Rank(range_.minimum) && Rank(number) <= Rank(range_.maximum);
-}
-
 uint64_t EntryRules::AlignToStep(uint64_t number) const {
   return range_.step == 0 ? number : number - (number - range_.minimum) % range_.step;
-}
-
-uint64_t EntryRules::StepValue(uint64_t number, bool up) const {
-  const uint64_t low = Rank(up ? number : range_.minimum);
-  const uint64_t high = Rank(up ? range_.maximum : number);
-  if (low > high || high - low < range_.step) return number;
-  return up ? number + range_.step : number - range_.step;
 }
 
 }  // namespace foyer

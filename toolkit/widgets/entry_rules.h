@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/forms/number_range.h"
 #include "toolkit/views/typed_value.h"
 
 namespace foyer {
@@ -30,15 +31,14 @@ class EntryRules {
   }
   // None for a text that is no number of 64 bits.
   std::optional<uint64_t> Parse(std::u16string_view text) const;
-  bool InRange(uint64_t number) const;
+  bool InRange(uint64_t number) const { return numbers().Contains(number); }
   // Rounds a number in the range down to a whole number of steps above the minimum.
   uint64_t AlignToStep(uint64_t number) const;
   // Stays where a step would leave the range.
-  uint64_t StepValue(uint64_t number, bool up) const;
+  uint64_t StepValue(uint64_t number, bool up) const { return numbers().Step(number, up); }
 
  private:
-  // Maps the type's numbers onto the unsigned ones, keeping their order.
-  uint64_t Rank(uint64_t number) const;
+  NumberRange numbers() const { return {range_.minimum, range_.maximum, range_.step, IsSigned(type_)}; }
 
   ValueType type_ = ValueType::kNone;
   NumericRange range_;

@@ -1,16 +1,16 @@
-#include "frontend/bridge/control_instances.h"
+#include "engine/data/control_instances.h"
 
 #include <algorithm>
 
 #include "engine/boot/boot_list.h"
 #include "engine/core/front_end.h"
+#include "engine/data/control_edits.h"
 #include "engine/data/option_lists.h"
 #include "engine/data/variable_cache.h"
 #include "engine/forms/browser/callbacks.h"
 #include "engine/forms/hii_strings.h"
 #include "engine/forms/parser/form_parser.h"
 #include "engine/forms/special_controls.h"
-#include "frontend/bridge/control_values.h"
 #include "platform/support/wide_format.h"
 #include "strings/advanced.h"
 

@@ -1,0 +1,36 @@
+// The numbers that a numeric question takes.
+#pragma once
+
+#include <cstdint>
+
+namespace foyer {
+
+// Numbers are in 64 bits, negative ones in two's complement. The arithmetic is exact: nothing wraps.
+struct NumberRange {
+  uint64_t minimum = 0;
+  uint64_t maximum = 0;
+  uint64_t step = 0;
+  bool is_signed = false;
+
+  // Maps the numbers onto the unsigned ones, keeping their order.
+  constexpr uint64_t Rank(uint64_t number) const { return is_signed ? number ^ (uint64_t{1} << 63) : number; }
+
+  constexpr uint64_t Clamp(uint64_t number) const {
+    if (Rank(number) < Rank(minimum)) return minimum;
+    return Rank(number) > Rank(maximum) ? maximum : number;
+  }
+
+  constexpr bool Contains(uint64_t number) const {
+    return Rank(number) >= Rank(minimum) && Rank(number) <= Rank(maximum);
+  }
+
+  // Stays where a step would leave the range.
+  constexpr uint64_t Step(uint64_t number, bool up) const {
+    const uint64_t low = Rank(up ? number : minimum);
+    const uint64_t high = Rank(up ? maximum : number);
+    if (low > high || high - low < step) return number;
+    return up ? number + step : number - step;
+  }
+};
+
+}  // namespace foyer
