@@ -7,6 +7,7 @@
 #include "board/core/shadow_variables.h"
 #include "board/forms/board_forms.h"
 #include "board/images/image_service.h"
+#include "board/monitor/monitor_protocols.h"
 #include "board/pointer/pointer_device.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/dxe_services.h"
@@ -20,7 +21,8 @@ Status InstallPlatform(Handle /*image*/) {
   TRY(InstallConsoleProtocols());
   TRY(InstallPointerDevice());
   TRY(InstallImageService());
-  return PublishForms();
+  TRY(PublishForms());
+  return InstallMonitorProtocols();
 }
 
 Status DispatchFirmware() {

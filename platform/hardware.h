@@ -22,6 +22,7 @@ struct CpuidResult {
   uint32_t eax, ebx, ecx, edx;
 };
 CpuidResult Cpuid(uint32_t leaf);
+inline constexpr uint32_t kExtendedSignatureLeaf = 0x80000001;
 
 uint64_t ReadTimeStampCounter();
 

@@ -39,4 +39,10 @@ inline constexpr uint32_t kPasswordIterations = 10'000;
 
 // Hardware addresses
 
+// The PCI Express configuration window. It is read only on the processors and memory layouts that Foyer
+// knows.
+inline constexpr uint64_t kPciConfigBase = 0xF8000000;
+// On another processor, whether a drive is listed under the number of its controller's port, or not at all.
+inline constexpr bool kListDrivesOnOtherProcessors = true;
+
 }  // namespace foyer::settings

@@ -10,6 +10,7 @@
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/bridge/graphical_setup.h"
 #include "frontend/bridge/page_switching.h"
+#include "frontend/features/board_info.h"
 #include "frontend/features/change_log.h"
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/advanced_navigation.h"
@@ -54,7 +55,7 @@ std::optional<PageIndex> FirstPage() {
 bool StartSetupFrontEnd() {
   if (!AdvancedRoot()) {
     if (Failed(PrepareEngine())) return false;
-    // TODO(monitor): InitBoardInfo.
+    InitBoardInfo();
     BuildAdvancedPages();
     // TODO(favourites): load the list, or the default one unless "CheckFavDelAll" is set.
   }

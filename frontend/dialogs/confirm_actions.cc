@@ -11,6 +11,7 @@
 #include "frontend/dialogs/confirm_box.h"
 #include "frontend/dialogs/key_help.h"
 #include "frontend/features/pending_boot_order.h"
+#include "frontend/features/performance_profile.h"
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/start_page.h"
 
@@ -38,7 +39,7 @@ void DiscardChanges() {
 
 void LoadOptimizedDefaults() {
   RunLoadDefaultsRequestHook(StandardDefaults ? &*StandardDefaults : nullptr, nullptr);
-  // TODO(monitor): RememberPerformanceProfile.
+  RememberPerformanceProfile();
   // TODO(easy mode): as the main page, it drops PendingBootOrder and rebuilds its lists.
   ReturnWithNewValues();
 }

@@ -5,6 +5,7 @@
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/bridge/page_switching.h"
 #include "frontend/bridge/timed_refresh.h"
+#include "frontend/features/memory_items.h"
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/advanced_navigation.h"
 #include "images/setup.h"
@@ -159,7 +160,7 @@ std::optional<uint8_t> MemoryItemKind(const SetupControlRecord& control) {
   if (control.kind != ControlKind::kOneOf && control.kind != ControlKind::kString) return std::nullopt;
   if (!IsOnForm(control, BoardForm::kTweaker) && !IsOnForm(control, BoardForm::kMemoryTimings))
     return std::nullopt;
-  return std::nullopt;  // TODO(monitor): FindMemInfoItem(control.prompt)
+  return FindMemInfoItem(control.prompt);
 }
 
 // What the hardware reports for the setting, left of its value.
@@ -170,9 +171,7 @@ std::vector<PageDef> MemoryCells(const SharedRow& row) {
   const int width = single ? kSingleCellWidth : kChannelCellWidth;
   std::vector<PageDef> cells;
   for (int type = single ? *kind : 0; type <= *kind; ++type) {
-    const TextSource text = [] {
-      return std::u16string();
-    };  // TODO(monitor): FormatMemInfoItem(prompt, type)
+    const TextSource text = [row, type] { return FormatMemInfoItem(row->control().prompt, type); };
     cells.push_back(Label(text, theme::Line(theme::kCaptionSize, theme::kMutedText))
                         .With(Property::kX, kValueX - theme::kGap - (*kind + 1 - type) * width)
                         .Sized(width, theme::kControlHeight)

@@ -4,6 +4,7 @@
 
 #include "frontend/bridge/page_binding.h"
 #include "frontend/bridge/pointer_adapter.h"
+#include "frontend/features/board_info.h"
 #include "images/setup.h"
 #include "strings/advanced.h"
 
@@ -22,21 +23,21 @@ constexpr int kHeadingHeight = 40;
 struct Reading {
   uefi::StringId section;
   uefi::StringId label;
-  uint32_t board_item;
+  BoardValue item;
 };
 
 constexpr Reading kReadings[] = {
-    {str::kMonitorCpu, str::kMonitorCpuFrequency, 2},
-    {str::kMonitorCpu, str::kMonitorCpuTemperature, 6},
-    {str::kMonitorCpu, str::kMonitorApuFrequency, 3},
-    {str::kMonitorCpu, str::kMonitorRatio, 4},
-    {str::kMonitorCpu, str::kMonitorCoreVoltage, 5},
-    {str::kMonitorMemory, str::kMonitorMemoryFrequency, 9},
-    {str::kMonitorMemory, str::kMonitorMemoryVoltage, 10},
-    {str::kMonitorMemory, str::kMonitorCapacity, 12},
-    {str::kMonitorVoltage, str::kMonitor12V, 15},
-    {str::kMonitorVoltage, str::kMonitor5V, 14},
-    {str::kMonitorVoltage, str::kMonitor3V3, 13},
+    {str::kMonitorCpu, str::kMonitorCpuFrequency, BoardValue::kProcessorMhz},
+    {str::kMonitorCpu, str::kMonitorCpuTemperature, BoardValue::kCpuTemperature},
+    {str::kMonitorCpu, str::kMonitorApuFrequency, BoardValue::kBaseClock},
+    {str::kMonitorCpu, str::kMonitorRatio, BoardValue::kRatio},
+    {str::kMonitorCpu, str::kMonitorCoreVoltage, BoardValue::kCoreVoltage},
+    {str::kMonitorMemory, str::kMonitorMemoryFrequency, BoardValue::kMemoryMhz},
+    {str::kMonitorMemory, str::kMonitorMemoryVoltage, BoardValue::kMemoryVoltage},
+    {str::kMonitorMemory, str::kMonitorCapacity, BoardValue::kMemoryMegabytes},
+    {str::kMonitorVoltage, str::kMonitor12V, BoardValue::kRail12V},
+    {str::kMonitorVoltage, str::kMonitor5V, BoardValue::kRail5V},
+    {str::kMonitorVoltage, str::kMonitor3V3, BoardValue::kRail3V3},
 };
 constexpr size_t kReadingCount = std::size(kReadings);
 
@@ -46,17 +47,13 @@ struct MonitorState {
   size_t next = 0;
 };
 
-std::u16string ReadingText(const Reading&) {
-  return u"N/A";  // TODO(monitor): FormatBoardText(reading.board_item), with its items named in kReadings.
-}
-
 void RefreshMonitorPanel(MonitorState& state) {
   if (IsPointerActive()) return;
   if (state.next == kReadingCount) {
     RefreshPage(*state.panel);
     state.next = 0;
   }
-  state.texts[state.next] = ReadingText(kReadings[state.next]);
+  state.texts[state.next] = FormatBoardText(kReadings[state.next].item);
   ++state.next;
 }
 
@@ -104,7 +101,7 @@ PageDef BuildMonitorPanel(int height) {
       panel.Children(SectionHeading(kReadings[index].section, y));
       y += kHeadingHeight;
     }
-    state->texts[index] = ReadingText(kReadings[index]);
+    state->texts[index] = FormatBoardText(kReadings[index].item);
     const bool alone = left && StartsSection(index + 1);
     panel.Children(Cell(
         kReadings[index].label, [state, index] { return state->texts[index]; },

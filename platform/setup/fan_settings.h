@@ -48,4 +48,30 @@ struct FanConfig {
 static_assert(offsetof(FanConfig, turbo_offsets_by_type) == 36 && sizeof(FanConfig) == 56);
 inline constexpr VariableName kFanConfigVariable{u"WFanConfig", SetupVariableGuid};
 
+// What fan tuning found: the lowest duty, in percent, at which each fan keeps turning.
+struct FanCalibration {
+  uint8_t cpu;
+  uint8_t chassis;
+};
+inline constexpr Guid FanCalibrationVariableGuid = "B53E7A19-C4D2-4F80-9E61-2A8D07F3C6B5"_guid;
+inline constexpr VariableName kFanCalibrateDataVariable{u"FanCalibrateData", FanCalibrationVariableGuid};
+
+// The control type with which each fan was tuned.
+enum class CalibratedAs : uint32_t { kNone, kDc, kPwm };
+struct FanCalibrationFlags {
+  CalibratedAs cpu;
+  CalibratedAs chassis;
+};
+inline constexpr VariableName kFanCalibrateFlagVariable{u"FanCalibrateFlag", SetupVariableGuid};
+
+// 1 where the board found a DC fan.
+struct DetectedFans {
+  uint8_t cpu_is_dc;
+  uint8_t reserved1;
+  uint8_t chassis_is_dc;
+  uint8_t reserved2[4];
+};
+static_assert(sizeof(DetectedFans) == 7);
+inline constexpr VariableName kSetupHwmFeaturesVariable{u"SetupHWMFeatures", SetupVariableGuid};
+
 }  // namespace foyer
