@@ -51,19 +51,22 @@ PageDef MenuTab(PageIndex page) {
       .With(Property::kHeight, kTabHeight);
 }
 
-PageDef PageFrame(AdvancedMode& mode) {
+PageDef HelpLine(const AdvancedMode& mode) {
   const TextSource help = [&mode] { return mode.help(); };
+  return Group().Sized(kFrameWidth, kFrameHeight - kHelpY).With(Property::kClipChildren, true).Children({
+      Picture(img::kHelpIcon, theme::kIconSize, theme::kIconSize).At(theme::kPageMargin, 1).HiddenWhen([help] { return help().empty(); }),
+      Label(help, theme::Label(theme::kCaptionSize, theme::kMutedText)).At(kHelpX, 0).Width(kFrameWidth - kHelpX - theme::kPageMargin),
+  });
+}
+
+PageDef PageFrame(AdvancedMode& mode) {
   return PageDef(WidgetTypeId::kZevoSetupPageContainer)
       .At(0, kHeaderHeight)
       .Sized(kFrameWidth, kFrameHeight)
       .Children({
           Area(theme::kRule).At(0, kTabHeight).Sized(kFrameWidth, 1),
           Area(theme::kRule).At(0, kHelpTop).Sized(kFrameWidth, 1),
-          Picture(img::kHelpIcon, theme::kIconSize, theme::kIconSize).At(theme::kPageMargin, kHelpY + 2),
-          Label(help, theme::Label(theme::kCaptionSize, theme::kMutedText))
-              .At(kHelpX, kHelpY)
-              .Width(kFrameWidth - kHelpX - theme::kPageMargin)
-              .Keep(mode.help_line),
+          HelpLine(mode).At(0, kHelpY).Keep(mode.help_line),
           Strip()
               .At(kTabsX, 0)
               .Sized(kFrameWidth - 2 * kTabsX, kTabHeight)

@@ -26,7 +26,9 @@ constexpr int kSeparatorHeight = 10;
 constexpr int kTextRowPadding = 3;
 constexpr int kTextHeight = 25;
 constexpr int kDenseTextHeight = 20;
-constexpr int kTextValueX = 400;
+constexpr int kTextValueX = kValueX + 10;  // Under the text of a field.
+constexpr int kDenseValueX = 300;
+constexpr int kHeadingHeight = 32;
 
 constexpr int kChannelCellWidth = 50;
 constexpr int kSingleCellWidth = 60;
@@ -46,7 +48,7 @@ void ArrangeRow(PageNode& row, int padding, int least_height) {
   height = std::max(height, ScaleY(least_height)) + 2 * ScaleY(padding);
   if (row.view()->GetHeight() != height) row.view()->SetHeight(height);
   for (const SharedNode& item : row.children()) {
-    const int y = (height - item->view()->GetHeight()) / 2;
+    const int y = (height - item->view()->GetHeight() + 1) / 2;
     if (item->view()->GetY() != y) item->view()->SetY(y);
   }
 }
@@ -84,7 +86,7 @@ PageDef Glyph(ImageId image, int x) {
 }
 
 PageDef SubtitleRow(const SharedRow& row) {
-  return Row({Spanning(Label(PromptOf(row), theme::Heading()), kPromptX, kRowEnd)}, theme::kRowPadding, 0);
+  return Row({Spanning(Label(PromptOf(row), theme::Heading()), kPromptX, kRowEnd)}, theme::kRowPadding, row->shown.PromptText().empty() ? 0 : kHeadingHeight);
 }
 
 PageDef TextRow(const SharedRow& row) {
@@ -94,14 +96,15 @@ PageDef TextRow(const SharedRow& row) {
 
   const bool dense = IsOnForm(row->control(), BoardForm::kModuleDetails);
   const int size = dense ? theme::kCaptionSize : theme::kBodySize;
+  const int value_x = dense ? kDenseValueX : kTextValueX;
   const bool has_value = row->control().opcode.As<uefi::IfrText>().second_text != 0;
   const PageDef prompt = Label(PromptOf(row), theme::Label(size, theme::kMutedText));
   const PageDef value = PageDef(WidgetTypeId::kLabel, theme::Label(size)).Shows(ValueType::kText, [row] {
     return GetItemValue(row->control());
   });
   const std::vector<PageDef> items = has_value
-                                         ? std::vector{Spanning(prompt, kPromptX, kTextValueX - theme::kGap),
-                                                       Spanning(value, kTextValueX, kRowEnd)}
+                                         ? std::vector{Spanning(prompt, kPromptX, value_x - theme::kGap),
+                                                       Spanning(value, value_x, kRowEnd)}
                                          : std::vector{Spanning(prompt, kPromptX, kRowEnd)};
   return dense ? Row(items, 0, kDenseTextHeight) : Row(items, kTextRowPadding, kTextHeight);
 }
@@ -217,7 +220,8 @@ PageDef BuildControlRow(const SharedRow& row) {
   return item.Keep(row->node)
       .State([row] { return ComputeConditionState(row->control()); })
       .On(OwnerEventCode::kNavigation, [row](const OwnerEvent& event) {
-        if (const bool leaving = event.value(); leaving) return ShowHelpLine({});
+        if (row->picker_open) return;  // Its fields take the focus.
+ if (const bool leaving = event.value(); leaving) return ShowHelpLine({});
         ShowHelpLine([row] { return row->shown.HelpText(); });
         RememberFocusedRow(*row);
       });

@@ -19,9 +19,9 @@ constexpr int kBarButtonPadding = 12;
 constexpr int kWidestButtonTitle = 400;
 
 constexpr Size kLogoSize{86, 24};
-constexpr int kTitleY = 11;
+constexpr int kTitleY = 9;
 constexpr int kTitleHeight = 26;
-constexpr int kClockY = 39;
+constexpr int kClockY = 40;
 constexpr Point kHeaderButtons{208, 43};
 
 constexpr int kFooterButtonsX = 400;

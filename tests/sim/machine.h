@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/support/variables.h"
 #include "platform/uefi/hob.h"
@@ -58,6 +59,25 @@ class Machine {
   void Click(Point at);
   // Clicks a text of the graphical setup, and fails the test when it is not in sight.
   void Click(std::u16string_view text);
+
+  // Steps through the graphical setup, by keyboard. Each fails the test when its text is not there.
+  // Presses DEL, after PowerOn when that has not run yet.
+  void EnterSetup();
+  void OpenTab(std::u16string_view title);
+  // Moves the focus to the row with that prompt, on the page that is shown or else on that of another tab.
+  void Select(std::u16string_view prompt);
+  // Selects the row and presses Enter.
+  void Open(std::u16string_view prompt);
+  void Choose(std::u16string_view prompt, std::u16string_view option);
+  // Replaces the text or the number in the row's field.
+  void Fill(std::u16string_view prompt, std::u16string_view text);
+
+  // The last text in the row with that prompt; nothing when the row is not in sight.
+  std::optional<std::u16string> ValueOf(std::u16string_view prompt) const;
+  // The text of what has the focus; for a row its prompt.
+  std::u16string FocusedText() const;
+  // Saves NAME.png for `make screenshots`, and does nothing in any other run.
+  void Screenshot(const std::string& name) const;
 
   // On the text console or in the graphical setup.
   bool Shows(std::u16string_view text) const;

@@ -29,7 +29,7 @@ void CButtonBase::SetProperties(const PropertyList& properties) {
   if (const auto alignment = properties.Get<Alignment>(kTextAlignY)) title.SetVAlign(*alignment);
   if (const auto on = properties.Get<bool>(kAutoSize)) title.SetAutoSize(*on);
   if (const auto x = properties.Get(kTextX)) title.SetX(*x);
-  if (const auto on = properties.Get<bool>(kFitToTitle)) holder_.SetAutoSize(*on);
+  properties.Read(kFitToTitle, fit_to_title_);
   if (const auto size = properties.Get(kIconSize)) icon_.SetSize({*size, *size});
   if (properties.Read(kTitleWidth, title_width_)) view().SetWidth(title_width_);
   properties.Read(kIconPlacement, placement_);

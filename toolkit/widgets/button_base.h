@@ -44,6 +44,7 @@ class CButtonBase : public CControl {
   CView& holder_;
   CTextLabel& title_;
   IconPlacement placement_ = IconPlacement::kNone;
+  bool fit_to_title_ = false;
   int title_width_ = 200;  // The title wraps within this.
 };
 

@@ -26,8 +26,8 @@ void CIconButton::SetValue(Value value) {
   CButtonBase::SetValue(std::move(value));
   const std::optional<std::u16string> text = ValueToText(value_, value_type());
   if (!text) return;
-  holder_.GetAutoSize() ? FitToTitle(*text) : title_.SetText(*text);
-  if (holder_.GetAutoSize() && indicator_.GetWidth() > 0)
+  fit_to_title_ ? FitToTitle(*text) : title_.SetText(*text);
+  if (fit_to_title_ && indicator_.GetWidth() > 0)
     view().SetWidth(view().GetWidth() + kIndicatorSize + kIndicatorInset);
   const auto [width, height] = content_view().GetSize();
   indicator_.SetPosition(

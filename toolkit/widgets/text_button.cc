@@ -19,7 +19,7 @@ void CTextButton::SetValue(Value value) {
 }
 
 void CTextButton::SetTitle(std::u16string_view text) {
-  if (holder_.GetAutoSize()) return FitToTitle(text);
+  if (fit_to_title_) return FitToTitle(text);
   CView& title = title_.view();
   if (!IconIsBeside()) {
     constexpr int kSlack = 4;

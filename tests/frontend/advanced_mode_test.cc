@@ -1,0 +1,163 @@
+// Moving through the advanced mode, and editing each kind of control.
+#include "engine/forms/hii_strings.h"
+#include "tests/frontend/setup_test.h"
+#include "tests/sim/memory.h"
+
+namespace foyer::sim {
+namespace {
+
+using AdvancedMode = SetupTest;
+
+TEST_F(AdvancedMode, OpensOnTheMainPageWithHelpForTheFirstSetting) {
+  machine.EnterSetup();
+  for (const char16_t* text : {u"Advanced Mode", u"Tuning", u"System Information", u"Hardware Monitor", u"Hot Keys"})
+    EXPECT_SHOWS(text);
+  EXPECT_EQ(machine.FocusedText(), u"System Language");
+  EXPECT_SHOWS(u"The language of setup");
+  machine.Press(Key::kDown);
+  EXPECT_HIDES(u"The language of setup");
+}
+
+TEST_F(AdvancedMode, ATabRemembersItsSubPageAndEscapeGoesBackToTheRow) {
+  machine.EnterSetup();
+  machine.OpenTab(u"Advanced");
+  machine.Open(u"USB");
+  EXPECT_SHOWS(u"Advanced\\USB");
+  machine.Click(u"Exit");
+  machine.Wait(1s);
+  EXPECT_SHOWS(u"Save and Restart");
+  EXPECT_HIDES(u"USB Storage");
+  machine.Click(u"Advanced");
+  machine.Wait(1s);
+  EXPECT_SHOWS(u"USB Storage");
+
+  machine.Press(Key::kEscape);
+  EXPECT_EQ(machine.FocusedText(), u"USB");
+  machine.Press(Key::kEscape);
+  EXPECT_SHOWS(u"Quit without saving?");
+  machine.Press(Key::kEscape);
+  EXPECT_EQ(machine.FocusedText(), u"USB");
+}
+
+TEST_F(AdvancedMode, TurningBackDuringASlideLeavesThePageInSight) {
+  machine.EnterSetup();
+  machine.keyboard.Press(Key::kRight);
+  machine.keyboard.Press(Key::kLeft);
+  machine.Wait(2s);
+  EXPECT_SHOWS(u"System Information");
+  EXPECT_HIDES(u"Clock Tuning");
+}
+
+TEST_F(AdvancedMode, TabReachesTheHeaderAndTheFooterAndComesBack) {
+  machine.EnterSetup();
+  machine.Press(Key::kDown);
+  machine.Press(Key::kTab);
+  machine.Press(Key::kLeft);
+  EXPECT_EQ(machine.FocusedText(), u"Hot Keys");
+  machine.Press(Key::kEnter);
+  EXPECT_SHOWS(u"Previous Values");
+  machine.Press(Key::kEnter);
+  machine.Press(Key::kTab);
+  EXPECT_EQ(machine.FocusedText(), u"Last Modified");
+  machine.Press(Key::kTab);
+  EXPECT_EQ(machine.FocusedText(), u"System Date");
+}
+
+TEST_F(AdvancedMode, ButtonsExplainThemselvesUnderThePointer) {
+  machine.EnterSetup();
+  machine.MoveTo(CentreOf(FindShownText(u"Hot Keys")->area));
+  EXPECT_SHOWS(u"Display the hot keys list.");
+  machine.MoveTo(CentreOf(FindShownText(u"Search on FAQ")->area));
+  EXPECT_HIDES(u"Display the hot keys list.");
+  EXPECT_SHOWS(u"Search for more answers");
+  machine.MoveTo({400, 300});
+  EXPECT_HIDES(u"Search for more answers");
+}
+
+TEST_F(AdvancedMode, DependentRowsAppearAndComeAlive) {
+  machine.EnterSetup();
+  machine.Select(u"Clock Tuning");
+  EXPECT_HIDES(u"Base Clock");
+  machine.Press(Key::kDown);
+  EXPECT_EQ(machine.FocusedText(), u"All-Core Boost");  // The multiplier is greyed out.
+
+  machine.Choose(u"Clock Tuning", u"Manual");
+  machine.Press(Key::kDown);
+  EXPECT_EQ(machine.FocusedText(), u"Base Clock (MHz)");
+  machine.Press(Key::kDown);
+  EXPECT_EQ(machine.FocusedText(), u"Core Multiplier");
+  machine.Choose(u"Clock Tuning", u"Auto");
+  EXPECT_HIDES(u"Base Clock");
+}
+
+TEST_F(AdvancedMode, NumbersAndTextsReachTheirVariables) {
+  machine.EnterSetup();
+  machine.Fill(u"Asset Tag", u"Rack 12345");
+  machine.Fill(u"Asset Tag", u"Desk");
+  machine.Fill(u"Peak Power Limit (W)", u"999");
+  EXPECT_SHOWS(u"Invalid Input Range");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(machine.ValueOf(u"Peak Power Limit (W)"), u"88");
+  machine.Fill(u"Peak Power Limit (W)", u"200");
+  machine.Choose(u"Core Voltage", u"Offset");
+  machine.Select(u"Core Voltage Offset (mV)");
+  machine.Type(u"--");
+  machine.Choose(u"Memory Voltage", u"1.50 V");
+
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Asset Tag []->[Desk]");
+  EXPECT_SHOWS(u"Memory Voltage [Auto]->[1.50 V]");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(StoredTuning().peak_watts, 200);
+  EXPECT_EQ(StoredTuning().core_voltage_offset, -10);
+  EXPECT_EQ(StoredTuning().memory_voltage, 1500);
+}
+
+TEST_F(AdvancedMode, TheClockRunsAndCanBeSet) {
+  machine.EnterSetup();
+  const auto before = machine.ValueOf(u"System Time");
+  machine.Wait(3s);
+  EXPECT_NE(machine.ValueOf(u"System Time"), before);
+
+  uefi::Time old_time, new_time;
+  Runtime().GetTime(&old_time, nullptr);
+  machine.Open(u"System Date");
+  for (const Key key : {Key::kLeft, Key::kUp, Key::kEnter}) machine.Press(key);
+  Runtime().GetTime(&new_time, nullptr);
+  EXPECT_EQ(new_time.year, old_time.year + 1);
+  EXPECT_EQ(new_time.hour, old_time.hour);
+  EXPECT_EQ(machine.FocusedText(), u"System Date");
+}
+
+TEST_F(AdvancedMode, BootPlacesSkipHiddenOptionsAndFollowADeletion) {
+  AddBootOptions({{.description = u"First"},
+                  {.attributes = LoadOption::kActive | LoadOption::kHidden, .description = u"Secret"},
+                  {.description = u"Second"},
+                  {.description = u"Third"}});
+  machine.EnterSetup();
+  machine.Choose(u"Boot Option #1", u"Third");
+  EXPECT_EQ(machine.ValueOf(u"Boot Option #1"), u"Third");
+  EXPECT_HIDES(u"Boot Option #4");
+
+  machine.Choose(u"Delete Boot Option", u"Second");
+  machine.Press(Key::kEnter);  // The box that says so.
+  EXPECT_HIDES(u"Boot Option #3");
+  EXPECT_EQ(machine.ValueOf(u"Delete Boot Option"), u"None");
+  Confirm(Key::kF10);
+  EXPECT_EQ(StoredBootOrder(), (std::vector<uint16_t>{4, 1, 2}));
+}
+
+TEST_F(AdvancedMode, ALanguageTakesEffectAtOnceAndDiscardingTakesItBack) {
+  AddBootOptions({{.description = u"First"}});
+  machine.EnterSetup();
+  machine.Choose(u"System Language", u"Deutsch");
+  EXPECT_SHOWS(u"Erweiterter Modus");
+  EXPECT_HIDES(u"System Information");
+  EXPECT_EQ(machine.Variable(u"PlatformLang"), Bytes({'d', 'e', '-', 'D', 'E', 0}));
+  Confirm(Key::kF2);
+  EXPECT_SHOWS(u"System Information");
+  EXPECT_EQ(PlatformLangCache, "en-US");
+}
+
+}  // namespace
+}  // namespace foyer::sim

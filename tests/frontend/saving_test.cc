@@ -1,0 +1,161 @@
+// Saving, discarding, defaults and the log of changes.
+#include "frontend/features/change_log.h"
+#include "frontend/features/pending_boot_order.h"
+#include "frontend/pages/start_page.h"
+#include "platform/support/text.h"
+#include "tests/frontend/setup_test.h"
+#include "toolkit/runtime/desktop.h"
+
+namespace foyer::sim {
+namespace {
+
+using namespace std::string_view_literals;
+using Saving = SetupTest;
+
+TEST_F(Saving, ListsTheChangeAndStoresIt) {
+  machine.EnterSetup();
+  machine.Choose(u"Fast Boot", u"Disabled");
+  machine.Choose(u"Boot Menu Key (F8)", u"Disabled");
+  machine.Choose(u"Boot Menu Key (F8)", u"Enabled");
+  machine.Press(Key::kF10);
+  machine.Click(u"Cancel");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Fast Boot [Enabled]->[Disabled]");
+  machine.Click(u"Ok");
+
+  EXPECT_EQ(Stored(SetupByte::kFastBoot), 0);
+  EXPECT_TRUE(machine.WasReset());
+  const std::vector<std::u16string> log = ReadStoredChangeLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].size(), u"[2026/12/26 14:00:00]"sv.size());
+  EXPECT_EQ(log[1], u"Fast Boot [Enabled]->[Disabled]");
+}
+
+TEST_F(Saving, WithoutChangesTheOldLogStaysEvenAnUnterminatedOne) {
+  Bytes log(std::from_range, ElementBytes(u"[stamp]\0IOMMU [On]->[Off]"sv));
+  log.push_back('!');
+  machine.SetVariable(kBiosEventLogVariable, log);
+  machine.EnterSetup();
+  machine.Click(u"Last Modified");
+  EXPECT_EQ(FindShownText(u"IOMMU").value().text, u"IOMMU [On]->[Off]");
+  machine.Press(Key::kEscape);
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"You have not made any changes");
+  machine.Press(Key::kEnter);
+  EXPECT_TRUE(machine.WasReset());
+  EXPECT_EQ(machine.Variable(u"BiosEventLog"), log);
+}
+
+TEST_F(Saving, ARefusedSaveWritesNothingAndKeepsTheEdits) {
+  machine.EnterSetup();
+  machine.Fill(u"Sustained Power Limit (W)", u"150");
+  Confirm(Key::kF10);
+  EXPECT_SHOWS(u"must not exceed the peak limit");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(machine.ValueOf(u"Sustained Power Limit (W)"), u"150");
+  EXPECT_EQ(StoredTuning().sustained_watts, 65);
+  EXPECT_TRUE(machine.Variable(u"BiosEventLog").empty());
+  EXPECT_FALSE(machine.WasReset());
+}
+
+struct ExitCase {
+  const char16_t* command;
+  bool needs_reset;  // Whether the edit is of a setting that does.
+  bool saved;
+  bool reset;
+};
+class Leaving : public SetupTest, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(Leaving, SavesAndResetsAsTheCommandSays) {
+  const auto [command, needs_reset, saved, reset] = GetParam();
+  AddBootOptions({{.description = u"System"}});
+  machine.EnterSetup();
+  machine.Choose(u"Fast Boot", u"Disabled");
+  if (needs_reset) machine.Choose(u"Power Saving", u"Enabled");
+  machine.Open(command);
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(Stored(SetupByte::kFastBoot), !saved);
+  EXPECT_EQ(machine.WasReset(), reset);
+  EXPECT_HIDES(command);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Leaving,
+                         testing::Values(ExitCase{u"Save and Exit", false, true, false},
+                                         ExitCase{u"Save and Exit", true, true, true},
+                                         ExitCase{u"Discard and Exit", true, false, false},
+                                         ExitCase{u"Discard and Restart", false, false, true}));
+
+TEST_F(Saving, DefaultsPreviousValuesAndUserDefaultsShowAtOnce) {
+  machine.EnterSetup();
+  const auto run = [this](std::u16string_view command) {
+    machine.Open(command);
+    machine.Press(Key::kEnter);
+    machine.Select(u"Fast Boot");
+  };
+  machine.Choose(u"Fast Boot", u"Disabled");
+  run(u"Save Changes");
+  run(u"Save as My Defaults");
+  Confirm(Key::kF5);
+  EXPECT_EQ(machine.ValueOf(u"Fast Boot"), u"Enabled");
+  Confirm(Key::kF2);
+  EXPECT_EQ(machine.ValueOf(u"Fast Boot"), u"Disabled");
+  Confirm(Key::kF5);
+  run(u"Load My Defaults");
+  EXPECT_EQ(machine.ValueOf(u"Fast Boot"), u"Disabled");
+}
+
+TEST_F(Saving, ABootThatNeedsAResetAsksToSaveAndAMissingShellIsReported) {
+  machine.EnterSetup();
+  machine.Open(u"Launch EFI Shell");
+  EXPECT_SHOWS(u"WARNING");
+  machine.Press(Key::kEnter);
+  machine.Choose(u"Power Saving", u"Enabled");
+  machine.Open(u"Launch EFI Shell");
+  EXPECT_SHOWS(u"Save configuration and reset?");
+}
+
+TEST(BootOrderEdit, EntriesWithoutARowKeepTheirPlaces) {
+  const std::vector<uint16_t> order{1, 0xFFFF, 2, 9, 3};
+  EXPECT_EQ(MergeBootOrder(order, std::vector<uint16_t>{3, 1, 2}), (std::vector<uint16_t>{3, 0xFFFF, 1, 9, 2}));
+}
+
+struct TileCase {
+  std::vector<uint16_t> stored;
+  std::vector<uint16_t> shown;
+};
+class StartPage : public SetupTest, public testing::WithParamInterface<TileCase> {};
+
+TEST_P(StartPage, ShowsTheStoredOrderWhenItIsSoundAndLeadsBackIntoSetup) {
+  machine.SetVariable(kStartPageOrderVariable, ElementBytes(GetParam().stored));
+  machine.EnterSetup();
+  machine.Open(u"Go to the Start Page");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(FindShownText(u"Setup").value().area.left < FindShownText(u"Shell").value().area.left, GetParam().shown[0] == 5);
+  machine.Click(u"Setup");
+  EXPECT_EQ(machine.FocusedText(), u"System Language");
+  Confirm(Key::kF10);
+  EXPECT_EQ(ReadArray<uint16_t>(machine.Variable(u"FPLayoutOrder")), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartPage,
+                         testing::Values(TileCase{{9, 8, 7, 6, 5}, {9, 8, 7, 6, 5}},
+                                         TileCase{{9, 2, 7, 6, 5}, {5, 6, 7, 8, 9}},
+                                         TileCase{{9, 8}, {5, 6, 7, 8, 9}}));
+
+TEST_F(Saving, ADraggedTileKeepsItsPlace) {
+  machine.EnterSetup();
+  machine.Open(u"Go to the Start Page");
+  machine.Press(Key::kEnter);
+  const Point from = CentreOf(FindShownText(u"Setup").value().area);
+  machine.MoveTo(from);
+  machine.tablet.Press();
+  for (int distance = 20; distance <= 180; distance += 40) machine.MoveTo(from + Point{distance, 0});
+  machine.tablet.Release();
+  machine.Wait(1s);
+  machine.Click(u"Setup");
+  Confirm(Key::kF10);
+  EXPECT_EQ(ReadArray<uint16_t>(machine.Variable(u"FPLayoutOrder")), (std::vector<uint16_t>{6, 5, 7, 8, 9}));
+}
+
+}  // namespace
+}  // namespace foyer::sim
