@@ -69,7 +69,7 @@ void Machine::Choose(std::u16string_view prompt, std::u16string_view option) {
   ASSERT_NO_FATAL_FAILURE(Open(prompt));
   const auto* options = std::get_if<BoundOptions>(&Focus()->GetDelegate()->AsWidget()->bound_data());
   ASSERT_TRUE(options) << "\"" << ToUtf8(prompt) << "\" has no options";
-  auto found = std::ranges::find(options->texts, option);
+  auto found = std::ranges::find(options->texts, std::optional<std::u16string>(option));
   // It may follow a markup.
   if (found == options->texts.end())
     found = std::ranges::find_if(options->texts, [option](const auto& text) { return text && text->ends_with(option); });

@@ -1,0 +1,137 @@
+// Entering setup: on other screens, with little around it, more than once, and for a peer's forms.
+#include "engine/forms/browser/form_browser.h"
+#include "engine/post/setup_entry.h"
+#include "platform/protocols/image_resource.h"
+#include "platform/protocols/pointer_device.h"
+#include "tests/frontend/setup_test.h"
+#include "tests/sim/forms_driver.h"
+#include "tests/sim/handles.h"
+#include "tests/sim/memory.h"
+#include "toolkit/runtime/desktop.h"
+
+namespace foyer::sim {
+namespace {
+
+using SetupEntry = SetupTest;
+
+class LargeScreen : public SetupTest {
+ protected:
+  LargeScreen() : SetupTest({.display_modes = {{1280, 1024}}}) {}
+};
+
+TEST_F(LargeScreen, ThePagesScaleAndThePointerStillHits) {
+  machine.EnterSetup();
+  EXPECT_GT(FindShownText(u"Search on FAQ").value().area.right, 1200);
+  EXPECT_GT(FindShownText(u"Search on FAQ").value().area.top, 960);
+  machine.Click(u"Boot");
+  machine.Wait(1s);
+  machine.Click(u"Advanced Mode");
+  machine.Click(u"Overview");
+  machine.Press(Key::kF10);
+  EXPECT_NEAR(FindShownText(u"Save & reset").value().area.left, (1280 - 750) / 2, 3);
+  machine.Click(u"Ok");
+  EXPECT_EQ(Stored(SetupByte::kStartInEasyMode), 1);
+}
+
+TEST_F(SetupEntry, ItWorksEachTimeAndGivesItsMemoryBack) {
+  machine.EnterSetup();  // With nothing to boot, setup opens again after every exit.
+  std::vector<size_t> bytes_in_use;
+  for (int round = 0; round < 4; ++round) {
+    const bool enable = round % 2;
+    machine.Choose(u"Fast Boot", enable ? u"Enabled" : u"Disabled");
+    machine.Open(u"Save and Exit");
+    machine.Press(Key::kEnter);
+    EXPECT_EQ(Stored(SetupByte::kFastBoot), enable);
+    ASSERT_TRUE(machine.WaitUntil([&] { return machine.Shows(u"System Information"); })) << machine.DescribeScreen();
+    bytes_in_use.push_back(Pool().bytes);
+  }
+  EXPECT_LE(bytes_in_use[3], bytes_in_use[1]);
+}
+
+TEST_F(SetupEntry, ItNeedsNoOptionalProtocol) {
+  machine.StartBoard();
+  RemoveProtocol(ImageResourceProtocol::kGuid);
+  machine.EnterSetup();
+  machine.Wait(3s);
+  EXPECT_SHOWS(u"N/A");
+  machine.Choose(u"Fast Boot", u"Disabled");
+  EXPECT_EQ(machine.ValueOf(u"Fast Boot"), u"Disabled");
+}
+
+TEST_F(SetupEntry, ThereIsNoneWithoutAPointerDevice) {
+  machine.StartDriver();
+  RemoveProtocol(PointerDeviceProtocol::kGuid);
+  EXPECT_TRUE(machine.Run([] { EXPECT_EQ(RunSetupUi(), Status::kNotFound); }));
+}
+
+TEST_F(SetupEntry, AnIdlePageNeitherDrawsNorGrows) {
+  machine.EnterSetup();
+  const auto tour = [this] {
+    for (const char16_t* tab : {u"Boot", u"Advanced"}) machine.OpenTab(tab);
+  };
+  tour();
+  tour();
+  const size_t bytes = Pool().bytes;
+  tour();
+  EXPECT_LE(Pool().bytes, bytes);
+}
+
+// A driver with one checkbox, which it may refuse.
+class PeerForms : public SetupTest {
+ protected:
+  PeerForms() {
+    machine.StartDriver();
+    driver.emplace();
+    driver->buffers[u"Data"] = {0, 0};
+    Publish(u"Turbo");
+  }
+
+  void Publish(std::u16string_view prompt) {
+    tools::IfrBuilder ifr = driver->BeginForms(u"Widget Card");
+    ifr.Form(1, driver->Text(u"Widget Card"));
+    ifr.Checkbox({.prompt = driver->Text(prompt), .id = 1, .varstore = 1, .flags = uefi::IfrQuestion::kCallback}).End();
+    driver->Publish(ifr.Finish());
+  }
+
+  std::optional<FormsDriver> driver;
+};
+
+TEST_F(PeerForms, TheyAreListedAndAnEditHoldsUnlessTheDriverRefuses) {
+  Status answer = Status::kAccessDenied;
+  driver->on_callback = [&](FormsDriver::Call) { return answer; };
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Open(u"Turbo");
+  answer = Status::kUnsupported;  // Not a refusal.
+  machine.Open(u"Turbo");
+  Confirm(Key::kF10);
+  EXPECT_EQ(driver->buffers[u"Data"][0], 1);
+}
+
+TEST_F(PeerForms, TheShownPageFollowsAnUpdateAndAWithdrawal) {
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Select(u"Turbo");
+  Publish(u"Overdrive");
+  machine.Wait(1s);
+  EXPECT_EQ(machine.FocusedText(), u"Overdrive");
+  driver->Withdraw();
+  machine.Wait(1s);
+  EXPECT_HIDES(u"Widget Card");
+  machine.Choose(u"IOMMU", u"Disabled");
+}
+
+TEST_F(PeerForms, SendFormShowsThemAlone) {
+  machine.Run([this] {
+    const uefi::HiiHandle handle = driver->hii_handle();
+    uefi::FormBrowser2Protocol& browser = EngineFormBrowser();
+    EXPECT_EQ(browser.SendForm(&browser, &handle, 1, nullptr, 0, nullptr, nullptr), Status::kSuccess);
+  });
+  EXPECT_HIDES(u"System Information");
+  EXPECT_EQ(machine.FocusedText(), u"Turbo");
+  Confirm(Key::kEscape);
+  EXPECT_TRUE(machine.Returned());
+}
+
+}  // namespace
+}  // namespace foyer::sim
