@@ -12,9 +12,9 @@ inline constexpr std::u16string_view kModel = u"Foyer Reference Board";
 inline constexpr std::u16string_view kVersion = u"0100";
 inline constexpr std::u16string_view kReleaseDate = u"12/26/2026";
 
-// The driver's own version, for the banner.
-inline constexpr uint32_t kDriverMajor = 1;
-inline constexpr uint32_t kDriverMinor = 0;
+// For the banner, which prints them in hexadecimal: the two halves of the version, and a build number.
+inline constexpr uint32_t kDriverMajor = (kVersion[0] - u'0') << 4 | (kVersion[1] - u'0');
+inline constexpr uint32_t kDriverMinor = (kVersion[2] - u'0') << 4 | (kVersion[3] - u'0');
 inline constexpr uint32_t kDriverBuild = 1;
 inline constexpr std::u16string_view kBuildYear = u"2026";
 

@@ -2,6 +2,7 @@
 
 #include "engine/post/key_map.h"
 #include "frontend/dialogs/confirm_actions.h"
+#include "frontend/features/screen_capture.h"
 #include "frontend/pages/advanced_mode.h"
 
 namespace foyer {
@@ -12,7 +13,7 @@ using enum uefi::ScanCode;
 constexpr FunctionKey kFunctionKeys[] = {
     {{kF3}, [] {}},                            // TODO(favourites): OnFavouritesKey
     {{kF7}, OnToggleModeKey}, {{kF8}, [] {}},  // TODO(easy mode): OnVyBootMenuKey
-    {{kF12}, [] {}},                           // TODO(files): OnScreenCaptureKey
+    {{kF12}, OnScreenCaptureKey},
     {{kF6}, [] {}},                            // TODO(monitor): open the fan page
     {{kF10}, OnSaveKey},      {{kF2}, OnPreviousValuesKey},
     {{kF5}, OnDefaultsKey},   {{kF1}, ShowGeneralHelp},

@@ -5,6 +5,7 @@
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/advanced_navigation.h"
 #include "frontend/pages/advanced_pages.h"
+#include "frontend/pages/profile_page.h"
 #include "toolkit/runtime/desktop.h"
 
 namespace foyer {
@@ -33,7 +34,9 @@ class Graphical final : public FrontEnd {
   void ConfirmResetWithoutSaving() override { WithPages(foyer::ConfirmResetWithoutSaving); }
 
   // TODO(dialogs): ShowEditBox.
-  // TODO(files): LaunchOcProfile.
+  Status LaunchOcProfile(ProfileCallbackFunction* callback) override {
+    return GetDesktopObject() ? ShowOcProfilePage(callback) : Status::kNotReady;
+  }
 };
 
 }  // namespace

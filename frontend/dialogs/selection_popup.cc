@@ -4,6 +4,7 @@
 
 #include "frontend/dialogs/confirm_box.h"
 #include "frontend/dialogs/dialog_frame.h"
+#include "platform/support/scoped_value.h"
 #include "strings/dialogs.h"
 #include "toolkit/runtime/front_end_calls.h"
 
@@ -17,8 +18,9 @@ bool IsHidden(const PopupListItem& item) {
 }  // namespace
 
 std::optional<size_t> PopupSelectOne(TextSource title, TextSource help, std::vector<std::u16string> texts) {
-  SelectionMade = false;
-  SelectionResult = 0;
+  // Another popup may be open beneath this one, as under a screen capture.
+  const ScopedValue made(SelectionMade, false);
+  const ScopedValue result(SelectionResult, 0);
   if (texts.empty()) {
     ShowNoticeBox({.title = str::kErrorTitle, .message = str::kNoValidFile});
     return std::nullopt;

@@ -42,6 +42,7 @@ TEST_F(AdvancedMode, ATabRemembersItsSubPageAndEscapeGoesBackToTheRow) {
 TEST_F(AdvancedMode, TurningBackDuringASlideLeavesThePageInSight) {
   machine.EnterSetup();
   machine.keyboard.Press(Key::kRight);
+  machine.Wait(50ms);
   machine.keyboard.Press(Key::kLeft);
   machine.Wait(2s);
   EXPECT_SHOWS(u"System Information");

@@ -25,7 +25,7 @@ TEST_F(LargeScreen, ThePagesScaleAndThePointerStillHits) {
   EXPECT_GT(FindShownText(u"Search on FAQ").value().area.top, 960);
   machine.Click(u"Boot");
   machine.Wait(1s);
-  machine.Click(u"Advanced Mode");
+  machine.Click(Point{900, FindShownText(u"Setup Opens With").value().area.bottom});
   machine.Click(u"Overview");
   machine.Press(Key::kF10);
   EXPECT_NEAR(FindShownText(u"Save & reset").value().area.left, (1280 - 750) / 2, 3);
@@ -64,7 +64,7 @@ TEST_F(SetupEntry, ThereIsNoneWithoutAPointerDevice) {
   EXPECT_TRUE(machine.Run([] { EXPECT_EQ(RunSetupUi(), Status::kNotFound); }));
 }
 
-TEST_F(SetupEntry, AnIdlePageNeitherDrawsNorGrows) {
+TEST_F(SetupEntry, SwitchingPagesTakesNoMoreMemory) {
   machine.EnterSetup();
   const auto tour = [this] {
     for (const char16_t* tab : {u"Boot", u"Advanced"}) machine.OpenTab(tab);

@@ -5,7 +5,6 @@
 #include "frontend/bridge/page_switching.h"
 #include "platform/support/text.h"
 #include "tests/sim/shown_texts.h"
-#include "toolkit/containers/list_scroller.h"
 #include "toolkit/text/text_label.h"
 #include "toolkit/views/surface.h"
 
@@ -19,7 +18,7 @@ bool IsCutOff(const CView& label) {
     const Rect clip = view->GetBounds();
     if (!view->GetClipsChildren()) continue;
     if (ink.left < clip.left || ink.right > clip.right) return true;
-    if (view->GetDelegate() && view->GetDelegate()->IsClass(&CListScroller::kClassId)) return false;
+    if (view->GetDelegate() && !view->GetDelegate()->AsWidget()) return false;  // A scroller.
     if (!clip.Contains(ink)) return true;
   }
   return false;

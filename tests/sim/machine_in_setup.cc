@@ -9,6 +9,7 @@
 #include "tests/sim/shown_texts.h"
 #include "toolkit/runtime/desktop.h"
 #include "toolkit/runtime/front_end_calls.h"
+#include "toolkit/runtime/screen_manager.h"
 #include "toolkit/widgets/combo_box.h"
 
 namespace foyer::sim {
@@ -23,6 +24,12 @@ const ControlRow* FindRow(PageIndex index, std::u16string_view prompt) {
     if (row->shown.PromptText() == prompt && !row->control().opcode.Is(IfrOp::kSubtitle)) return row.get();
   }
   return nullptr;
+}
+
+const BoundOptions* ComboBoxOptions(std::u16string_view prompt) {
+  const ControlRow* row = FindRow(CurrentPageIndex, prompt);
+  if (!row || !row->value || row->value->type != WidgetTypeId::kComboBox) return nullptr;
+  return row->value->widget<CComboBox>()->list().options();
 }
 
 std::vector<ShownText> TextsIn(const CView* view) {
@@ -44,7 +51,7 @@ void Machine::OpenTab(std::u16string_view title) {
   const auto shown_tab = [] { return PageTitle(*GetPageRecord(PageAncestry(CurrentPageIndex).back())); };
   for (size_t step = 0; step < MenuTabPages().size() && shown_tab() != title; ++step) Press(Key::kRight);
   ASSERT_EQ(ToUtf8(shown_tab()), ToUtf8(title));
-  WaitUntil([] { return TimedRefreshAllowed; });
+  WaitUntil([] { return TimedRefreshAllowed && !GetScreenManager().update_pending(); });
 }
 
 void Machine::Select(std::u16string_view prompt) {
@@ -67,7 +74,7 @@ void Machine::Open(std::u16string_view prompt) {
 
 void Machine::Choose(std::u16string_view prompt, std::u16string_view option) {
   ASSERT_NO_FATAL_FAILURE(Open(prompt));
-  const auto* options = std::get_if<BoundOptions>(&Focus()->GetDelegate()->AsWidget()->bound_data());
+  const auto* options = ComboBoxOptions(prompt);
   ASSERT_TRUE(options) << "\"" << ToUtf8(prompt) << "\" has no options";
   auto found = std::ranges::find(options->texts, std::optional<std::u16string>(option));
   // It may follow a markup.

@@ -1,0 +1,162 @@
+#include "frontend/pages/profile_page.h"
+
+#include "engine/core/front_end.h"
+#include "engine/forms/hii_strings.h"
+#include "frontend/bridge/page_switching.h"
+#include "frontend/dialogs/message_box.h"
+#include "frontend/features/setting_texts.h"
+#include "frontend/files/browser_panel.h"
+#include "frontend/files/save_file.h"
+#include "frontend/pages/page_frame.h"
+#include "platform/settings.h"
+#include "strings/files.h"
+
+namespace foyer {
+namespace {
+
+constexpr size_t kLongestName = 20;
+
+constexpr int kLeft = theme::kPageMargin;
+constexpr int kWidth = kBrowserPanelSize.width;
+constexpr int kLineHeight = 26;
+constexpr int kDescriptionY = kHeaderHeight + theme::kWideGap;
+constexpr int kFirmwareY = kDescriptionY + kLineHeight;
+constexpr int kBrowserY = kFirmwareY + kLineHeight + theme::kWideGap;
+constexpr int kHelpY = kBrowserY + kBrowserPanelSize.height + theme::kWideGap;
+
+TextSource LoadResultText(ProfileResult result) {
+  switch (result) {
+    case ProfileResult::kLoaded:
+      return str::kProfileLoaded;
+    case ProfileResult::kDamaged:
+      return u"O.C. Profile failed to load the profile. \n(File has been damaged)";
+    case ProfileResult::kOtherPlatform:
+      return u"O.C. Profile failed to load the profile. \n(File is not for this platform)";
+    case ProfileResult::kOtherCpuFamily:
+      return u"O.C. Profile failed to load the profile. \n(File is not for this CPU family)";
+    default:
+      return str::kProfileNotLoaded;
+  }
+}
+
+std::u16string FirmwareLine() {
+  const auto field = [](StringId caption, std::u16string_view value) { return u"      " + EngineText(caption).append(value); };
+  return EngineText(str::kProfileFlash) + field(str::kProfileModel, settings::kModel) +
+         field(str::kProfileVersion, settings::kVersion) + field(str::kProfileDate, settings::kReleaseDate);
+}
+
+// Empty when the user gave none.
+std::u16string AskForName(StringId question) {
+  char16_t name[kLongestName + 1] = {};
+  TheFrontEnd().ShowEditBox(kEnginePackage, str::kProfileTitle, question, name, kLongestName);
+  return name;
+}
+
+class ProfilePage {
+ public:
+  explicit ProfilePage(ProfileCallbackFunction* callback) : callback_(callback) {}
+
+  // Its lists report their choices, so it cannot be a modal box; it runs a loop of its own instead.
+  Status Run() {
+    const std::vector<ListedVolume> drives = browser_.list().UsbVolumes();
+    if (drives.empty()) {
+      ShowMessageBox(u"Unable to launch O.C. Profile",
+                     u"Please ensure that USB flash drive with corresponding \nfiles is plugged in, and try again.");
+      return Status::kLoadError;
+    }
+    for (const ListedVolume& drive : drives) {
+      if (browser_.Open(drive.name)) break;
+    }
+
+    const SharedNode previous = MainPage();
+    ShowAsMainPage(Build(drives));
+    while (!leaving_) RunModalLoop();
+    GetApplication().modal_quit = false;
+    ShowAsMainPage(previous);
+    return Status::kSuccess;
+  }
+
+ private:
+  PageDef Build(const std::vector<ListedVolume>& volumes) {
+    std::vector<BrowserDrive> drives;
+    for (const ListedVolume& volume : volumes) drives.push_back({volume.usb_display_name, volume.name});
+    const PropertyList small_print = theme::Label(theme::kCaptionSize, theme::kMutedText);
+    std::vector<PageDef> body = {
+        Label(str::kProfileDescription).At(kLeft, kDescriptionY).Width(kWidth),
+        Label(FirmwareLine, small_print).At(kLeft, kFirmwareY).Width(kWidth),
+        Label(str::kFileHelpTitle).At(kLeft, kHelpY).Width(kWidth),
+        Label(str::kProfileKeys, small_print).At(kLeft, kHelpY + kLineHeight).Width(kWidth),
+    };
+    body.append_range(BrowserPanel({kLeft, kBrowserY}, browser_, std::move(drives),
+                                   [this](const DirectoryEntry& file) { Load(file); }));
+    const Action leave = [this] { ConfirmExit(); };
+    return FullPage({.title = str::kProfileTitle, .body = body, .footer_buttons = {FooterButton(str::kFileExitButton, leave)}})
+        .OnEscape(leave)
+        .OnKey([this](const OwnerEvent&) { return OnKey(GetApplication().current_key); });
+  }
+
+  bool OnKey(const EngineKeyData& key) {
+    if (key.scan_code != uefi::ScanCode::kF2) return false;
+    key.shift_state & uefi::kEitherControl ? Export() : Save();
+    return true;
+  }
+
+  void Load(const DirectoryEntry& entry) {
+    if (ShowMessageBox(str::kProfileTitle, str::kProfileLoadQuestion, MessageBoxType::kYesNo) != kFirstButton) return;
+    const Result<OpenFile> file = FsOpenPath(browser_.list(), browser_.path() + entry.name);
+    Result<PoolBuffer> profile = file ? FsReadWholeFile(**file) : file.status();
+    if (!profile) {
+      ShowMessageBox(str::kProfileTitle, str::kProfileNotRead);
+      return;
+    }
+    uint64_t size = profile->size();
+    void* buffer = profile->data();
+    ShowMessageBox(str::kProfileTitle, LoadResultText(callback_(ProfileMode::kLoad, &size, &buffer)));
+  }
+
+  void Save() {
+    const std::u16string name = AskForName(str::kProfileSaveQuestion);
+    if (name.empty()) return;
+    uint64_t size = 0;
+    void* buffer = nullptr;
+    callback_(ProfileMode::kSave, &size, &buffer);
+    Write(name + u".CMO", {static_cast<const uint8_t*>(buffer), buffer ? size : 0});
+  }
+
+  void Export() {
+    const std::u16string name = AskForName(str::kProfileExportQuestion);
+    const std::u16string text = name.empty() ? u"" : BuildSettingsText();
+    if (!text.empty()) Write(name + u"_setting.txt", ElementBytes(text));
+  }
+
+  void Write(const std::u16string& name, ByteSpan contents) {
+    const std::u16string path = browser_.path() + name;
+    const SaveOutcome outcome = contents.empty() || !IsOnUsbDrive() ? SaveOutcome::kNotWritten : FsSaveFile(browser_.list(), path, contents);
+    if (IsOnUsbDrive()) browser_.Open(browser_.path());
+    if (outcome == SaveOutcome::kSaved) {
+      ShowMessageBox(str::kProfileSaved, u"BIOS settings saved: " + path);
+    } else if (outcome == SaveOutcome::kNotCreated) {
+      ShowMessageBox(u"OC Profile", kCannotCreateFileText);
+    } else {
+      ShowMessageBox(str::kProfileTitle, str::kProfileNotSaved);
+    }
+  }
+
+  // Until a drive could be listed, the path names the first volume, whatever that is.
+  bool IsOnUsbDrive() const { return browser_.list().volumes[FsIndexFromName(browser_.path())].is_usb; }
+
+  void ConfirmExit() {
+    leaving_ = ShowMessageBox(str::kProfileExitQuestion, {}, MessageBoxType::kYesNo) == kFirstButton;
+    GetApplication().modal_quit = leaving_;
+  }
+
+  ProfileCallbackFunction* callback_;
+  FileBrowser browser_{{u".cmo", u".CMO"}};
+  bool leaving_ = false;
+};
+
+}  // namespace
+
+Status ShowOcProfilePage(ProfileCallbackFunction* callback) { return ProfilePage(callback).Run(); }
+
+}  // namespace foyer
