@@ -11,13 +11,17 @@ namespace {
 using enum uefi::ScanCode;
 
 constexpr FunctionKey kFunctionKeys[] = {
-    {{kF3}, [] {}},                            // TODO(favourites): OnFavouritesKey
-    {{kF7}, OnToggleModeKey}, {{kF8}, [] {}},  // TODO(easy mode): OnVyBootMenuKey
+    {{kF3}, [] {}},  // TODO(favourites): OnFavouritesKey
+    {{kF7}, OnToggleModeKey},
+    {{kF8}, [] {}},  // TODO(easy mode): OnVyBootMenuKey
     {{kF12}, OnScreenCaptureKey},
-    {{kF6}, [] {}},                            // TODO(monitor): open the fan page
-    {{kF10}, OnSaveKey},      {{kF2}, OnPreviousValuesKey},
-    {{kF5}, OnDefaultsKey},   {{kF1}, ShowGeneralHelp},
-    {{kEscape}, OnEscapeKey}, {{kF11}, [] {}},  // Reserved.
+    {{kF6}, [] {}},  // TODO(monitor): open the fan page
+    {{kF10}, OnSaveKey},
+    {{kF2}, OnPreviousValuesKey},
+    {{kF5}, OnDefaultsKey},
+    {{kF1}, ShowGeneralHelp},
+    {{kEscape}, OnEscapeKey},
+    {{kF11}, [] {}},  // Reserved.
 };
 
 }  // namespace

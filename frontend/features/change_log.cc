@@ -27,7 +27,8 @@ std::optional<std::u16string> ChangeLine(const SetupControlRecord& control) {
   if (std::to_underlying(control.variable) >= values_at_entry->size()) return std::nullopt;
   const Bytes new_value = LiveSettingValue(control);
   Bytes old_value(new_value.size());
-  if (Failed(VarCacheCopy(*values_at_entry, control.variable, control.var_offset, old_value)) || old_value == new_value)
+  if (Failed(VarCacheCopy(*values_at_entry, control.variable, control.var_offset, old_value)) ||
+      old_value == new_value)
     return std::nullopt;
 
   const std::u16string old_text = SettingValueText(control, old_value);
@@ -41,7 +42,8 @@ std::optional<std::u16string> ChangeLine(const SetupControlRecord& control) {
 void TakeChangeLogSnapshot() {
   if (values_at_entry || !LiveCache) return;
   values_at_entry.emplace();
-  for (const VariableIndex variable : AllVariables()) values_at_entry->Assign(variable, LiveCache->Value(variable));
+  for (const VariableIndex variable : AllVariables())
+    values_at_entry->Assign(variable, LiveCache->Value(variable));
 }
 
 std::vector<std::u16string> CollectChangeLog() {

@@ -17,7 +17,8 @@
 namespace foyer {
 namespace {
 
-constexpr uefi::FormId kFormsWithoutSettings[] = {0, 10005, 10022, 10023, 10024, 10025, 10039, 10074, 10075, 10251, 10267};
+constexpr uefi::FormId kFormsWithoutSettings[] = {0,     10005, 10022, 10023, 10024, 10025,
+                                                  10039, 10074, 10075, 10251, 10267};
 constexpr uefi::FormId kUnexportedForms[] = {10026, 10027, 10477};
 
 constexpr char16_t kByteOrderMark = 0xFEFF;
@@ -64,7 +65,8 @@ std::u16string SettingValueText(const SetupControlRecord& control, ByteSpan valu
 
   const OptionList list = GetControlOptionList(control);
   if (list.options.empty()) return {};
-  const std::u16string text = HiiText(list.package, list.options[FindOptionIndex(list, number).value_or(0)].text);
+  const std::u16string text =
+      HiiText(list.package, list.options[FindOptionIndex(list, number).value_or(0)].text);
   const std::optional<ColourMarkup> markup = ParseColourMarkup(text);
   return StripEscapeSequences(markup ? markup->text.value_or(u"") : text);
 }
@@ -77,7 +79,8 @@ Bytes LiveSettingValue(const SetupControlRecord& control) {
 std::u16string TimeStampText() {
   uefi::Time now{};
   Runtime().GetTime(&now, nullptr);
-  return WideFormat(u"[%02d/%02d/%02d %02d:%02d:%02d]", now.year, now.month, now.day, now.hour, now.minute, now.second);
+  return WideFormat(u"[%02d/%02d/%02d %02d:%02d:%02d]", now.year, now.month, now.day, now.hour, now.minute,
+                    now.second);
 }
 
 std::u16string BuildSettingsText() {
@@ -85,7 +88,8 @@ std::u16string BuildSettingsText() {
   for (const SetupPageRecord& page : Tables().pages) {
     if (!IsExported(page)) continue;
     for (const SharedControl& control : ListedSettings(page))
-      lines += WideFormat(u"%s [%s]\r\n", SettingPrompt(*control), SettingValueText(*control, LiveSettingValue(*control)));
+      lines += WideFormat(u"%s [%s]\r\n", SettingPrompt(*control),
+                          SettingValueText(*control, LiveSettingValue(*control)));
   }
   return lines.empty() ? lines : kByteOrderMark + TimeStampText() + u"\r\n" + lines;
 }

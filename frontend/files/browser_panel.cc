@@ -14,7 +14,9 @@ constexpr int kDrivesWidth = 220;
 constexpr int kFolderX = kDrivesWidth + theme::kWideGap;
 
 PageDef Caption(uefi::StringId text, int x, int y) {
-  return Label(text, theme::Line(theme::kCaptionSize, theme::kMutedText)).At(x, y).Sized(kDrivesWidth, kLineHeight);
+  return Label(text, theme::Line(theme::kCaptionSize, theme::kMutedText))
+      .At(x, y)
+      .Sized(kDrivesWidth, kLineHeight);
 }
 
 }  // namespace

@@ -53,10 +53,17 @@ PageDef MenuTab(PageIndex page) {
 
 PageDef HelpLine(const AdvancedMode& mode) {
   const TextSource help = [&mode] { return mode.help(); };
-  return Group().Sized(kFrameWidth, kFrameHeight - kHelpY).With(Property::kClipChildren, true).Children({
-      Picture(img::kHelpIcon, theme::kIconSize, theme::kIconSize).At(theme::kPageMargin, 1).HiddenWhen([help] { return help().empty(); }),
-      Label(help, theme::Label(theme::kCaptionSize, theme::kMutedText)).At(kHelpX, 0).Width(kFrameWidth - kHelpX - theme::kPageMargin),
-  });
+  return Group()
+      .Sized(kFrameWidth, kFrameHeight - kHelpY)
+      .With(Property::kClipChildren, true)
+      .Children({
+          Picture(img::kHelpIcon, theme::kIconSize, theme::kIconSize)
+              .At(theme::kPageMargin, 1)
+              .HiddenWhen([help] { return help().empty(); }),
+          Label(help, theme::Label(theme::kCaptionSize, theme::kMutedText))
+              .At(kHelpX, 0)
+              .Width(kFrameWidth - kHelpX - theme::kPageMargin),
+      });
 }
 
 PageDef PageFrame(AdvancedMode& mode) {

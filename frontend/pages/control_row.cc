@@ -86,7 +86,8 @@ PageDef Glyph(ImageId image, int x) {
 }
 
 PageDef SubtitleRow(const SharedRow& row) {
-  return Row({Spanning(Label(PromptOf(row), theme::Heading()), kPromptX, kRowEnd)}, theme::kRowPadding, row->shown.PromptText().empty() ? 0 : kHeadingHeight);
+  return Row({Spanning(Label(PromptOf(row), theme::Heading()), kPromptX, kRowEnd)}, theme::kRowPadding,
+             row->shown.PromptText().empty() ? 0 : kHeadingHeight);
 }
 
 PageDef TextRow(const SharedRow& row) {
@@ -102,10 +103,10 @@ PageDef TextRow(const SharedRow& row) {
   const PageDef value = PageDef(WidgetTypeId::kLabel, theme::Label(size)).Shows(ValueType::kText, [row] {
     return GetItemValue(row->control());
   });
-  const std::vector<PageDef> items = has_value
-                                         ? std::vector{Spanning(prompt, kPromptX, value_x - theme::kGap),
-                                                       Spanning(value, value_x, kRowEnd)}
-                                         : std::vector{Spanning(prompt, kPromptX, kRowEnd)};
+  const std::vector<PageDef> items =
+      has_value
+          ? std::vector{Spanning(prompt, kPromptX, value_x - theme::kGap), Spanning(value, value_x, kRowEnd)}
+          : std::vector{Spanning(prompt, kPromptX, kRowEnd)};
   return dense ? Row(items, 0, kDenseTextHeight) : Row(items, kTextRowPadding, kTextHeight);
 }
 
@@ -221,7 +222,7 @@ PageDef BuildControlRow(const SharedRow& row) {
       .State([row] { return ComputeConditionState(row->control()); })
       .On(OwnerEventCode::kNavigation, [row](const OwnerEvent& event) {
         if (row->picker_open) return;  // Its fields take the focus.
- if (const bool leaving = event.value(); leaving) return ShowHelpLine({});
+        if (const bool leaving = event.value(); leaving) return ShowHelpLine({});
         ShowHelpLine([row] { return row->shown.HelpText(); });
         RememberFocusedRow(*row);
       });

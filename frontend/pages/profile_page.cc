@@ -40,7 +40,9 @@ TextSource LoadResultText(ProfileResult result) {
 }
 
 std::u16string FirmwareLine() {
-  const auto field = [](StringId caption, std::u16string_view value) { return u"      " + EngineText(caption).append(value); };
+  const auto field = [](StringId caption, std::u16string_view value) {
+    return u"      " + EngineText(caption).append(value);
+  };
   return EngineText(str::kProfileFlash) + field(str::kProfileModel, settings::kModel) +
          field(str::kProfileVersion, settings::kVersion) + field(str::kProfileDate, settings::kReleaseDate);
 }
@@ -60,8 +62,9 @@ class ProfilePage {
   Status Run() {
     const std::vector<ListedVolume> drives = browser_.list().UsbVolumes();
     if (drives.empty()) {
-      ShowMessageBox(u"Unable to launch O.C. Profile",
-                     u"Please ensure that USB flash drive with corresponding \nfiles is plugged in, and try again.");
+      ShowMessageBox(
+          u"Unable to launch O.C. Profile",
+          u"Please ensure that USB flash drive with corresponding \nfiles is plugged in, and try again.");
       return Status::kLoadError;
     }
     for (const ListedVolume& drive : drives) {
@@ -90,19 +93,22 @@ class ProfilePage {
     body.append_range(BrowserPanel({kLeft, kBrowserY}, browser_, std::move(drives),
                                    [this](const DirectoryEntry& file) { Load(file); }));
     const Action leave = [this] { ConfirmExit(); };
-    return FullPage({.title = str::kProfileTitle, .body = body, .footer_buttons = {FooterButton(str::kFileExitButton, leave)}})
+    return FullPage({.title = str::kProfileTitle,
+                     .body = body,
+                     .footer_buttons = {FooterButton(str::kFileExitButton, leave)}})
         .OnEscape(leave)
         .OnKey([this](const OwnerEvent&) { return OnKey(GetApplication().current_key); });
   }
 
   bool OnKey(const EngineKeyData& key) {
     if (key.scan_code != uefi::ScanCode::kF2) return false;
-    key.shift_state & uefi::kEitherControl ? Export() : Save();
+    key.shift_state& uefi::kEitherControl ? Export() : Save();
     return true;
   }
 
   void Load(const DirectoryEntry& entry) {
-    if (ShowMessageBox(str::kProfileTitle, str::kProfileLoadQuestion, MessageBoxType::kYesNo) != kFirstButton) return;
+    if (ShowMessageBox(str::kProfileTitle, str::kProfileLoadQuestion, MessageBoxType::kYesNo) != kFirstButton)
+      return;
     const Result<OpenFile> file = FsOpenPath(browser_.list(), browser_.path() + entry.name);
     Result<PoolBuffer> profile = file ? FsReadWholeFile(**file) : file.status();
     if (!profile) {
@@ -131,7 +137,9 @@ class ProfilePage {
 
   void Write(const std::u16string& name, ByteSpan contents) {
     const std::u16string path = browser_.path() + name;
-    const SaveOutcome outcome = contents.empty() || !IsOnUsbDrive() ? SaveOutcome::kNotWritten : FsSaveFile(browser_.list(), path, contents);
+    const SaveOutcome outcome = contents.empty() || !IsOnUsbDrive()
+                                    ? SaveOutcome::kNotWritten
+                                    : FsSaveFile(browser_.list(), path, contents);
     if (IsOnUsbDrive()) browser_.Open(browser_.path());
     if (outcome == SaveOutcome::kSaved) {
       ShowMessageBox(str::kProfileSaved, u"BIOS settings saved: " + path);

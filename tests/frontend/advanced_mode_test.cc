@@ -10,7 +10,8 @@ using AdvancedMode = SetupTest;
 
 TEST_F(AdvancedMode, OpensOnTheMainPageWithHelpForTheFirstSetting) {
   machine.EnterSetup();
-  for (const char16_t* text : {u"Advanced Mode", u"Tuning", u"System Information", u"Hardware Monitor", u"Hot Keys"})
+  for (const char16_t* text :
+       {u"Advanced Mode", u"Tuning", u"System Information", u"Hardware Monitor", u"Hot Keys"})
     EXPECT_SHOWS(text);
   EXPECT_EQ(machine.FocusedText(), u"System Language");
   EXPECT_SHOWS(u"The language of setup");

@@ -40,7 +40,9 @@ TEST_F(Boxes, APopupGivesTheCallersIndexAndNeverAnEarlierChoice) {
   std::vector<PopupListItem> items{{text(u"Apple")}, {PopupListItem::kHidden}, {text(u"Pear")}};
   uint16_t selected = 0;
   Status status = Status::kNotStarted;
-  const Action show = [&] { status = PostManager.ShowPopupList(nullptr, 0, 0, items.data(), items.size(), &selected); };
+  const Action show = [&] {
+    status = PostManager.ShowPopupList(nullptr, 0, 0, items.data(), items.size(), &selected);
+  };
 
   CallFromSetup(show);
   machine.Press(Key::kDown);

@@ -116,7 +116,8 @@ TEST_F(Saving, ABootThatNeedsAResetAsksToSaveAndAMissingShellIsReported) {
 
 TEST(BootOrderEdit, EntriesWithoutARowKeepTheirPlaces) {
   const std::vector<uint16_t> order{1, 0xFFFF, 2, 9, 3};
-  EXPECT_EQ(MergeBootOrder(order, std::vector<uint16_t>{3, 1, 2}), (std::vector<uint16_t>{3, 0xFFFF, 1, 9, 2}));
+  EXPECT_EQ(MergeBootOrder(order, std::vector<uint16_t>{3, 1, 2}),
+            (std::vector<uint16_t>{3, 0xFFFF, 1, 9, 2}));
 }
 
 struct TileCase {
@@ -130,7 +131,8 @@ TEST_P(StartPage, ShowsTheStoredOrderWhenItIsSoundAndLeadsBackIntoSetup) {
   machine.EnterSetup();
   machine.Open(u"Go to the Start Page");
   machine.Press(Key::kEnter);
-  EXPECT_EQ(FindShownText(u"Setup").value().area.left < FindShownText(u"Shell").value().area.left, GetParam().shown[0] == 5);
+  EXPECT_EQ(FindShownText(u"Setup").value().area.left < FindShownText(u"Shell").value().area.left,
+            GetParam().shown[0] == 5);
   machine.Click(u"Setup");
   EXPECT_EQ(machine.FocusedText(), u"System Language");
   Confirm(Key::kF10);

@@ -53,7 +53,8 @@ TEST_P(Screenshots, Dialogs) {
       {"last_modified", OpenLastModifiedDialog},
       {"confirm_defaults", ConfirmLoadOptimizedDefaults},
       {"confirm_user_defaults", ConfirmSaveUserDefaults},
-      {"progress", [] { ShowProgressBox(ProgressAction::kUpdate, u"Firmware Update", u"Do not switch off.", 60); }},
+      {"progress",
+       [] { ShowProgressBox(ProgressAction::kUpdate, u"Firmware Update", u"Do not switch off.", 60); }},
       {"start_page", ShowStartPage},
   };
   for (const auto& [name, show] : dialogs) {
@@ -70,7 +71,8 @@ TEST_P(Screenshots, PostBootMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screenshots,
-                         testing::Values("en-US", "fr-FR", "zh-cht", "chs", "ja-JP", "de-DE", "es-ES", "ru-RU", "ko-KR"));
+                         testing::Values("en-US", "fr-FR", "zh-cht", "chs", "ja-JP", "de-DE", "es-ES",
+                                         "ru-RU", "ko-KR"));
 
 }  // namespace
 }  // namespace foyer::sim

@@ -1,6 +1,7 @@
 // Entering setup: on other screens, with little around it, more than once, and for a peer's forms.
-#include "engine/forms/browser/form_browser.h"
 #include "engine/post/setup_entry.h"
+
+#include "engine/forms/browser/form_browser.h"
 #include "platform/protocols/image_resource.h"
 #include "platform/protocols/pointer_device.h"
 #include "tests/frontend/setup_test.h"
@@ -42,7 +43,8 @@ TEST_F(SetupEntry, ItWorksEachTimeAndGivesItsMemoryBack) {
     machine.Open(u"Save and Exit");
     machine.Press(Key::kEnter);
     EXPECT_EQ(Stored(SetupByte::kFastBoot), enable);
-    ASSERT_TRUE(machine.WaitUntil([&] { return machine.Shows(u"System Information"); })) << machine.DescribeScreen();
+    ASSERT_TRUE(machine.WaitUntil([&] { return machine.Shows(u"System Information"); }))
+        << machine.DescribeScreen();
     bytes_in_use.push_back(Pool().bytes);
   }
   EXPECT_LE(bytes_in_use[3], bytes_in_use[1]);
@@ -89,7 +91,9 @@ class PeerForms : public SetupTest {
   void Publish(std::u16string_view prompt) {
     tools::IfrBuilder ifr = driver->BeginForms(u"Widget Card");
     ifr.Form(1, driver->Text(u"Widget Card"));
-    ifr.Checkbox({.prompt = driver->Text(prompt), .id = 1, .varstore = 1, .flags = uefi::IfrQuestion::kCallback}).End();
+    ifr.Checkbox(
+           {.prompt = driver->Text(prompt), .id = 1, .varstore = 1, .flags = uefi::IfrQuestion::kCallback})
+        .End();
     driver->Publish(ifr.Finish());
   }
 

@@ -30,12 +30,15 @@ class SetupTest : public testing::Test {
     for (LoadOption& option : options) {
       order.push_back(order.size() + 1);
       option.path = BuildFileDevicePath(nullptr, option.description);
-      machine.SetVariable(GlobalVariable(OptionVariableName(OptionKind::kBoot, order.back()).c_str()), option.Serialize());
+      machine.SetVariable(GlobalVariable(OptionVariableName(OptionKind::kBoot, order.back()).c_str()),
+                          option.Serialize());
     }
     machine.SetVariable(kBootOrderVariable, ElementBytes(order));
   }
 
-  std::vector<uint16_t> StoredBootOrder() const { return ReadArray<uint16_t>(machine.Variable(u"BootOrder")); }
+  std::vector<uint16_t> StoredBootOrder() const {
+    return ReadArray<uint16_t>(machine.Variable(u"BootOrder"));
+  }
 
   void Confirm(Key key) {
     machine.Press(key);

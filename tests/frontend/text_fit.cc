@@ -34,12 +34,15 @@ bool Overflows(const CTextLabel& label) {
 
 std::string FindTextFaults() {
   std::vector<ShownText> texts = ShownTexts();
-  std::erase_if(texts, [](const ShownText& shown) { return !shown.view->IsInside(*LastShownNode()->view()); });
+  std::erase_if(texts,
+                [](const ShownText& shown) { return !shown.view->IsInside(*LastShownNode()->view()); });
 
   std::string faults;
   for (auto shown = texts.begin(); shown != texts.end(); ++shown) {
     const CTextLabel& label = *shown->view->GetDelegate()->As<CTextLabel>();
-    const auto report = [&](const std::string& fault) { faults += "\"" + ToUtf8(shown->text) + "\" " + fault + "\n"; };
+    const auto report = [&](const std::string& fault) {
+      faults += "\"" + ToUtf8(shown->text) + "\" " + fault + "\n";
+    };
     if (std::ranges::any_of(shown->text, [&](char16_t c) { return c > u' ' && !label.font().HasGlyph(c); }))
       report("lacks a glyph");
     if (Overflows(label) || IsCutOff(*shown->view)) report("does not fit");

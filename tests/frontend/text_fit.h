@@ -9,7 +9,8 @@ namespace foyer::sim {
 
 inline const CView* CurrentFocus() { return GetFocusManager().Find(FocusKind::kCurrent); }
 
-// A line for each text that lacks a glyph, is larger than its place or runs into another; empty when all is well.
+// A line for each text that lacks a glyph, is larger than its place or runs into another; empty when all is
+// well.
 std::string FindTextFaults();
 
 }  // namespace foyer::sim

@@ -63,7 +63,8 @@ void Machine::Select(std::u16string_view prompt) {
     return row && row->node->view() && Focus() && Focus()->IsInside(*row->node->view());
   };
   if (!selected()) Press(Key::kHome);
-  for (const CView* previous = nullptr; !selected() && std::exchange(previous, Focus()) != Focus();) Press(Key::kDown);
+  for (const CView* previous = nullptr; !selected() && std::exchange(previous, Focus()) != Focus();)
+    Press(Key::kDown);
   ASSERT_TRUE(selected()) << "cannot reach \"" << ToUtf8(prompt) << "\":\n" << DescribeScreen();
 }
 
@@ -79,7 +80,8 @@ void Machine::Choose(std::u16string_view prompt, std::u16string_view option) {
   auto found = std::ranges::find(options->texts, std::optional<std::u16string>(option));
   // It may follow a markup.
   if (found == options->texts.end())
-    found = std::ranges::find_if(options->texts, [option](const auto& text) { return text && text->ends_with(option); });
+    found = std::ranges::find_if(options->texts,
+                                 [option](const auto& text) { return text && text->ends_with(option); });
   ASSERT_NE(found, options->texts.end()) << "no option \"" << ToUtf8(option) << "\":\n" << DescribeScreen();
 
   const size_t index = found - options->texts.begin();
