@@ -8,6 +8,7 @@
 #include "board/forms/board_forms.h"
 #include "board/images/image_service.h"
 #include "board/monitor/monitor_protocols.h"
+#include "board/network/network.h"
 #include "board/pointer/pointer_device.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/dxe_services.h"
@@ -23,6 +24,8 @@ Status InstallPlatform(Handle /*image*/) {
   TRY(InstallImageService());
   TRY(PublishForms());
   return InstallMonitorProtocols();
+  TRY(InstallNetworkSupport());
+  return PublishForms();
 }
 
 Status DispatchFirmware() {

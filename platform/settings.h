@@ -37,6 +37,14 @@ inline constexpr uint32_t kPasswordIterations = 10'000;
 
 // Updates
 
+// The update servers. The first is asked unless the variable "FTMActiveFlag" exists and is not 1.
+inline constexpr std::string_view kUpdateHost1 = "preview.foyer.invalid";
+inline constexpr std::string_view kUpdateHost2 = "updates.foyer.invalid";
+inline constexpr std::string_view kIndexHost = "index.foyer.invalid";
+
+// Resolves those names on a DHCP link, and wherever the link's own server is missing or silent.
+inline constexpr std::u16string_view kDefaultDnsServer = u"9.9.9.9";
+
 // Hardware addresses
 
 // The PCI Express configuration window. It is read only on the processors and memory layouts that Foyer

@@ -68,6 +68,21 @@ make_newlib() {
   rm -rf source objects
 }
 
+# The programs of the tests' server guest. They are unpacked, not installed, so that no service starts here.
+make_server() {
+  local kernel package
+  kernel=$(apt-cache depends linux-image-amd64 | sed -n 's/.*Depends: //p' | head -1)
+  apt-get download -qq "$kernel" busybox-static nginx ppp pppoe 2>"$deps/server.log" ||
+    die "cannot fetch the server guest's packages (see build/deps/server.log)"
+  dpkg-deb --fsys-tarfile "$kernel"_*.deb | tar x --wildcards --transform='s|.*/||; s|^vmlinuz.*|vmlinuz|' \
+    '*/vmlinuz-*' '*/'{e1000,crc-ccitt,slhc,ppp_generic,ppp_async}.ko
+  rm "$kernel"_*.deb
+  for package in *.deb; do dpkg-deb -x "$package" packages; done
+  find packages -type f \( -path '*/bin/busybox' -o -regex '.*/sbin/\(nginx\|pppd\|pppoe\|pppoe-server\)' \) \
+    -exec install -D -t bin {} +
+  rm -r packages ./*.deb
+}
+
 # provide NAME: runs make_NAME in build/deps/NAME when the recipe is new, else checks that the files are untouched.
 provide() {
   local name=$1 recipe
@@ -91,3 +106,4 @@ install_packages
 provide skia
 provide lucide
 provide newlib
+provide server

@@ -1,0 +1,87 @@
+#include "update/net/client/http_session.h"
+
+#include "update/net/client/text_scan.h"
+#include "update/net/client/usb_copy.h"
+#include "update/net/client/zip_archive.h"
+
+namespace foyer {
+namespace {
+
+constexpr uint16_t kHttpPort = 80;
+constexpr char16_t kArchiveCopyName[] = u"\\Download.zip";
+
+Result<ByteSpan> AsHttpResult(Result<ByteSpan> chunk) {
+  const Status status = chunk.status();
+  if (chunk || status == Status::kTimeout || status == Status::kConnectionFin) return chunk;
+  DebugPrint(u"HTTP Receive Fail: %r\n", status);
+  return kHttpFailure;
+}
+
+}  // namespace
+
+Status HttpSession::HTTPConnect() {
+  DebugPrint(u"HTTP Connect\n");
+  connection_used_ = false;
+  return tcp_.OpenTcpSession(adapter_, link_, server_, kHttpPort);
+}
+
+// Gives the first chunk of the response.
+Result<ByteSpan> HttpSession::Request(const std::string& request) {
+  connection_used_ = true;
+  DebugPrint(u"TransferData = %a\n", request);
+  TRY(Logged(u"HttpTransmit Status = %r\n", tcp_.Transmit(ElementBytes(request))));
+  return tcp_.Receive(chunk_);
+}
+
+Result<PoolBuffer> HttpSession::HttpGet(std::string_view path) {
+  const std::string request = TRY(BuildHttpRequest(host_, path));
+  const bool kept_connection = connection_used_;
+  Result<ByteSpan> first_chunk = Request(request);
+  // The server may have hung up while the user was deciding.
+  if (!first_chunk && first_chunk.status() != Status::kTimeout && kept_connection) {
+    TRY(HTTPConnect());
+    first_chunk = Request(request);
+  }
+
+  Result<PoolBuffer> body = ReceiveFile(TRY(AsHttpResult(first_chunk)));
+  DebugPrint(u"ReceiveFile fin, Status = %r\n", body.status());
+  expected_ = 0;
+  received_ = 0;
+  return body;
+}
+
+Result<PoolBuffer> HttpSession::ReceiveFile(ByteSpan first_chunk) {
+  const HttpResponseStart start = TRY(ParseHttpResponse(first_chunk));
+  PoolBuffer body = TRY(PoolAlloc(start.content_length));
+  std::ranges::copy(start.body, body.begin());
+  received_ = start.body.size();
+  expected_ = body.size();
+  while (received_ < body.size()) {
+    const MutableByteSpan room = MutableByteSpan(body).subspan(received_);
+    const ByteSpan chunk = TRY(AsHttpResult(tcp_.Receive(room.first(std::min(room.size(), chunk_.size())))));
+    received_ = received_ + chunk.size();
+  }
+  return body;
+}
+
+Result<std::optional<IdxRecord>> HttpSession::GET_Idx(std::string_view path) {
+  const PoolBuffer index = TRY(Logged(u"GET_Idx Status = %r\n", HttpGet(path)));
+  DebugPrint(u"contentBufferSize = %d\n", index.size());
+  return AnalyzeIdx(AsText(index));
+}
+
+Result<PoolBuffer> HttpSession::Download_File(std::string_view path, DownloadOptions options) {
+  DebugPrint(u"Download_File\n");
+  PoolBuffer download = TRY(Logged(u"HTTP_RecieveFile Fail\n", HttpGet(path)));
+  DebugPrint(u"HTTPptr->zipRomSize = %d\n", download.size());
+  std::optional<std::u16string> copy_name = kArchiveCopyName;
+  if (options.unzip) {
+    NamedFile entry = TRY(Logged(u"File Unzip fail, Status = %r\n", UnzipRom(download)));
+    download = std::move(entry.contents);
+    copy_name = UsbCopyName(entry.name);
+  }
+  if (options.copy_to_usb && copy_name) CopyFileToUSB(*copy_name, download);
+  return download;
+}
+
+}  // namespace foyer

@@ -1,0 +1,54 @@
+// Fetches the index and the archive from the update server, over one kept connection.
+#pragma once
+
+#include "platform/support/pool.h"
+#include "update/net/client/http_message.h"
+#include "update/net/client/update_index.h"
+#include "update/net/transport/tcp_session.h"
+
+namespace foyer {
+
+// Both are 0 outside a transfer.
+struct DownloadProgress {
+  size_t expected = 0;
+  size_t received = 0;
+};
+
+struct DownloadOptions {
+  bool unzip = false;
+  bool copy_to_usb = false;  // A failed copy does not fail the download.
+};
+
+class HttpSession {
+ public:
+  HttpSession(Handle adapter, const IpLink& link, const Ipv4Address& server, std::string_view host)
+      : adapter_(adapter), link_(link), server_(server), host_(host) {}
+
+  Status HTTPConnect();
+  Status HttpDisconnect() { return tcp_.CloseTcpSession(); }
+
+  // The index's newest entry.
+  Result<std::optional<IdxRecord>> GET_Idx(std::string_view path);
+  Result<PoolBuffer> Download_File(std::string_view path, DownloadOptions options);
+
+  // For a timer's notify function, while one of the two above runs.
+  DownloadProgress GetDownloadProgress() const { return {expected_, received_}; }
+
+ private:
+  Result<PoolBuffer> HttpGet(std::string_view path);
+  Result<ByteSpan> Request(const std::string& request);
+  Result<PoolBuffer> ReceiveFile(ByteSpan first_chunk);
+
+  const Handle adapter_;
+  const IpLink link_;
+  const Ipv4Address server_;
+  const std::string host_;
+
+  Tcp4pack tcp_;
+  bool connection_used_ = false;
+  std::array<uint8_t, 4096> chunk_;
+  volatile size_t expected_ = 0;
+  volatile size_t received_ = 0;
+};
+
+}  // namespace foyer

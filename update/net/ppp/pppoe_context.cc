@@ -1,0 +1,133 @@
+#include "update/net/ppp/pppoe_context.h"
+
+#include "engine/core/engine_state.h"
+#include "platform/hardware.h"
+#include "platform/protocols/pppoe_data.h"
+#include "platform/protocols/setup_interface.h"
+#include "platform/support/protocol.h"
+#include "update/net/client/dns_session.h"
+
+namespace foyer {
+namespace {
+
+constexpr std::chrono::seconds kWaitLimit{30};
+
+void ShortDelay() {
+  constexpr uint16_t kDelayPort = 0xEB;
+  constexpr int kReads = 10;
+  for (int i = 0; i < kReads; ++i) hardware::ReadPort8(kDelayPort);
+}
+
+bool HasEnded(const PppAutomaton& protocol) {
+  return protocol.finished() || protocol.state() == PppState::kStopping;
+}
+
+}  // namespace
+
+PppoeContext::~PppoeContext() {
+  const ScopedTpl no_notifications(uefi::Tpl::kCallback);
+  timer_.Close();
+  if (auto* data = LocateProtocol<ZevoPppoeData>(); data && published_) data->active = false;
+  if (client_) client_->PPPOETerminate();
+  client_.reset();
+}
+
+Status PppoeContext::PPPOEInit(Handle adapter, const PppoeConfig& config) {
+  TRY(port_.Open(adapter, kPppoeDiscoveryEtherType));
+  if (!LocateProtocol<SetupInterfaceProtocol>()) return Status::kNotFound;
+  client_.emplace(
+      port_.own_address(), config, [this](Bytes frame) { port_.Send(std::move(frame)); }, DnsTransactionId);
+  timer_ = TRY(Event::OnSignal([this] { client_->Tick(); }));
+  TRY(timer_.SetPeriodic(kPppTick));
+  DebugPrint(u"PPPOE Environment Success\n");
+  return Status::kSuccess;
+}
+
+void PppoeContext::OnFrame(ByteSpan frame) {
+  if (!client_) return;
+  const bool had_session = client_->state() == PPPOEState::kSession;
+  client_->Receive_PPPOE_Frame(frame);
+  // A session needs both types of frame, since the peer ends it with one of discovery.
+  if (!had_session && client_->state() == PPPOEState::kSession) {
+    Logged(u"Mnp Configuration Data Fail = %r\n", port_.SetFilter(FramePort::kEveryEtherType));
+  }
+}
+
+Status PppoeContext::PollUntil(const std::function<bool()>& done) {
+  return WaitUntil(kWaitLimit, [&] {
+    ShortDelay();
+    port_.Poll();
+    const ScopedTpl no_notifications(uefi::Tpl::kCallback);
+    return done();
+  });
+}
+
+Status PppoeContext::Discovery() {
+  if (!client_) return Status::kNotReady;
+  {
+    const ScopedTpl no_notifications(uefi::Tpl::kCallback);
+    TRY(port_.StartReceiving([this](ByteSpan frame) { OnFrame(frame); }));
+    client_->StartDiscovery();
+  }
+  PPPOEState state = PPPOEState::kIdle;
+  TRY(PollUntil([&] {
+    state = client_->state();
+    return state != PPPOEState::kPadiSent && state != PPPOEState::kPadrSent;
+  }));
+  return Logged(u"Discovery fail\n", state == PPPOEState::kSession ? Status::kSuccess : Status::kUnsupported);
+}
+
+Result<PppAddresses> PppoeContext::Session() {
+  if (!client_ || client_->state() != PPPOEState::kSession) return Status::kNotReady;
+  PppLink& link = client_->link();
+  PppLink::Phase phase = PppLink::Phase::kLcp;
+  {
+    const ScopedTpl no_notifications(uefi::Tpl::kCallback);
+    link.Start();
+  }
+  while (phase != PppLink::Phase::kOpen) {
+    TRY(PollUntil([&] { return link.phase() != phase || LinkEnded(); }));
+    const ScopedTpl no_notifications(uefi::Tpl::kCallback);
+    if (LinkEnded()) return ReportFailure();
+    phase = link.phase();
+  }
+
+  const ScopedTpl no_notifications(uefi::Tpl::kCallback);
+  DebugPrint(u"!!PPP Connect IpConfig!!\n");
+  TRY(Logged(u"Init_MnpConfig = %r\n", PublishPppoeData()));
+  return PppAddresses{.own = link.ipcp().own_address(), .dns_server = link.ipcp().primary_dns()};
+}
+
+bool PppoeContext::LinkEnded() {
+  const PppLink& link = client_->link();
+  return client_->state() != PPPOEState::kSession || link.refused() || HasEnded(link.lcp()) ||
+         HasEnded(link.ipcp());
+}
+
+Status PppoeContext::ReportFailure() {
+  const PppLink& link = client_->link();
+  if (link.refused()) {
+    DebugPrint(link.lcp().auth_type() == PppAuthType::kPap ? u"PAP_FAIL\n" : u"CHAP_FAIL\n");
+    return Status::kInvalidParameter;
+  }
+  DebugPrint(link.phase() > PppLink::Phase::kAuthentication ? u"IPCP_FAIL\n" : u"LCP_FAIL\n");
+  return Status::kUnsupported;
+}
+
+Status PppoeContext::PublishPppoeData() {
+  static ZevoPppoeData own_record{};
+  auto* record = LocateProtocol<ZevoPppoeData>();
+  if (!record) {
+    record = &own_record;
+    TRY(Logged(u"ZevoPppoeData InstallProtocolInterface Status=%r\n",
+               InstallProtocol<ZevoPppoeData>(EngineImageHandle, record)));
+  }
+  *record = {.active = true,
+             .ClientAddress = port_.own_address(),
+             .ServerAddress = client_->peer().address,
+             .session_id = client_->peer().session_id};
+  published_ = true;
+  return Status::kSuccess;
+}
+
+}  // namespace foyer

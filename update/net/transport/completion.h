@@ -1,0 +1,48 @@
+// Waits for requests that the network stack completes later.
+#pragma once
+
+#include "platform/support/wait.h"
+#include "update/net/transport/service_child.h"
+
+namespace foyer {
+
+// Serves one request at a time.
+class Completion {
+ public:
+  Completion() = default;
+  Completion(const Completion&) = delete;
+  Completion& operator=(const Completion&) = delete;
+
+  // Makes the token signal this object.
+  Status Arm(uefi::CompletionToken& token) {
+    if (!event_) event_ = TRY(Event::OnSignal([this] { done_ = true; }));
+    done_ = false;
+    token = {.event = event_.get(), .status = Status::kNotReady};
+    return Status::kSuccess;
+  }
+
+  bool done() const { return done_; }
+
+  // Hands the token to a function of the instance and gives the request's status. A request that outlasts
+  // `limit` closes the instance, since nothing else takes a token back on every stack.
+  template <class Protocol, class Function, class Token>
+  Status Run(ServiceChild<Protocol>& instance, Function Protocol::* start, Token& token,
+             std::chrono::seconds limit) {
+    if (!instance) return Status::kNotStarted;
+    TRY(Arm(token));
+    TRY((instance.get()->*start)(instance.get(), &token));
+    const Status waited = WaitUntil(limit, [&] {
+      if (!done_) instance->Poll(instance.get());
+      return done_;
+    });
+    if (Succeeded(waited)) return token.status;
+    instance.Close();
+    return waited;
+  }
+
+ private:
+  volatile bool done_ = false;
+  Event event_;
+};
+
+}  // namespace foyer

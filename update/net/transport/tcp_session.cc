@@ -1,0 +1,75 @@
+#include "update/net/transport/tcp_session.h"
+
+namespace foyer {
+namespace {
+
+using uefi::Tcp4Protocol;
+
+constexpr std::chrono::seconds kWaitLimit{30};
+
+constexpr uefi::Tcp4Option kOptions{.receive_buffer_size = 0xFFFF,
+                                    .send_buffer_size = 0xFFFF,
+                                    .max_syn_backlog = 5,
+                                    .connection_timeout = 15,
+                                    .data_retries = 12,
+                                    .fin_timeout = 2,
+                                    .time_wait_timeout = 1,
+                                    .keep_alive_probes = 6,
+                                    .keep_alive_time = 7200,
+                                    .keep_alive_interval = 30,
+                                    .enable_nagle = true};
+
+}  // namespace
+
+Status Tcp4pack::OpenTcpSession(Handle adapter, const IpLink& link, const Ipv4Address& remote, uint16_t port) {
+  tcp_.Close();
+  TRY(Logged(u"Open Tcp Protocol Fail\n", tcp_.Open(adapter)));
+  const Status status = Connect(link, remote, port);
+  if (Failed(status)) tcp_.Close();
+  return status;
+}
+
+Status Tcp4pack::Connect(const IpLink& link, const Ipv4Address& remote, uint16_t port) {
+  LogAddress(u"RemoteAddr = %d.%d.%d.%d \n", remote);
+  const uefi::Tcp4ConfigData config{.time_to_live = 128,
+                                    .access_point = {.station_address = link.address,
+                                                     .subnet_mask = link.subnet_mask,
+                                                     .remote_address = remote,
+                                                     .remote_port = port,
+                                                     .active = true},
+                                    .options = &kOptions};
+  TRY(Logged(u"TCP Configure Fail\n", tcp_->Configure(tcp_.get(), &config)));
+  TRY(Logged(u"TCP Add Route Fail, Status = %r\n", AddDefaultRoute(tcp_, link)));
+  uefi::CompletionToken token{};
+  return Logged(u"Connect to Flag Fail=%r\n", completion_.Run(tcp_, &Tcp4Protocol::Connect, token, kWaitLimit));
+}
+
+Status Tcp4pack::CloseTcpSession() {
+  uefi::Tcp4CloseToken token{};
+  const Status status = completion_.Run(tcp_, &Tcp4Protocol::Close, token, kWaitLimit);
+  tcp_.Close();
+  return status;
+}
+
+Status Tcp4pack::Transmit(ByteSpan bytes) {
+  const auto size = static_cast<uint32_t>(bytes.size());
+  uefi::Tcp4TransmitData data{.push = true,
+                              .data_length = size,
+                              .fragment_count = 1,
+                              .fragment = {size, const_cast<uint8_t*>(bytes.data())}};
+  uefi::Tcp4IoToken token{};
+  token.transmitted = &data;
+  return completion_.Run(tcp_, &Tcp4Protocol::Transmit, token, kWaitLimit);
+}
+
+Result<ByteSpan> Tcp4pack::Receive(MutableByteSpan buffer) {
+  const auto size = static_cast<uint32_t>(buffer.size());
+  uefi::Tcp4ReceiveData data{.data_length = size, .fragment_count = 1, .fragment = {size, buffer.data()}};
+  uefi::Tcp4IoToken token{};
+  token.received = &data;
+  TRY(completion_.Run(tcp_, &Tcp4Protocol::Receive, token, kWaitLimit));
+  if (data.data_length == 0 || data.data_length > size) return Status::kDeviceError;
+  return ByteSpan(buffer.first(data.data_length));
+}
+
+}  // namespace foyer
