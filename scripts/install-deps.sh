@@ -74,8 +74,8 @@ make_server() {
   kernel=$(apt-cache depends linux-image-amd64 | sed -n 's/.*Depends: //p' | head -1)
   apt-get download -qq "$kernel" busybox-static nginx ppp pppoe 2>"$deps/server.log" ||
     die "cannot fetch the server guest's packages (see build/deps/server.log)"
-  dpkg-deb --fsys-tarfile "$kernel"_*.deb | tar x --wildcards --transform='s|.*/||; s|^vmlinuz.*|vmlinuz|' \
-    '*/vmlinuz-*' '*/'{e1000,crc-ccitt,slhc,ppp_generic,ppp_async}.ko
+  dpkg-deb --fsys-tarfile "$kernel"_*.deb | tar x --wildcards --transform='s|.*/||;s|^vmlinuz.*|vmlinuz|' \
+    '*/vmlinuz-*' '*/'{e1000,slhc,ppp_generic,ppp_async}.ko
   rm "$kernel"_*.deb
   for package in *.deb; do dpkg-deb -x "$package" packages; done
   find packages -type f \( -path '*/bin/busybox' -o -regex '.*/sbin/\(nginx\|pppd\|pppoe\|pppoe-server\)' \) \

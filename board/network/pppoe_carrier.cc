@@ -1,5 +1,6 @@
 #include "board/network/pppoe_carrier.h"
 
+#include <algorithm>
 #include <list>
 
 #include "board/network/pppoe_frames.h"

@@ -66,7 +66,8 @@ constexpr uint16_t kMaxSegmentSize = kPppoeMru - sizeof(Ipv4Header) - TcpSyn::kS
 // The stack believes in Ethernet's MTU, and tells its peers so.
 Status ClampSegmentSize(MutableByteSpan packet) {
   const auto ip = TRY(ReadAt<Ipv4Header>(packet));
-  if (ip.protocol != Ipv4Header::kTcp || (ip.fragment & Ipv4Header::kFragmentOffsetMask)) return Status::kNotFound;
+  if (ip.protocol != Ipv4Header::kTcp || (ip.fragment & Ipv4Header::kFragmentOffsetMask))
+    return Status::kNotFound;
   auto tcp = TRY(ReadAt<TcpSyn>(packet, ip.size()));
   if (!tcp.names_segment_size() || tcp.max_segment_size <= kMaxSegmentSize) return Status::kNotFound;
 
@@ -87,7 +88,8 @@ Bytes WithIpv4Packet(ByteWriter frame, ByteSpan packet) {
 
 ByteWriter FrameFromServer(const ZevoPppoeData& session, uint16_t type) {
   ByteWriter frame;
-  frame.Write(EthernetHeader{.destination = session.ClientAddress, .source = session.ServerAddress, .type = type});
+  frame.Write(
+      EthernetHeader{.destination = session.ClientAddress, .source = session.ServerAddress, .type = type});
   return frame;
 }
 
@@ -96,12 +98,13 @@ ByteWriter FrameFromServer(const ZevoPppoeData& session, uint16_t type) {
 Result<Bytes> Encapsulate(const ZevoPppoeData& session, ByteSpan packet) {
   if (packet.size() > kPppoeMru) return Status::kBadBufferSize;
   ByteWriter frame;
-  frame.Write(PppoeHeader{
-      .ethernet = {.destination = session.ServerAddress, .source = session.ClientAddress, .type = session.ether_type},
-      .version_and_type = session.version_and_type,
-      .code = session.code,
-      .session_id = session.session_id,
-      .payload_length = static_cast<uint16_t>(sizeof session.protocol + packet.size())});
+  frame.Write(PppoeHeader{.ethernet = {.destination = session.ServerAddress,
+                                       .source = session.ClientAddress,
+                                       .type = session.ether_type},
+                          .version_and_type = session.version_and_type,
+                          .code = session.code,
+                          .session_id = session.session_id,
+                          .payload_length = static_cast<uint16_t>(sizeof session.protocol + packet.size())});
   frame.WriteBigEndian(std::to_underlying(session.protocol));
   return WithIpv4Packet(std::move(frame), packet);
 }
@@ -113,7 +116,8 @@ Result<Bytes> Decapsulate(const ZevoPppoeData& session, ByteSpan frame) {
     return Status::kNotFound;
   }
   ByteReader payload(TRY(SliceAt(frame, sizeof header, header.payload_length)));
-  if (TRY(payload.ReadBigEndian<uint16_t>()) != std::to_underlying(session.protocol)) return Status::kNotFound;
+  if (TRY(payload.ReadBigEndian<uint16_t>()) != std::to_underlying(session.protocol))
+    return Status::kNotFound;
   return WithIpv4Packet(FrameFromServer(session, kIpv4EtherType), payload.Rest());
 }
 

@@ -18,7 +18,8 @@ constexpr int kRawDeflateWindow = -MAX_WBITS;
 
 Result<size_t> Inflate(ByteSpan deflated, MutableByteSpan output) {
   z_stream stream{.next_in = deflated.data(), .next_out = output.data()};
-  if (const LibraryCall call; inflateInit2(&stream, kRawDeflateWindow) != Z_OK) return Status::kOutOfResources;
+  if (const LibraryCall call; inflateInit2(&stream, kRawDeflateWindow) != Z_OK)
+    return Status::kOutOfResources;
 
   int result = Z_OK;
   while (result == Z_OK) {

@@ -54,7 +54,13 @@ struct PppoeHeader {
 static_assert(sizeof(PppoeHeader) == 20);
 
 // The payload of a session frame starts with one of these, in network byte order.
-enum class PppProtocol : uint16_t { kIpv4 = 0x0021, kIpcp = 0x8021, kLcp = 0xC021, kPap = 0xC023, kChap = 0xC223 };
+enum class PppProtocol : uint16_t {
+  kIpv4 = 0x0021,
+  kIpcp = 0x8021,
+  kLcp = 0xC021,
+  kPap = 0xC023,
+  kChap = 0xC223
+};
 
 // The largest packet that follows the protocol field.
 inline constexpr uint16_t kPppoeMru = 1492;

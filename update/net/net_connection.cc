@@ -38,10 +38,11 @@ class Connector {
   Connector(NetConnection& connection, std::string_view host) : connection_(connection), host_(host) {}
 
   Status operator()(const DhcpConfig&) {
-    const size_t adapter = TRY(TryAdapters(uefi::Dhcp4Protocol::kServiceBindingGuid, [&](size_t, Handle handle) {
-      link_ = TRY(Logged(u"zevocable->Start = %r\n", Cable_Init(handle)));
-      return Status::kSuccess;
-    }));
+    const size_t adapter =
+        TRY(TryAdapters(uefi::Dhcp4Protocol::kServiceBindingGuid, [&](size_t, Handle handle) {
+          link_ = TRY(Logged(u"zevocable->Start = %r\n", Cable_Init(handle)));
+          return Status::kSuccess;
+        }));
     return ReachServer(adapter, DefaultDnsServer());
   }
 
@@ -57,7 +58,8 @@ class Connector {
           return Status::kSuccess;
         }));
     link_ = {.address = addresses.own, .subnet_mask = kHostOnlyMask, .gateway = kNoAddress};
-    return ReachServer(adapter, addresses.dns_server == kNoAddress ? DefaultDnsServer() : addresses.dns_server);
+    return ReachServer(adapter,
+                       addresses.dns_server == kNoAddress ? DefaultDnsServer() : addresses.dns_server);
   }
 
   Status operator()(const FixedConfig& config) {
@@ -77,7 +79,8 @@ class Connector {
   }
 
   Status ReachServer(size_t adapter, const Ipv4Address& dns_server) {
-    const Handle udp = TRY(Logged(u"zevodns->DNSDeviceHandle = %r\n", AdapterFor<uefi::Udp4Protocol>(adapter)));
+    const Handle udp =
+        TRY(Logged(u"zevodns->DNSDeviceHandle = %r\n", AdapterFor<uefi::Udp4Protocol>(adapter)));
     const Ipv4Address server = TRY(LookUpHost(udp, dns_server));
     const Handle tcp = TRY(Logged(u"zevohttp->DeviceHandle = %r\n", AdapterFor<uefi::Tcp4Protocol>(adapter)));
     connection_.http.emplace(tcp, link_, server, host_);

@@ -24,7 +24,8 @@ struct NetConnection {
   std::optional<HttpSession> http;      // Always there once connected.
 };
 
-// When the first adapter gives no link, the second is tried. With a fixed address, any failure counts as that.
+// When the first adapter gives no link, the second is tried. With a fixed address, any failure counts as
+// that.
 Result<std::unique_ptr<NetConnection>> NetConnect(const ConnectionConfig& config, std::string_view host);
 
 }  // namespace foyer

@@ -3,11 +3,11 @@
 
 namespace foyer {
 
-// Shows the internet update page. Where the platform's network stack is off, it first offers to switch that
-// on, which restarts the machine into the update utility.
-void EnterNetUpdate();
+// True when the platform's network stack is on. Otherwise offers to switch it on, which restarts the machine
+// into the update utility.
+bool EnsureNetworkStack();
 
-// Whether the connection to the update server is up.
-bool IsUpdateServerConnected();
+// Asks how to connect, unless the connection is still up, and goes on from there to the offer of an update.
+void EnterNetUpdate();
 
 }  // namespace foyer

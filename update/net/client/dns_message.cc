@@ -55,12 +55,14 @@ Result<uint8_t> ReadEchoedQuestion(ByteSpan query, ByteReader& reply) {
   const Header asked = TRY(ReadAt<Header>(query));
   const Header header = TRY(reply.Read<Header>());
   if (header.transaction_id != asked.transaction_id) return Refuse(u"Transaction ID wrong!\n");
-  if (!(header.flags & (kResponseFlag | kRecursionDesiredFlag)) || !(header.flags & kRecursionAvailableFlag)) {
+  if (!(header.flags & (kResponseFlag | kRecursionDesiredFlag)) ||
+      !(header.flags & kRecursionAvailableFlag)) {
     return Refuse(u"Query error: not standard query!\n");
   }
   if (header.question_count != asked.question_count) return Refuse(u"question count wrong!\n");
 
-  const ByteSpan name = TRY(SliceAt(query, sizeof(Header), query.size() - sizeof(Header) - sizeof(RecordKind)));
+  const ByteSpan name =
+      TRY(SliceAt(query, sizeof(Header), query.size() - sizeof(Header) - sizeof(RecordKind)));
   if (!std::ranges::equal(TRY(reply.Take(name.size())), name)) return Refuse(u"question query wrong!\n");
   const RecordKind kind = TRY(reply.Read<RecordKind>());
   if (!kind.is_address() && !kind.is_internet()) return Refuse(u"Not Type A,Class IN!\n");

@@ -39,7 +39,8 @@ Result<HttpResponseStart> ParseHttpResponse(ByteSpan first_chunk) {
   if (code != kOk || !SkipPast(header, "Content-Length:")) return kHttpFailure;
   const size_t content_length = DecimalValue(header);
   DebugPrint(u"MediaDataSize = %d\n", content_length);
-  return HttpResponseStart{.content_length = content_length, .body = ElementBytes(body.substr(0, content_length))};
+  return HttpResponseStart{.content_length = content_length,
+                           .body = ElementBytes(body.substr(0, content_length))};
 }
 
 }  // namespace foyer

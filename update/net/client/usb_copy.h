@@ -13,7 +13,8 @@ namespace foyer {
 // not choose a folder or pass for a program: none unless it ends in ".CAP".
 std::optional<std::u16string> UsbCopyName(std::u16string_view entry_name);
 
-// To the root of each volume that is directly on a USB controller of the first PCI bus. Gives the last status.
+// To the root of each volume that is directly on a USB controller of the first PCI bus. Gives the last
+// status.
 Status CopyFileToUSB(const std::u16string& name, ByteSpan contents);
 
 }  // namespace foyer

@@ -45,7 +45,7 @@ void LcpService::CheckOption(const PppOption& option, Objections& objections) {
   if (!size || option.value.size() < *size) {
     AppendPppOption(objections.rejects, option);
   } else if (option.type == kAuthenticationProtocol) {
-    ChooseAuthentication(PppProtocol{*option.As<BigEndian16>()}, objections.naks);
+    ChooseAuthentication(PppProtocol{uint16_t{*option.As<BigEndian16>()}}, objections.naks);
   } else {
     NakIfOwnMagicNumber(option, objections.naks);
   }
@@ -57,7 +57,8 @@ void LcpService::ChooseAuthentication(PppProtocol protocol, ByteWriter& naks) {
   } else if (protocol == PppProtocol::kPap) {
     auth_type_ = PppAuthType::kPap;
   } else {
-    AppendPppOption(naks, {kAuthenticationProtocol, AsBytes(BigEndian16(std::to_underlying(PppProtocol::kPap)))});
+    AppendPppOption(naks,
+                    {kAuthenticationProtocol, AsBytes(BigEndian16(std::to_underlying(PppProtocol::kPap)))});
   }
 }
 
@@ -99,12 +100,14 @@ void LcpService::OnOtherCode(const PppPacket& packet) {
 
 void LcpService::LcpSendEchoReply(const PppPacket& request) {
   Bytes data(request.data.begin(), request.data.end());
-  if (magic_number_ != 0 && Succeeded(WriteAt(data, 0, magic_number_))) Reply(request, PppCode::kEchoReply, data);
+  if (magic_number_ != 0 && Succeeded(WriteAt(data, 0, magic_number_)))
+    Reply(request, PppCode::kEchoReply, data);
 }
 
 void LcpService::LcpSendProtocolReject(ByteSpan payload) {
   constexpr size_t kIdentifierOffset = sizeof(PppProtocol) + offsetof(PppPacketHeader, identifier);
-  Reply({.identifier = ReadAt<uint8_t>(payload, kIdentifierOffset).value_or(0)}, PppCode::kProtocolReject, payload);
+  Reply({.identifier = ReadAt<uint8_t>(payload, kIdentifierOffset).value_or(0)}, PppCode::kProtocolReject,
+        payload);
 }
 
 }  // namespace foyer

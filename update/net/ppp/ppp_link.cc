@@ -26,14 +26,15 @@ void PppLink::PppDispatch(ByteSpan payload) {
   const Result<BigEndian16> field = ReadAt<BigEndian16>(payload);
   if (!field || payload.front() == std::to_underlying(PppProtocol::kIpv4)) return;
 
-  switch (const PppProtocol protocol{*field}) {
+  switch (const PppProtocol protocol{uint16_t{*field}}) {
     case PppProtocol::kIpv4:
       return;
     case PppProtocol::kLcp:
     case PppProtocol::kPap:
     case PppProtocol::kChap:
     case PppProtocol::kIpcp:
-      if (const auto packet = PppPacket::Parse(payload.subspan(sizeof protocol))) Interpret(protocol, *packet);
+      if (const auto packet = PppPacket::Parse(payload.subspan(sizeof protocol)))
+        Interpret(protocol, *packet);
       phase_ = NextPhase();
       return;
   }
@@ -62,7 +63,8 @@ PppLink::Phase PppLink::NextPhase() {
     if (lcp_.auth_type() == PppAuthType::kPap) authentication_.PapSendAuthenticate();
     return Phase::kAuthentication;
   }
-  if (phase_ == Phase::kAuthentication && authentication_.verdict() == PppAuthentication::Verdict::kAccepted) {
+  if (phase_ == Phase::kAuthentication &&
+      authentication_.verdict() == PppAuthentication::Verdict::kAccepted) {
     DebugPrint(u"IPCP CurrentState set to REQ_SENT\n");
     ipcp_.Listen();
     return Phase::kAwaitingPeerIpcp;

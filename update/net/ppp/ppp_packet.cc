@@ -19,8 +19,10 @@ Result<PppPacket> PppPacket::Parse(ByteSpan bytes) {
   const auto header = TRY(ReadAt<PppPacketHeader>(bytes));
   if (header.length < sizeof header) return Status::kBadBufferSize;
   const ByteSpan whole = TRY(SliceAt(bytes, 0, header.length));
-  return PppPacket{
-      .code = header.code, .identifier = header.identifier, .data = whole.subspan(sizeof header), .whole = whole};
+  return PppPacket{.code = header.code,
+                   .identifier = header.identifier,
+                   .data = whole.subspan(sizeof header),
+                   .whole = whole};
 }
 
 std::vector<PppOption> ParsePppOptions(ByteSpan data) {
@@ -44,7 +46,8 @@ void PppOutput::Send(PppProtocol protocol, uint8_t code, uint8_t identifier, Byt
   data = data.first(std::min(data.size(), kPppoeMru - sizeof(PppPacketHeader)));
   ByteWriter writer;
   writer.WriteBigEndian(std::to_underlying(protocol));
-  writer.Write(PppPacketHeader{code, identifier, static_cast<uint16_t>(sizeof(PppPacketHeader) + data.size())});
+  writer.Write(
+      PppPacketHeader{code, identifier, static_cast<uint16_t>(sizeof(PppPacketHeader) + data.size())});
   writer.Append(data);
   Bytes payload = writer.Finish();
   const ScopedWipe wipe(payload);  // It may hold the password.

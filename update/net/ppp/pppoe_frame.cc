@@ -36,7 +36,7 @@ Result<PppoeTags> PppoeTags::Parse(ByteSpan payload) {
   for (ByteReader reader(payload); !reader.AtEnd();) {
     const auto header = TRY(reader.Read<TagHeader>());
     const ByteSpan value = TRY(reader.Take(header.length));
-    switch (PppoeTag{header.type}) {
+    switch (PppoeTag{uint16_t{header.type}}) {
       case PppoeTag::kEndOfList:
         if (!value.empty()) return Status::kBadBufferSize;
         return tags;

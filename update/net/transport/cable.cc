@@ -45,7 +45,8 @@ Result<IpLink> Cable_Init(Handle adapter) {
   for (const Ipv4Address& address : {mode.client_address, mode.subnet_mask, mode.router_address}) {
     LogAddress(u"    %d.%d.%d.%d\n", address);
   }
-  return IpLink{.address = mode.client_address, .subnet_mask = mode.subnet_mask, .gateway = mode.router_address};
+  return IpLink{
+      .address = mode.client_address, .subnet_mask = mode.subnet_mask, .gateway = mode.router_address};
 }
 
 }  // namespace foyer

@@ -49,7 +49,8 @@ Status FramePort::ArmReceive() {
 void FramePort::OnReceived() {
   if (!handler_) return;
   const uefi::MnpReceiveData* data = receive_token_.received;
-  if (Failed(receive_token_.status) || !data) return DebugPrint(u"Mnp error, Status=%r.\n", receive_token_.status);
+  if (Failed(receive_token_.status) || !data)
+    return DebugPrint(u"Mnp error, Status=%r.\n", receive_token_.status);
 
   Bytes frame(data->media_header, data->media_header + data->header_length);
   frame.insert(frame.end(), data->packet_data, data->packet_data + data->data_length);

@@ -21,7 +21,8 @@ constexpr uefi::Tcp4Option kOptions{.receive_buffer_size = 0xFFFF,
 
 }  // namespace
 
-Status Tcp4pack::OpenTcpSession(Handle adapter, const IpLink& link, const Ipv4Address& remote, uint16_t port) {
+Status Tcp4pack::OpenTcpSession(Handle adapter, const IpLink& link, const Ipv4Address& remote,
+                                uint16_t port) {
   tcp_.Close();
   TRY(Logged(u"Open Tcp Protocol Fail\n", tcp_.Open(adapter)));
   const Status status = Connect(link, remote, port);
@@ -41,7 +42,8 @@ Status Tcp4pack::Connect(const IpLink& link, const Ipv4Address& remote, uint16_t
   TRY(Logged(u"TCP Configure Fail\n", tcp_->Configure(tcp_.get(), &config)));
   TRY(Logged(u"TCP Add Route Fail, Status = %r\n", AddDefaultRoute(tcp_, link)));
   uefi::CompletionToken token{};
-  return Logged(u"Connect to Flag Fail=%r\n", completion_.Run(tcp_, &Tcp4Protocol::Connect, token, kWaitLimit));
+  return Logged(u"Connect to Flag Fail=%r\n",
+                completion_.Run(tcp_, &Tcp4Protocol::Connect, token, kWaitLimit));
 }
 
 Status Tcp4pack::CloseTcpSession() {

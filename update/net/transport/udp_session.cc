@@ -7,7 +7,8 @@ constexpr std::chrono::seconds kWaitLimit{10};
 
 }  // namespace
 
-Status Udp4pack::OpenUdpSession(Handle adapter, const IpLink& link, const Ipv4Address& remote, uint16_t port) {
+Status Udp4pack::OpenUdpSession(Handle adapter, const IpLink& link, const Ipv4Address& remote,
+                                uint16_t port) {
   TRY(Logged(u"Open Udp Protocol Fail Status = %r\n", udp_.Open(adapter)));
   uefi::Udp4ConfigData config{.accept_broadcast = true,
                               .allow_duplicate_port = true,
