@@ -18,6 +18,8 @@ class FirmwareVolume : public uefi::FirmwareVolume2Protocol {
       : FirmwareVolume2Protocol{}, files_(std::move(files)) {
     ReadFile = Thunk<&FirmwareVolume::OnReadFile>::Call;
     ReadSection = Thunk<&FirmwareVolume::OnReadSection>::Call;
+    GetNextFile = Thunk<&FirmwareVolume::OnGetNextFile>::Call;
+    key_size = sizeof(size_t);
     const Guid name{.data1 = number};
     path_.Append({uefi::kFirmwareVolumeNode, AsBytes(name)});
     InstallProtocol(handle_, uefi::DevicePathProtocol::kGuid,
@@ -65,6 +67,16 @@ class FirmwareVolume : public uefi::FirmwareVolume2Protocol {
     if (file == files_.end()) return Status::kNotFound;
     for (const tools::Section& section : file->sections) {
       if (section.type == type && instance-- == 0) return Deliver(section.data, buffer, size);
+    }
+    return Status::kNotFound;
+  }
+
+  Status OnGetNextFile(void* key, uefi::FileType* type, Guid* name, uint32_t*, size_t* size) {
+    for (size_t& next = *static_cast<size_t*>(key); next < files_.size();) {
+      const tools::VolumeFile& file = files_[next++];
+      if (*type != uefi::FileType::kAll && *type != file.type) continue;
+      *name = file.name;
+      return OnReadFile(name, nullptr, size, type, nullptr, nullptr);
     }
     return Status::kNotFound;
   }

@@ -15,4 +15,9 @@ void CTreeLayout::Arrange(CView& view) {
   extent_ = bottom == top ? 0 : bottom + top;
 }
 
+void CTreeLayout::OnChildRemoved(CView& view, CView& child) {
+  ItemLayout::OnChildRemoved(view, child);
+  view.NotifyListeners(kLayoutChanged);  // The node shrinks even when no other child moves.
+}
+
 }  // namespace foyer

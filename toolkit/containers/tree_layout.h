@@ -11,6 +11,7 @@ class CTreeLayout : public ItemLayout {
   static constexpr int kIndent = 20;
 
   void Arrange(CView& view) override;
+  void OnChildRemoved(CView& view, CView& child) override;
   // The height that the visible children need.
   int extent() const { return extent_; }
 

@@ -1,0 +1,118 @@
+#include "toolkit/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "toolkit/text/font_table.h"
+#include "tests/sim/firmware.h"
+
+namespace foyer {
+namespace {
+
+class TextLayoutTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { sim::StartFirmware(); }
+
+  int Width(std::u16string_view text) const { return MeasureTextWidth(text, font_); }
+
+  Bitmap Draw(std::u16string_view text, Size size = {300, 100}, std::optional<size_t> caret = {}) {
+    Bitmap bitmap(size);
+    Canvas canvas(bitmap);
+    layout_.SetText(text);
+    layout_.Draw(canvas, bitmap.bounds(), font_, format_, {.colour = kWhite}, caret);
+    return bitmap;
+  }
+
+  static bool Has(const Bitmap& bitmap, Colour colour) {
+    for (int i = 0; i < std::ssize(bitmap.pixels()); ++i) {
+      if (bitmap.ColourAt({i % bitmap.width(), i / bitmap.width()}) == colour) return true;
+    }
+    return false;
+  }
+
+  Font font_ = GetFontTable().Find({}, 18);
+  TextFormat format_{.vertical_alignment = VerticalAlignment::kTop};
+  TextLayout layout_;
+};
+
+TEST_F(TextLayoutTest, BreaksLines) {
+  const struct {
+    std::u16string_view text;
+    int width;
+    size_t by_words;
+    size_t by_characters;
+  } cases[] = {
+      {u"one two three", Width(u"one t"), 4, 5},
+      {u"one   two", Width(u"one"), 6, 3},
+      {u"unbreakable", Width(u"unb") + 1, 3, 4},
+      {u"wide", 1, 1, 1},
+      {u"ab\ncd", 999, 3, 5},
+      {u"\U0001F600\U0001F600", 1, 2, 2},
+      {u"\xD800z", 1, 1, 1},
+      {u"", 10, 0, 0},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    EXPECT_EQ(BreakLine(row.text, font_, row.width), row.by_words);
+    EXPECT_EQ(CountCharsToWidth(row.text, font_, row.width), row.by_characters);
+  }
+}
+
+TEST_F(TextLayoutTest, RecordsTheLinesThatFit) {
+  Draw(u"ab\ncd\n");
+  const auto& lines = layout_.lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(std::pair(lines[0].start, lines[0].end), std::pair(0uz, 2uz));
+  EXPECT_EQ(std::pair(lines[2].start, lines[2].end), std::pair(6uz, 6uz));
+  EXPECT_EQ(lines[2].baseline - lines[0].baseline, 44);
+
+  Draw(u"a\nb\nc\nd", {300, 44});
+  EXPECT_EQ(lines.size(), 2u);
+  EXPECT_EQ(layout_.LineCount(font_, format_, 300), 4);
+  EXPECT_EQ(layout_.LineCount(font_, format_, 0), 0);
+}
+
+TEST_F(TextLayoutTest, OnlyASequenceOfThreeNumbersChangesTheColour) {
+  const struct {
+    std::u16string_view text;
+    Colour second_colour;
+  } cases[] = {
+      {u"EE\x1B[1;33;40mEE", 0xFFFFF100},
+      {u"EE\\x1b[0;32;47m\nEE", 0xFF178918},
+      {u"EE\x1B[1;99;40mEE", kBlack},
+      {u"EE\x1B[33mEE", kWhite},
+  };
+  font_ = GetFontTable().Find({}, 40);  // Stems wide enough to be solid.
+  for (const auto& row : cases) {
+    const Bitmap bitmap = Draw(row.text, {120, 90});
+    EXPECT_TRUE(Has(bitmap, kWhite) && Has(bitmap, row.second_colour)) << &row - cases;
+    EXPECT_EQ(std::ranges::count(layout_.display_text(), u'E'), 4);
+    EXPECT_LE(layout_.display_text().size(), 5u);
+  }
+}
+
+TEST_F(TextLayoutTest, TheCaretStandsWhereMeasuringSays) {
+  const Bitmap inside = Draw(u"   \n", {300, 100}, 2);
+  EXPECT_EQ(inside.ColourAt({Width(u"  "), layout_.lines()[0].baseline - 1}), kWhite);
+  const Bitmap after_newline = Draw(u"   \n", {300, 100}, 4);
+  EXPECT_EQ(after_newline.ColourAt({0, layout_.lines()[1].baseline - 1}), kWhite);
+}
+
+TEST_F(TextLayoutTest, PlacesACaretByItsX) {
+  Draw(u"0000\n00");
+  const int digit = Width(u"0");
+  ASSERT_EQ(digit % 2, 0);
+  EXPECT_EQ(layout_.NearestIndexAtX(font_, 0, digit + digit / 2), 2u);
+  EXPECT_EQ(layout_.NearestIndexAtX(font_, 0, digit + digit / 2 - 1), 1u);
+  EXPECT_EQ(layout_.NearestIndexAtX(font_, 0, 999), 4u);
+  EXPECT_EQ(layout_.IndexAtX(font_, CaretMove::kUp, 0, digit + 1), 2u);
+  EXPECT_EQ(layout_.IndexAtX(font_, CaretMove::kDown, 1, 1), 5u);
+  EXPECT_EQ(layout_.IndexAtX(font_, CaretMove::kDown, 1, 999), 7u);
+
+  layout_.SetText(u"0");  // Not drawn yet.
+  EXPECT_EQ(layout_.NearestIndexAtX(font_, 7, 999), 1u);
+}
+
+}  // namespace
+}  // namespace foyer
