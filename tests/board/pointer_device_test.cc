@@ -4,8 +4,8 @@
 
 #include "platform/protocols/pointer_device.h"
 #include "platform/support/protocol.h"
-#include "tests/sim/tablet.h"
 #include "tests/sim/firmware.h"
+#include "tests/sim/tablet.h"
 
 namespace foyer {
 namespace {

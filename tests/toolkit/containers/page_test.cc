@@ -1,9 +1,9 @@
 #include "tests/toolkit/containers/container_test.h"
+#include "toolkit/containers/horizontal_list_container.h"
 #include "toolkit/containers/setup_page_container.h"
 #include "toolkit/containers/sliding_page_container.h"
 #include "toolkit/runtime/front_end_calls.h"
 #include "toolkit/runtime/screen_manager.h"
-#include "toolkit/containers/horizontal_list_container.h"
 
 namespace foyer {
 namespace {
@@ -126,7 +126,8 @@ TEST_F(PageTest, TransitionsEndWhereTheFirstBeganAndLetTheRefreshGoOn) {
 
 TEST_F(PageTest, TheSetupPageSteersItsTabBarAndReportsTheFocus) {
   auto& setup = screen_.Add<CZevoSetupPageContainer>(kPage);
-  auto& bar = screen_.Add<CHorizontalListContainer>(PropertyList{{Property::kNoWrap, true}}.Sized(600, 30), setup.view());
+  auto& bar = screen_.Add<CHorizontalListContainer>(PropertyList{{Property::kNoWrap, true}}.Sized(600, 30),
+                                                    setup.view());
   const auto tabs = AddItems(bar, 2, {100, 30});
   const auto rows = AddItems(screen_.Add<CPageContainer>(kPage, setup.view()), 1, {10, 10});
   SetKeyFocus(*tabs[0]);

@@ -14,7 +14,8 @@ using FlowTest = ContainerTest;
 using TitledImageTest = ContainerTest;
 
 TEST_F(FlowTest, WrapsAndSwapsAChildThatPassesItsNeighboursMiddle) {
-  auto& flow = screen_.Add<CFlowContainer>(PropertyList{{kStartX, 10}, {kGapX, 10}, {kGapY, 5}}.Sized(280, 200));
+  auto& flow =
+      screen_.Add<CFlowContainer>(PropertyList{{kStartX, 10}, {kGapX, 10}, {kGapY, 5}}.Sized(280, 200));
   const auto items = AddItems(flow, 3, {100, 40});
   EXPECT_EQ(PositionOf(*items[1]), (Point{120, 0}));
   EXPECT_EQ(PositionOf(*items[2]), (Point{10, 45}));
@@ -48,7 +49,9 @@ class StripTest : public ContainerTest, public testing::WithParamInterface<Scrol
     screen_.Settle();
   }
 
-  static Point At(int along) { return GetParam() == ScrollAxis::kVertical ? Point{25, along} : Point{along, 25}; }
+  static Point At(int along) {
+    return GetParam() == ScrollAxis::kVertical ? Point{25, along} : Point{along, 25};
+  }
   int Scrolled() { return -Along(GetParam(), PositionOf(*strip_.GetContentView())); }
 
   CHorizontalScroller& strip_ =
@@ -56,7 +59,8 @@ class StripTest : public ContainerTest, public testing::WithParamInterface<Scrol
   std::vector<CView*> items_;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothAxes, StripTest, testing::Values(ScrollAxis::kVertical, ScrollAxis::kHorizontal));
+INSTANTIATE_TEST_SUITE_P(BothAxes, StripTest,
+                         testing::Values(ScrollAxis::kVertical, ScrollAxis::kHorizontal));
 
 TEST_P(StripTest, ADragReportsEveryIdInTheNewOrderAndTheKeysFollowIt) {
   screen_.MoveTo(At(145));

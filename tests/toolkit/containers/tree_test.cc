@@ -21,7 +21,8 @@ class TreeTest : public ContainerTest {
   }
 
   static std::string Focus() {
-    const std::u16string& title = GetFocusManager().Find(FocusKind::kCurrent)->GetDelegate()->As<CTreeNodeContainer>()->title().text();
+    const std::u16string& title =
+        GetFocusManager().Find(FocusKind::kCurrent)->GetDelegate()->As<CTreeNodeContainer>()->title().text();
     return {title.begin(), title.end()};
   }
 

@@ -13,7 +13,8 @@ class VerticalListTest : public ContainerTest {
   }
   int Scrolled() const { return -list_.rows().GetY(); }
 
-  CVerticalListContainer& list_ = screen_.Add<CVerticalListContainer>(PropertyList().At(100, 100).Sized(300, 220));
+  CVerticalListContainer& list_ =
+      screen_.Add<CVerticalListContainer>(PropertyList().At(100, 100).Sized(300, 220));
   std::vector<CView*> rows_;
 };
 
@@ -39,16 +40,11 @@ TEST_F(VerticalListTest, KeysScrollPageAndSelectInAThousandRows) {
     int focus;
     int scrolled;
   } steps[] = {
-      {Key::kUp, 1, 0, 0},
-      {Key::kDown, 3, 3, 0},
-      {Key::kDown, 1, 4, 30},
-      {Key::kHome, 1, 0, 0},
-      {Key::kPageDown, 1, 5, 200},
-      {Key::kPageDown, 2, 13, 600},
-      {Key::kUp, 2, 11, 550},
-      {Key::kEnd, 1, 999, 49780},
-      {Key::kDown, 1, 999, 49780},
-      {Key::kPageDown, 1, 999, 49780},
+      {Key::kUp, 1, 0, 0},           {Key::kDown, 3, 3, 0},
+      {Key::kDown, 1, 4, 30},        {Key::kHome, 1, 0, 0},
+      {Key::kPageDown, 1, 5, 200},   {Key::kPageDown, 2, 13, 600},
+      {Key::kUp, 2, 11, 550},        {Key::kEnd, 1, 999, 49780},
+      {Key::kDown, 1, 999, 49780},   {Key::kPageDown, 1, 999, 49780},
       {Key::kPageUp, 1, 992, 49580},
   };
   for (const auto& step : steps) {

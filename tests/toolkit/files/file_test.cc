@@ -8,11 +8,11 @@
 #include "platform/support/firmware_file.h"
 #include "platform/uefi/load_file.h"
 #include "platform/uefi/loaded_image.h"
-#include "tests/sim/volume.h"
-#include "toolkit/files/file_object.h"
 #include "tests/sim/firmware.h"
 #include "tests/sim/firmware_volume.h"
 #include "tests/sim/paths.h"
+#include "tests/sim/volume.h"
+#include "toolkit/files/file_object.h"
 #include "tools/common/tool.h"
 
 namespace foyer {
@@ -37,7 +37,8 @@ std::string ReadFile(std::string_view name) {
   return file ? std::string(std::from_range, file->ReadAll().value_or({})) : "(none)";
 }
 
-Status EFIAPI LoadThreeBytes(uefi::LoadFileProtocol*, const uefi::DevicePathProtocol*, bool, size_t* size, void* buffer) {
+Status EFIAPI LoadThreeBytes(uefi::LoadFileProtocol*, const uefi::DevicePathProtocol*, bool, size_t* size,
+                             void* buffer) {
   if (std::exchange(*size, 3) < 3) return Status::kBufferTooSmall;
   std::memcpy(buffer, "net", 3);
   return Status::kSuccess;
@@ -45,7 +46,7 @@ Status EFIAPI LoadThreeBytes(uefi::LoadFileProtocol*, const uefi::DevicePathProt
 
 TEST_F(FileTest, LooksOnTheDriversVolumeFirstAndThenOnAllOthers) {
   std::list<sim::Volume> volumes(12);
-  for (int number = 0; sim::Volume& volume : volumes)
+  for (int number = 0; sim::Volume & volume : volumes)
     volume.Put(u"img\\a", ElementBytes(std::format("volume {}", number++)));
   volumes.back().Put(u"last", ElementBytes("only"sv));
   EXPECT_EQ(ReadFile("FILE://img\\a"), "volume 0");

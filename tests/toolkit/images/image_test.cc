@@ -4,13 +4,13 @@
 #include "images/toolkit.h"
 #include "platform/firmware_files.h"
 #include "platform/support/protocol.h"
+#include "tests/sim/firmware.h"
+#include "tests/sim/firmware_volume.h"
+#include "tests/sim/paths.h"
 #include "tests/sim/volume.h"
 #include "toolkit/images/image_cache.h"
 #include "toolkit/images/image_decoder.h"
 #include "tools/common/tool.h"
-#include "tests/sim/firmware.h"
-#include "tests/sim/firmware_volume.h"
-#include "tests/sim/paths.h"
 
 namespace foyer {
 namespace {
@@ -26,14 +26,17 @@ int WorstDifferenceFromCard(const Bitmap& picture) {
     for (int x = 0; x < 27; ++x) {
       const int wanted[] = {60 + 2 * x + 4 * y, 220 - 9 * y, 40 + 7 * x, kOpaqueAlpha};
       Colour colour = picture.ColourAt({x, y});
-      for (int channel : wanted) worst = std::max(worst, std::abs(int(std::exchange(colour, colour >> 8) & 0xFF) - channel));
+      for (int channel : wanted)
+        worst = std::max(worst, std::abs(int(std::exchange(colour, colour >> 8) & 0xFF) - channel));
     }
   }
   return worst;
 }
 
 // The first occurrence of a JPEG marker.
-Bytes::iterator Marker(Bytes& jpeg, uint8_t marker) { return std::ranges::search(jpeg, Bytes{0xFF, marker}).begin(); }
+Bytes::iterator Marker(Bytes& jpeg, uint8_t marker) {
+  return std::ranges::search(jpeg, Bytes{0xFF, marker}).begin();
+}
 
 class ImageTest : public testing::Test {
  protected:
@@ -41,7 +44,8 @@ class ImageTest : public testing::Test {
 };
 
 TEST_F(ImageTest, DecodesEachFormat) {
-  const std::pair<const char*, int> cases[] = {{"card.png", 0}, {"card.bmp", 0}, {"card_444.jpg", 10}, {"card_420.jpg", 16}};
+  const std::pair<const char*, int> cases[] = {
+      {"card.png", 0}, {"card.bmp", 0}, {"card_444.jpg", 10}, {"card_420.jpg", 16}};
   for (const auto& [name, tolerance] : cases) {
     const Result<Bitmap> picture = DecodeImage(Picture(name));
     ASSERT_TRUE(picture) << name;
@@ -52,7 +56,8 @@ TEST_F(ImageTest, DecodesEachFormat) {
 }
 
 TEST_F(ImageTest, RefusesTheJpegsThatItWouldGetWrong) {
-  for (const char* name : {"card_422.jpg", "card_progressive.jpg", "card_restarts.jpg", "card_16_bit_tables.jpg"})
+  for (const char* name :
+       {"card_422.jpg", "card_progressive.jpg", "card_restarts.jpg", "card_16_bit_tables.jpg"})
     EXPECT_FALSE(DecodeImage(Picture(name))) << name;
 
   const struct {

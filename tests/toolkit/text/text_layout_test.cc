@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "toolkit/text/font_table.h"
 #include "tests/sim/firmware.h"
+#include "toolkit/text/font_table.h"
 
 namespace foyer {
 namespace {
