@@ -2,6 +2,7 @@
 
 #include "board/boot/boot_option_maker.h"
 #include "board/console/console_protocols.h"
+#include "board/core/debug_log.h"
 #include "board/core/flash_chip.h"
 #include "board/core/log.h"
 #include "board/core/shadow_variables.h"
@@ -17,15 +18,15 @@ namespace foyer {
 namespace board {
 
 Status InstallPlatform(Handle /*image*/) {
+  InstallDebugLog();
   InstallShadowVariables();
   RemovePlatformMenuOption();
   TRY(InstallConsoleProtocols());
   TRY(InstallPointerDevice());
   TRY(InstallImageService());
+  TRY(InstallNetworkSupport());
   TRY(PublishForms());
   return InstallMonitorProtocols();
-  TRY(InstallNetworkSupport());
-  return PublishForms();
 }
 
 Status DispatchFirmware() {

@@ -1,0 +1,49 @@
+// A network adapter with the platform's IPv4 stack on it, and whatever peers a test puts behind it.
+//
+// The protocols are simulated at the level of their requests: a datagram or an HTTP request goes to a
+// function, whose answer comes back. Only MNP deals in frames.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/support/bytes.h"
+#include "update/net/transport/ip_link.h"
+
+namespace foyer::sim {
+
+class NetworkAdapter {
+ public:
+  static constexpr EthernetAddress kAddress = {2, 0, 0, 0, 0, 1};
+
+  struct TcpReply {
+    enum class Then { kStay, kClose, kReset };
+
+    std::string bytes;
+    Then then = Then::kStay;
+  };
+
+  // Plugs a new one in, with silence behind it.
+  static NetworkAdapter& Add();
+
+  // Hands a frame to the users of MNP, a moment later.
+  void Deliver(const Bytes& frame);
+
+  Handle handle = nullptr;
+
+  std::optional<IpLink> lease;
+  std::function<std::optional<Bytes>(const Ipv4Address& to, ByteSpan datagram)> on_datagram;
+  std::function<TcpReply(const std::string& request)> on_request;  // Without it, no connection comes about.
+  std::function<void(ByteSpan frame)> on_frame;
+
+  // What the last TCP connection was made with.
+  IpLink tcp_link{};
+  Ipv4Address tcp_server{};
+  int tcp_connections = 0;
+
+  class Instance;
+  std::vector<Instance*> instances;  // Those not yet destroyed.
+};
+
+}  // namespace foyer::sim

@@ -1,0 +1,34 @@
+// The DHCP, DNS and HTTP servers behind a simulated adapter.
+#pragma once
+
+#include <map>
+
+#include "tests/sim/network_adapter.h"
+
+namespace foyer::sim {
+
+// The reply to a query, with these answer records.
+Bytes DnsReply(ByteSpan query, const std::vector<Bytes>& answers);
+Bytes DnsRecord(uint8_t type, ByteSpan data);
+
+// With one deflated entry.
+std::string ZipArchive(std::string_view name, ByteSpan contents);
+
+std::string HttpResponse(std::string_view body);
+
+struct UpdateSite {
+  static constexpr IpLink kLease{{192, 0, 2, 50}, {255, 255, 255, 0}, {192, 0, 2, 1}};
+  static constexpr Ipv4Address kServer = {198, 51, 100, 80};
+
+  explicit UpdateSite(NetworkAdapter& adapter = NetworkAdapter::Add());
+  UpdateSite(const UpdateSite&) = delete;
+
+  NetworkAdapter& adapter;
+  std::map<std::string, NetworkAdapter::TcpReply> replies;  // By path. Any other gets a 404.
+  bool dns_is_silent = false;
+
+  std::vector<Ipv4Address> dns_servers_asked;
+  std::string last_request;
+};
+
+}  // namespace foyer::sim

@@ -1,0 +1,255 @@
+// The network client against peers that behave, fall silent, lose frames and lie.
+#include <gtest/gtest.h>
+
+#include "platform/protocols/pppoe_data.h"
+#include "platform/protocols/setup_interface.h"
+#include "platform/settings.h"
+#include "platform/support/text.h"
+#include "tests/sim/access_concentrator.h"
+#include "tests/sim/firmware.h"
+#include "tests/sim/machine.h"
+#include "tests/sim/update_site.h"
+#include "tests/sim/volume.h"
+#include "update/net/net_connection.h"
+
+namespace foyer::sim {
+namespace {
+
+using Then = NetworkAdapter::TcpReply::Then;
+
+const FixedConfig kFixed{.link = {{10, 1, 1, 9}, {255, 0, 0, 0}, {10, 0, 0, 254}},
+                         .dns_server = {10, 0, 0, 53}};
+
+Ipv4Address DefaultDnsServer() { return *ParseIpv4Text(settings::kDefaultDnsServer); }
+
+struct Connection : testing::Test {
+  Connection() { machine.StartDriver(); }
+
+  Status Connect(const ConnectionConfig& config) {
+    connection.reset();
+    const Duration start = Now();
+    auto result = NetConnect(config, "host.invalid");
+    seconds = std::chrono::round<std::chrono::seconds>(Now() - start).count();
+    const Status status = result.status();
+    connection = std::move(result).value_or(nullptr);
+    return status;
+  }
+
+  Machine machine;
+  UpdateSite site;
+  std::unique_ptr<NetConnection> connection;
+  int seconds = 0;
+};
+
+TEST_F(Connection, DownloadsOverANewConnectionWhenTheServerHasHungUp) {
+  const Bytes image(10'000, 3);
+  site.replies["/a/b.idx"] = {HttpResponse("<version>4024\r\n"), Then::kClose};
+  site.replies["/fw.zip"] = {HttpResponse(ZipArchive("x/FW.CAP", image))};
+  Volume stick({.bus = Volume::Bus::kUsb}), far_stick({.bus = Volume::Bus::kUsbBehindBridge}), disk;
+  stick.Put(u"FW.CAP", Bytes(20'000, 1));
+
+  ASSERT_EQ(Connect(DhcpConfig{}), Status::kSuccess);
+  EXPECT_EQ(site.dns_servers_asked, std::vector{DefaultDnsServer()});
+  EXPECT_EQ(site.adapter.tcp_server, UpdateSite::kServer);
+  EXPECT_EQ(site.adapter.tcp_link.gateway, UpdateSite::kLease.gateway);
+  EXPECT_EQ((*connection->http->GET_Idx("/a/b.idx"))->version, 4024u);
+  EXPECT_EQ(site.last_request,
+            "GET /a/b.idx HTTP/1.1\r\nAccept: */*\r\nAccept-Encoding: gzip, deflate\r\nHost: host.invalid\r\n"
+            "Connection: Keep-Alive\r\n\r\n");
+
+  const auto download = connection->http->Download_File("/fw.zip", {.unzip = true, .copy_to_usb = true});
+  ASSERT_TRUE(download);
+  EXPECT_TRUE(std::ranges::equal(*download, image));
+  EXPECT_EQ(site.adapter.tcp_connections, 2);
+  EXPECT_EQ(stick.Get(u"FW.CAP"), image);
+  EXPECT_TRUE(far_stick.List().empty() && disk.List().empty());
+  EXPECT_EQ(connection->http->HttpDisconnect(), Status::kSuccess);
+  EXPECT_TRUE(site.adapter.instances.empty());
+}
+
+TEST_F(Connection, HttpServerThatMisbehaves) {
+  const std::string ok = "HTTP/1.1 200 OK\r\n", ten = ok + "Content-Length: 10\r\n\r\n";
+  const struct {
+    NetworkAdapter::TcpReply reply;
+    Status status;
+    size_t size = 0;
+  } cases[] = {
+      {{"HTTP/1.1 301 Moved\r\nContent-Length: 0\r\n\r\n"}, kHttpFailure},
+      {{ok + "\r\nContent-Length: 1"}, kHttpFailure},
+      {{ok + "Content-Length: 10\r\n"}, kHttpFailure},
+      {{"HTTP/\r\n\r\n"}, kHttpFailure},
+      {{""}, Status::kTimeout},
+      {{ten}, Status::kTimeout},
+      {{ten + "short", Then::kClose}, Status::kConnectionFin},
+      {{ten + "short", Then::kReset}, kHttpFailure},
+      {{ten + std::string(9000, 'x')}, Status::kSuccess, 10},
+      {{HttpResponse("")}, Status::kSuccess},
+  };
+  for (const auto& [reply, status, size] : cases) {
+    site.replies["/f"] = reply;
+    ASSERT_EQ(Connect(DhcpConfig{}), Status::kSuccess);
+    const Result<PoolBuffer> body = connection->http->Download_File("/f", {});
+    EXPECT_EQ(body.status(), status) << reply.bytes;
+    EXPECT_EQ(body ? body->size() : 0, size);
+    EXPECT_EQ(connection->http->GetDownloadProgress().expected, 0u);
+  }
+}
+
+TEST_F(Connection, SilenceEndsInTimeAndLeavesNothingOpen) {
+  site.adapter.on_request = nullptr;
+  EXPECT_EQ(Connect(kFixed), Status::kTimeout);
+  EXPECT_EQ(seconds, 30);
+
+  site.dns_is_silent = true;
+  site.dns_servers_asked.clear();
+  EXPECT_EQ(Connect(kFixed), Status::kTimeout);
+  EXPECT_EQ(seconds, 30);
+  EXPECT_EQ(site.dns_servers_asked, (std::vector{kFixed.dns_server, DefaultDnsServer(), DefaultDnsServer()}));
+
+  site.adapter.lease.reset();
+  EXPECT_EQ(Connect(DhcpConfig{}), Status::kTimeout);
+  EXPECT_EQ(seconds, 11);
+  EXPECT_TRUE(site.adapter.instances.empty());
+}
+
+struct Pppoe : Connection {
+  Pppoe() { InstallProtocol<SetupInterfaceProtocol>(handle, &setup); }
+  ~Pppoe() override { connection.reset(); }
+
+  Status Dial(std::u16string_view password = u"secret") {
+    connection.reset();
+    peer.received.clear();
+    return Connect(PppoeConfig{PppCredential(u"me"), PppCredential(password)});
+  }
+
+  // What the client answers to a packet of an open link, from the protocol field on.
+  Bytes AnswerTo(PppProtocol protocol, uint8_t code, const Bytes& data) {
+    peer.received.clear();
+    peer.Send(protocol, code, 42, data);
+    machine.Wait(100ms);
+    return peer.received.empty() ? Bytes()
+                                 : Bytes(std::from_range, PppoeFrame::Parse(peer.received.back())->payload);
+  }
+
+  Handle handle = nullptr;
+  SetupInterfaceProtocol setup{};
+  AccessConcentrator peer{site.adapter};
+};
+
+TEST_F(Pppoe, OpensAndClosesWithEachAuthentication) {
+  const std::u16string password(40, u'q');
+  peer.password = Narrow(password);
+  for (const PppAuthType type : {PppAuthType::kPap, PppAuthType::kChap, PppAuthType::kNone}) {
+    peer.authentication = type;
+    ASSERT_EQ(Dial(password), Status::kSuccess) << DebugTexts;
+    EXPECT_EQ(site.adapter.tcp_link.address, AccessConcentrator::kClientAddress);
+    EXPECT_EQ(site.dns_servers_asked.back(), AccessConcentrator::kDnsServer);
+    const ByteSpan record = AsBytes(*LocateProtocol<ZevoPppoeData>());
+    EXPECT_EQ(Bytes(std::from_range, record),
+              (Bytes{1, 2, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 2, 0, 0x64, 0x88, 0x11, 0, 0x12, 0x34, 0x21, 0}));
+
+    connection.reset();
+    EXPECT_FALSE(LocateProtocol<ZevoPppoeData>()->active);
+    EXPECT_EQ(PppoeFrame::Parse(peer.received.back())->header.code, PppoeCode::kPadt);
+    EXPECT_TRUE(site.adapter.instances.empty());
+  }
+  EXPECT_FALSE(DebugTexts.contains("qqq"));
+}
+
+TEST_F(Pppoe, Refusals) {
+  for (const auto& [type, text] :
+       {std::pair{PppAuthType::kPap, "PAP_FAIL"}, {PppAuthType::kChap, "CHAP_FAIL"}}) {
+    peer.authentication = type;
+    EXPECT_EQ(Dial(u"wrong"), Status::kInvalidParameter);
+    EXPECT_TRUE(DebugTexts.contains(text));
+  }
+
+  peer.rejected_ipcp_options = {129, 131};
+  EXPECT_EQ(Dial(), Status::kSuccess);
+  EXPECT_EQ(site.dns_servers_asked, std::vector{DefaultDnsServer()});
+
+  peer.rejected_ipcp_options = {3};
+  EXPECT_EQ(Dial(), Status::kUnsupported);
+  EXPECT_TRUE(DebugTexts.contains("IPCP_FAIL"));
+}
+
+TEST_F(Pppoe, RepeatsLostRequests) {
+  peer.authentication = PppAuthType::kPap;
+  // The first PADI, PADR, LCP request, PAP request and IPCP request.
+  peer.loses = [](size_t frame) {
+    return std::ranges::contains(std::array<size_t, 5>{0, 2, 4, 7, 10}, frame);
+  };
+  EXPECT_EQ(Dial(), Status::kSuccess);
+  EXPECT_NEAR(seconds, 10, 1);
+}
+
+TEST_F(Pppoe, PeerThatFallsSilentOrHangsUpAtAnyPoint) {
+  peer.authentication = PppAuthType::kChap;
+  ASSERT_EQ(Dial(), Status::kSuccess);
+  const size_t frames = peer.received.size();
+  for (size_t last = 0; last < frames; ++last) {
+    peer.loses = [last](size_t frame) { return frame >= last; };
+    EXPECT_EQ(Dial(), last < 2 ? Status::kUnsupported : Status::kTimeout) << last;
+    EXPECT_EQ(seconds, last < 2 ? 3 : 30) << last;
+    if (last == 0) EXPECT_EQ(peer.received.size(), 6u);
+    if (last == 2) EXPECT_EQ(peer.received.size(), 2u + 10 + 1);  // Discovery, LCP requests, PADT.
+
+    peer.loses = [&](size_t frame) {
+      if (frame == last) peer.SendPadt();
+      return frame >= last;
+    };
+    EXPECT_EQ(Dial(), Status::kUnsupported) << last;
+    EXPECT_LE(seconds, 3);
+  }
+}
+
+TEST_F(Pppoe, PeerThatLiesAboutLengths) {
+  constexpr size_t kPppoeLength = offsetof(PppoeHeader, payload_length);
+  constexpr size_t kTagLength = sizeof(PppoeHeader) + 2;
+  constexpr size_t kPppLength = sizeof(PppoeHeader) + 4;
+  constexpr size_t kOptionOrValueLength = sizeof(PppoeHeader) + 6;
+  peer.authentication = PppAuthType::kChap;
+  for (const size_t offset : {kPppoeLength, kTagLength, kPppLength, kOptionOrValueLength}) {
+    for (const uint16_t lie : {0x0003, 0xFFFF}) {
+      peer.tamper = [&](Bytes& frame) {
+        const bool discovery = ReadAt<PppoeHeader>(frame)->code != PppoeCode::kSessionData;
+        if (discovery == (offset <= kTagLength)) WriteAt(frame, offset, BigEndian16(lie));
+      };
+      EXPECT_TRUE(Failed(Dial())) << offset << ' ' << lie;
+      EXPECT_LE(seconds, 31);
+    }
+  }
+}
+
+TEST_F(Pppoe, KeepsAnsweringOnAnOpenLink) {
+  constexpr PppProtocol kLcp = PppProtocol::kLcp;
+  ASSERT_EQ(Dial(), Status::kSuccess);
+  peer.loses = [](size_t) { return true; };
+  const Bytes echo = AnswerTo(kLcp, 9, {0, 0, 0, 0, 'x'});
+  ASSERT_EQ(echo.size(), 11u);
+  EXPECT_EQ(std::tuple(echo[2], echo[3], echo.back()), std::tuple(10, 42, 'x'));
+  EXPECT_EQ(AnswerTo(kLcp, 9, {0, 0}), Bytes());
+  EXPECT_EQ(AnswerTo(PppProtocol::kIpv4, 0x45, {}), Bytes());
+  EXPECT_EQ(AnswerTo(PppProtocol{0x57}, 1, {}), (Bytes{0xC0, 0x21, 8, 42, 0, 10, 0, 0x57, 1, 42, 0, 4}));
+  EXPECT_EQ(AnswerTo(kLcp, 99, Bytes(1488)).size(), 2u + kPppoeMru);
+  // An option too short for its value is rejected, but a Nak comes first.
+  EXPECT_EQ(AnswerTo(kLcp, 1, {5, 3, 0}), (Bytes{0xC0, 0x21, 4, 42, 0, 7, 5, 3, 0}));
+  EXPECT_EQ(AnswerTo(kLcp, 1, {5, 3, 0, 3, 4, 0xC2, 0x27}),
+            (Bytes{0xC0, 0x21, 3, 42, 0, 8, 3, 4, 0xC0, 0x23}));
+}
+
+TEST_F(Pppoe, EveryKindOfLinkFallsBackToTheSecondAdapter) {
+  UpdateSite second;
+  AccessConcentrator second_peer(second.adapter);
+  site.adapter.lease.reset();
+  site.dns_is_silent = true;
+  peer.rejected_ipcp_options = {3};
+  EXPECT_EQ(Connect(DhcpConfig{}), Status::kSuccess);
+  EXPECT_EQ(Connect(kFixed), Status::kSuccess);
+  EXPECT_EQ(Dial(), Status::kSuccess);
+  EXPECT_EQ(second.adapter.tcp_connections, 3);
+  EXPECT_TRUE(site.adapter.instances.empty());
+}
+
+}  // namespace
+}  // namespace foyer::sim

@@ -1,0 +1,116 @@
+// The parsers of what servers send.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/sim/firmware.h"
+#include "tests/sim/update_site.h"
+#include "update/net/client/dns_message.h"
+#include "update/net/client/update_index.h"
+#include "update/net/client/usb_copy.h"
+#include "update/net/client/zip_archive.h"
+
+namespace foyer::sim {
+namespace {
+
+struct NetMessages : testing::Test {
+  NetMessages() { StartFirmware(); }
+};
+
+TEST_F(NetMessages, DnsQueryIsExactAndBounded) {
+  EXPECT_EQ(*BuildDnsQuery(0x1234, "ab.c"),
+            (Bytes{0x12, 0x34, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, 'a', 'b', 1, 'c', 0, 0, 1, 0, 1}));
+  const std::string label(31, 'x');
+  for (const std::string& host :
+       {label + "x.org", label + '.' + label + '.' + label + '.' + label, std::string("a..b")})
+    EXPECT_EQ(BuildDnsQuery(1, host).status(), Status::kInvalidParameter) << host;
+}
+
+TEST_F(NetMessages, DnsAnswerIsTheFirstWholeAddressOfOurOwnQuestion) {
+  const Bytes query = *BuildDnsQuery(0x1234, "ab.c");
+  const Ipv4Address address = {192, 0, 2, 7};
+  const Bytes reply =
+      DnsReply(query, {DnsRecord(5, Bytes{1, 'x', 0, 0}), DnsRecord(1, Bytes{9, 9}), DnsRecord(1, address)});
+  EXPECT_EQ(ParseDnsAnswer(query, reply).value_or({}), address);
+
+  for (size_t size = 0; size < reply.size(); ++size)
+    EXPECT_EQ(ParseDnsAnswer(query, Bytes(reply.begin(), reply.begin() + size)).status(), Status::kNotFound);
+  // Both bytes of the id, the recursion flag, the question count and the name.
+  for (const size_t offset : {0, 1, 3, 5, 13}) {
+    Bytes other = reply;
+    other[offset] ^= 0x80;
+    EXPECT_FALSE(ParseDnsAnswer(query, other)) << offset;
+  }
+}
+
+TEST_F(NetMessages, IndexGivesTheHighestVersionWithItsOwnPath) {
+  const auto entry = [](const std::string& version, const std::string& path) {
+    return "<version>\t" + version + "\r\n<release-date> 22/06/2018\r\n<path> " + path;
+  };
+  std::string twenty;
+  for (int i = 0; i < 20; ++i) twenty += entry("1", "/old.zip\n");
+  const struct {
+    std::string index;
+    uint32_t version;
+    std::string path;
+  } cases[] = {
+      {entry("4101", "\\MB\\FW.zip\r\n") + entry("4024", "\\MB\\OLD.zip\r\n"), 4101, "/MB/FW.zip"},
+      {entry("7", "/a.zip\n") + entry("7", "/b/FW.zip"), 7, "/b/FW.zip"},
+      {entry("7", "/a.zip\n") + "<version>8\n", 8, "/"},
+      {entry("99999999999999999999", "none\r\n"), UINT32_MAX, "/"},
+      {twenty + entry("2", "/new.zip"), 1, "/old.zip"},
+  };
+  for (const auto& [index, version, path] : cases) {
+    const IdxRecord newest = AnalyzeIdx(index).value_or(IdxRecord{});
+    EXPECT_EQ(newest.version, version) << index;
+    EXPECT_EQ(newest.DownloadPath(), path) << index;
+  }
+  const IdxRecord first = *AnalyzeIdx(cases[0].index);
+  EXPECT_EQ(std::tuple(first.day, first.month, first.year), std::tuple(22, 6, 18));
+  EXPECT_FALSE(AnalyzeIdx("<html></html>"));
+}
+
+TEST_F(NetMessages, ZipHeaderIsNotBelieved) {
+  const Bytes image(300'000, 7);
+  const std::string archive = ZipArchive("FW.CAP", image);
+  const Result<NamedFile> file = UnzipRom(ElementBytes(archive));
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->name, u"FW.CAP");
+  EXPECT_TRUE(std::ranges::equal(file->contents, image));
+
+  const struct {
+    const char* field;
+    size_t offset;
+    char value;
+    Status status;
+  } lies[] = {
+      {"method", 8, 0, Status::kUnsupported},
+      {"checksum", 14, 1, Status::kCrcError},
+      {"larger packed size", 21, 1, Status::kInvalidParameter},
+      {"smaller size", 24, 1, Status::kCrcError},
+      {"huge size", 25, 127, Status::kInvalidParameter},
+      {"no name", 26, 0, Status::kInvalidParameter},
+      {"long name", 27, 1, Status::kInvalidParameter},
+      {"block type", 36, 7, Status::kCrcError},
+  };
+  for (const auto& lie : lies) {
+    std::string changed = archive;
+    changed[lie.offset] = lie.value;
+    EXPECT_EQ(UnzipRom(ElementBytes(changed)).status(), lie.status) << lie.field;
+  }
+}
+
+TEST_F(NetMessages, EntryNameCannotChooseAFolderOrAProgram) {
+  EXPECT_EQ(UsbCopyName(u"EFI/BOOT\\fw.cap"), u"\\fw.cap");
+  for (const auto* name : {u"EFI\\BOOT\\BOOTX64.EFI", u"shell.efi", u"A.CAP/", u"CAP"})
+    EXPECT_FALSE(UsbCopyName(name));
+}
+
+TEST_F(NetMessages, DottedAddresses) {
+  EXPECT_EQ(ParseIpv4Text(u" \t10.0.255.1 x"), (Ipv4Address{10, 0, 255, 1}));
+  for (const auto* text : {u"", u"1.2.3", u"1.2.3.4.5", u"1.2.3.256", u"1..3.4", u"1.2.3.4x", u"1.2.3.-4"})
+    EXPECT_FALSE(ParseIpv4Text(text));
+}
+
+}  // namespace
+}  // namespace foyer::sim
