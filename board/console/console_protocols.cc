@@ -4,6 +4,7 @@
 
 #include "board/console/display_modes.h"
 #include "board/console/keyboard.h"
+#include "board/console/screen_keyboard.h"
 #include "platform/protocols/console_control.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/acpi.h"
@@ -72,6 +73,7 @@ Status InstallConsoleProtocols() {
   WithdrawPlatformLogo();
   // A machine without a keyboard still boots.
   keyboard.Install();
+  TRY(InstallScreenKeyboard(keyboard));
   Handle handle = nullptr;
   return InstallProtocol<ConsoleControlProtocol>(handle, &control);
 }

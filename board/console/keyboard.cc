@@ -23,7 +23,11 @@ Status Keyboard::OnReset(bool extended_verification) { return input_->Reset(inpu
 
 Status Keyboard::OnReadKey(EngineKeyData* key) {
   uefi::KeyData stroke{};
-  TRY(input_->ReadKeyStrokeEx(input_, &stroke));
+  if (on_screen_key_) {
+    stroke.key = *std::exchange(on_screen_key_, std::nullopt);
+  } else {
+    TRY(input_->ReadKeyStrokeEx(input_, &stroke));
+  }
   if (locked()) {
     TryUnlock(stroke.key.character);
     return Status::kNotReady;

@@ -14,6 +14,7 @@
 #include "frontend/bridge/pointer_adapter.h"
 #include "frontend/dialogs/confirm_actions.h"
 #include "frontend/dialogs/confirm_box.h"
+#include "frontend/dialogs/password_dialog.h"
 #include "frontend/pages/advanced_navigation.h"
 
 namespace foyer {
@@ -78,8 +79,7 @@ void OnControlActivated(const SharedControl& control) {
     case ControlKind::kAction:
       return RunAction(*control);
     case ControlKind::kPassword:
-      // TODO(dialogs): open the password dialog for `control`.
-      return;
+      return ShowPasswordDialog(control);
     default:
       return;
   }

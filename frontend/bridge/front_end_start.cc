@@ -1,5 +1,6 @@
 #include "frontend/bridge/front_end_start.h"
 
+#include "frontend/bridge/on_screen_keyboard.h"
 #include "engine/core/hook_table.h"
 #include "engine/data/default_sets.h"
 #include "engine/data/variable_storage.h"
@@ -68,7 +69,7 @@ bool StartSetupFrontEnd() {
 }
 
 void StopSetupFrontEnd() {
-  // TODO(dialogs): hide the on-screen keyboard.
+  OskPutAway();
   FollowLanguageVariable();
 }
 

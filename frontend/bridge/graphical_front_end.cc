@@ -2,6 +2,7 @@
 
 #include "frontend/bridge/graphical_setup.h"
 #include "frontend/dialogs/confirm_actions.h"
+#include "frontend/dialogs/edit_dialog.h"
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/advanced_navigation.h"
 #include "frontend/pages/advanced_pages.h"
@@ -33,7 +34,9 @@ class Graphical final : public FrontEnd {
   void ConfirmExitWithoutSaving() override { WithPages(foyer::ConfirmExitWithoutSaving); }
   void ConfirmResetWithoutSaving() override { WithPages(foyer::ConfirmResetWithoutSaving); }
 
-  // TODO(dialogs): ShowEditBox.
+  void ShowEditBox(HiiHandle package, StringId title, StringId prompt, char16_t* text, size_t max_length) override {
+    if (GetDesktopObject()) foyer::ShowEditBox(package, title, prompt, text, max_length);
+  }
   Status LaunchOcProfile(ProfileCallbackFunction* callback) override {
     return GetDesktopObject() ? ShowOcProfilePage(callback) : Status::kNotReady;
   }

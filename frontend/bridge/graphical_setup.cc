@@ -1,5 +1,6 @@
 #include "frontend/bridge/graphical_setup.h"
 
+#include "frontend/bridge/on_screen_keyboard.h"
 #include "engine/boot/boot_menu.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_state.h"
@@ -41,7 +42,9 @@ constexpr uint8_t kStartFullReset = 0x0E;
 class SetupToolkitHost final : public ToolkitHost {
   // The page comes back by itself, with the focus where it was.
   void ShowNotice(StringId title, StringId text, CWidget&) override { ShowMessageBox(title, text); }
-  // TODO(dialogs): OskShow, OskHide and OskHoldsPress.
+  void OskShow(OskMode mode) override { foyer::OskShow(mode); }
+  void OskHide() override { foyer::OskHide(); }
+  bool OskHoldsPress() override { return foyer::OskHoldsPress(); }
 };
 
 // While it lives, the boxes that any driver asks the POST manager for are graphical.

@@ -1,5 +1,6 @@
 #include "frontend/bridge/page_switching.h"
 
+#include "frontend/bridge/on_screen_keyboard.h"
 #include "frontend/bridge/hints.h"
 #include "frontend/bridge/page_binding.h"
 #include "frontend/bridge/per_entry.h"
@@ -89,7 +90,7 @@ void ShowPageNode(const SharedNode& shown, const NodeRef& focus) {
   FollowWithTimer(*view);
   GetScreenManager().key_fallback_view = view;
   if (!focus || !FocusPageNode(*focus)) RestoreFocus(*page);
-  // TODO(dialogs): hand the on-screen keyboard over to the new page.
+  OskFollowPage(page->overlay);
 }
 
 const SharedNode& LastShownNode() { return Pages().top; }

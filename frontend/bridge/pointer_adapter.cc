@@ -1,5 +1,6 @@
 #include "frontend/bridge/pointer_adapter.h"
 
+#include "frontend/bridge/on_screen_keyboard.h"
 #include "engine/post/graphics_screen.h"
 #include "toolkit/runtime/screen_blitter.h"
 
@@ -45,8 +46,7 @@ PointerAdapter::~PointerAdapter() {
 
 std::optional<PointerSample> PointerAdapter::ReadPointer() {
   const Point position = PollPosition();
-  // TODO(dialogs): over the on-screen keyboard (OskHitTest) the buttons are PointerButtons::kNone.
-  const PointerButtons buttons = ReadButtons();
+  const PointerButtons buttons = OskHitTest(position) ? PointerButtons::kNone : ReadButtons();
   if (position == position_ && buttons == buttons_) return std::nullopt;
   position_ = position;
   buttons_ = buttons;

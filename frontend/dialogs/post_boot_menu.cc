@@ -1,6 +1,6 @@
 #include "frontend/dialogs/post_boot_menu.h"
 
-#include "engine/boot/boot_list.h"
+#include "frontend/features/boot_entries.h"
 #include "engine/boot/boot_menu.h"
 #include "engine/core/hook_table.h"
 #include "engine/forms/hii_strings.h"
@@ -14,24 +14,17 @@ namespace {
 
 // Esc leaves the choice at the first entry.
 void ShowBootDevicePopup() {
-  std::vector<std::u16string> names;
-  std::vector<uint16_t> positions;
-  for (uint16_t position = 0; position < BootMenuList.size(); ++position) {
-    if (!BootMenuList[position] ||
-        IsBootEntryDisabled(position, BootListOrder::kCachedOrder, DisabledTest::kStored))
-      continue;
-    names.push_back(*BootMenuList[position]);
-    positions.push_back(position);
-  }
+  const std::vector<BootEntry> entries = ListBootEntries(BootEntryFilter::kEnabled);
+  std::vector<std::u16string> names = NamesOf(entries);
   names.push_back(EngineText(str::kEnterSetup));
 
   BootMenuChoice = 0;
   const std::optional<size_t> row =
       PopupSelectOne(str::kSelectBootDevice, str::kBootMenuHelp, std::move(names));
-  if (row == positions.size()) {
+  if (row == entries.size()) {
     EnterSetupFlag = true;
   } else if (row) {
-    BootMenuChoice = positions[*row];
+    BootMenuChoice = entries[*row].position;
   }
 }
 

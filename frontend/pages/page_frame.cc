@@ -1,5 +1,7 @@
 #include "frontend/pages/page_frame.h"
 
+#include "frontend/dialogs/date_time_popup.h"
+#include "frontend/dialogs/language_popup.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/bridge/page_binding.h"
 #include "frontend/bridge/page_switching.h"
@@ -73,9 +75,7 @@ PageDef Header(const TextSource& title, const std::vector<PageDef>& buttons) {
       Label(title, theme::Line(theme::kHeadingSize, theme::kMutedText))
           .At(title_x, kTitleY)
           .Sized(kDesignWidth - kMargin - title_x, kTitleHeight),
-      PageDef(WidgetTypeId::kClock, theme::Clock()).At(kMargin, kClockY).OnActivate([] {
-        // TODO(dialogs): OpenDateTimePopup
-      }),
+      PageDef(WidgetTypeId::kClock, theme::Clock()).At(kMargin, kClockY).OnActivate(OpenDateTimePopup),
       ButtonBar(kHeaderButtons, buttons),
   });
 }
@@ -139,8 +139,8 @@ PageDef FooterButton(TextSource text, Action action) {
 }
 
 PageDef LanguageButton() {
-  // TODO(dialogs): ShowLanguagePopup, 3 pixels under the button.
-  return HeaderButton(img::kLanguageIcon, str::kLanguageButton, [] {}).Hint(str::kLanguageHint);
+  const PageDef button = HeaderButton(img::kLanguageIcon, str::kLanguageButton, [] {}).Hint(str::kLanguageHint);
+  return button.OnActivate([&node = button.node()] { ShowLanguagePopup(node.view()->GetBounds()); });
 }
 
 PageDef FaqButton() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/pages/boot_pages.h"
 #include "engine/boot/boot_launch.h"
 #include "frontend/bridge/front_end_start.h"
 #include "frontend/bridge/page_switching.h"
@@ -47,8 +48,8 @@ constexpr Tile kTiles[] = {
      }},
     {6, img::kExitTile, str::kStartExitTile, [] { GetApplication().main_quit = true; }},
     {7, img::kShellTile, str::kStartShellTile, LaunchBuiltInShell},
-    {8, img::kBootOrderTile, str::kStartBootOrderTile, [] {}},  // TODO(dialogs): show the "Boot Order" popup
-    {9, img::kBbsTile, str::kStartBbsTile, [] {}},              // TODO(dialogs): show the "BBS Menu" popup
+    {8, img::kBootOrderTile, str::kStartBootOrderTile, ShowBootOrderPage},
+    {9, img::kBbsTile, str::kStartBbsTile, ShowBbsMenuPage},
 };
 
 // An entry that names no tile gives way to the tile of the table at that place. Any order that does not then

@@ -9,7 +9,7 @@ namespace foyer {
 
 class CWidget;
 
-enum class OskMode : uint8_t { kFull = 0, kDecimal = 1, kHexadecimal = 2, kText = 3 };
+enum class OskMode : uint8_t { kUnchanged = 0, kDecimal = 1, kHexadecimal = 2, kText = 3 };
 
 // The defaults do nothing: that is the toolkit with no front end, as in its own tests.
 class ToolkitHost {

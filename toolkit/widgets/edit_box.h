@@ -16,6 +16,8 @@ class CEditBox : public CTextControl {
   explicit CEditBox(CView& parent);
   ~CEditBox() override;
 
+  // What the field holds now, committed or not.
+  std::u16string_view typed_text() const { return buffer_; }
   // Has a password field also report its whole text on Enter.
   void SetReportsPassword(bool on) { reports_password_ = on; }
 

@@ -1,12 +1,13 @@
 #include "toolkit/widgets/osk_surface_widget.h"
 
 #include "platform/support/pool.h"
+#include "toolkit/widgets/theme.h"
 
 namespace foyer {
 namespace {
 
-constexpr Colour kFrameColour = 0xFFF08040;
-constexpr Colour kKeysColour = 0xFFEFEFEF;
+constexpr Colour kFrameColour = theme::kOutline;
+constexpr Colour kKeysColour = theme::kPanel;
 constexpr int kFrameWidth = 2;
 constexpr int kFirstTitleHeight = 15;
 constexpr int kTitlesPerHeight = 5;

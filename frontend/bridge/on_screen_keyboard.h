@@ -1,0 +1,27 @@
+// Lets the platform's on-screen keyboard draw into a widget and read the pointer while that lies over it.
+// Without such a driver none of this does anything.
+#pragma once
+
+#include "platform/support/result.h"
+#include "toolkit/runtime/front_end_calls.h"
+#include "toolkit/graphics/geometry.h"
+
+namespace foyer {
+
+// For a field that was clicked, and that is left.
+Status OskShow(OskMode mode);
+void OskHide();
+
+// Puts the keyboard away, or pins it: then fields no longer hide it.
+Status OskToggle();
+// Whether it was pinned or shown by a field.
+void OskPutAway();
+// After a page was shown. A pinned keyboard makes way for a dialog, and comes back after it.
+void OskFollowPage(bool is_dialog);
+
+bool OskHoldsPress();
+
+// For each reading of the pointer: whether its buttons belong to the keyboard. Also shows what the driver has drawn.
+bool OskHitTest(Point pointer);
+
+}  // namespace foyer

@@ -1,0 +1,80 @@
+#include "frontend/features/password_change.h"
+
+#include <algorithm>
+
+#include "engine/forms/browser/callbacks.h"
+#include "engine/forms/controls.h"
+#include "engine/post/passwords.h"
+#include "engine/data/control_edits.h"
+#include "platform/support/text.h"
+#include "platform/support/wipe.h"
+
+namespace foyer {
+namespace {
+
+bool IsDrivePassword(const SetupControlRecord& control) { return control.variable == VariableIndex::kDriveSecurity; }
+
+// A typed text as the control takes it: our own passwords and those of drives know no lower case.
+class Secret {
+ public:
+  Secret(const SetupControlRecord& control, std::u16string_view typed) : text_(typed) {
+    if (control.variable == VariableIndex::kPasswords || IsDrivePassword(control))
+      std::ranges::transform(text_, text_.begin(), ToUpperAscii);
+    const size_t width = IfrGetQuestionWidth(control.opcode);
+    plain_ = StoredText(text_, width);
+    stored_ = IsEncodedPasswordControl(control) ? EncodePasswordCopy(text_, width) : plain_;
+  }
+  ~Secret() {
+    Wipe(text_);
+    Wipe(plain_);
+    Wipe(stored_);
+  }
+
+  std::u16string_view text() const { return text_; }
+  // Both have the question's width.
+  ByteSpan plain() const { return plain_; }
+  ByteSpan stored() const { return stored_; }
+
+ private:
+  std::u16string text_;
+  Bytes plain_;
+  Bytes stored_;
+};
+
+bool IsCurrentPassword(const SetupControlRecord& control, const Secret& secret) {
+  // TODO(security): if (IsDrivePassword(control)) return whether HddPasswordCheck accepts secret.text().
+  Bytes stored(secret.stored().size());
+  const ScopedWipe wipe(stored);
+  return Succeeded(ReadControlValue(control, stored)) && std::ranges::equal(stored, secret.stored());
+}
+
+Status Store(const SetupControlRecord& control, const Secret& secret) {
+  SnapshotNewValue(control, secret.plain());
+  SnapshotOldValue(&control);
+  // TODO(security): a drive gets secret.text() through HddPasswordSet; then RefreshHddSecurityPage.
+  TRY(IsDrivePassword(control) ? Status::kUnsupported : WriteControlValue(control, secret.stored()));
+  return AskDriver(control);
+}
+
+}  // namespace
+
+bool HasPassword(const SetupControlRecord& control) {
+  // TODO(security): if (IsDrivePassword(control)) ask HddPasswordCheck without a text.
+  return PasswordControlIsSet(control);
+}
+
+PasswordResult ChangePassword(const SetupControlRecord& control, const TypedPasswords& typed) {
+  if (HasPassword(control)) {
+    if (typed.current.empty()) return PasswordResult::kInvalid;
+    if (!IsCurrentPassword(control, Secret(control, typed.current))) return PasswordResult::kWrongCurrent;
+    if (typed.fresh.empty() && typed.confirmation.empty() && !IsDrivePassword(control))
+      return PasswordResult::kClearRequested;
+  }
+  const Secret fresh(control, typed.fresh);
+  const size_t length = typed.fresh.size();
+  const bool acceptable = length >= IfrGetMinimum(control.opcode) && length <= IfrGetMaximum(control.opcode) &&
+                          fresh.text() == Secret(control, typed.confirmation).text();
+  return acceptable && Succeeded(Store(control, fresh)) ? PasswordResult::kStored : PasswordResult::kInvalid;
+}
+
+}  // namespace foyer

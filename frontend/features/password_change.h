@@ -1,0 +1,27 @@
+// Checks what the user typed for a password control, and stores the new password.
+#pragma once
+
+#include <string_view>
+
+#include "engine/data/setup_tables.h"
+
+namespace foyer {
+
+struct TypedPasswords {
+  std::u16string_view current;
+  std::u16string_view fresh;
+  std::u16string_view confirmation;
+};
+
+enum class PasswordResult {
+  kStored,
+  kClearRequested,  // The current password is right and no new one was given. Nothing has changed yet.
+  kInvalid,         // Also when it could not be stored, or its driver refused it.
+  kWrongCurrent,
+};
+
+bool HasPassword(const SetupControlRecord& control);
+
+PasswordResult ChangePassword(const SetupControlRecord& control, const TypedPasswords& typed);
+
+}  // namespace foyer
