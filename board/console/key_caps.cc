@@ -53,7 +53,8 @@ void LayOutRow(const KeyRow& row, bool shifted, int top, int height, std::vector
     caps.push_back({std::u16string(legend), key, left, top, kKeyboardWidth * unit / units - left, height});
   };
   if (row.before) add(row.before->legend, row.before->key, 2);
-  for (const char16_t& character : shifted ? row.shifted : row.plain) add({&character, 1}, {.character = character}, 1);
+  for (const char16_t& character : shifted ? row.shifted : row.plain)
+    add({&character, 1}, {.character = character}, 1);
   if (row.after) add(row.after->legend, row.after->key, 2);
 }
 
@@ -61,7 +62,8 @@ void LayOutRow(const KeyRow& row, bool shifted, int top, int height, std::vector
 void DrawGlyph(char16_t character, std::span<uefi::BltPixel> from_corner) {
   auto* font = LocateProtocol<uefi::HiiFontProtocol>();
   PoolPtr<uefi::ImageOutput> glyph;
-  if (!font || Failed(font->GetGlyph(font, character, nullptr, std::out_ptr(glyph), nullptr)) || !glyph) return;
+  if (!font || Failed(font->GetGlyph(font, character, nullptr, std::out_ptr(glyph), nullptr)) || !glyph)
+    return;
   const PoolPtr<uefi::BltPixel> pixels(glyph->bitmap);
   for (size_t y = 0; y < std::min<size_t>(glyph->height, uefi::kGlyphHeight); ++y) {
     for (size_t x = 0; x < std::min<size_t>(glyph->width, uefi::kGlyphWidth); ++x) {
@@ -77,12 +79,15 @@ std::vector<KeyCap> LayOutKeys(KeyboardLayout layout, bool shifted) {
   const Rows rows = layout == KeyboardLayout::kNumeric ? Rows(kNumericRows) : Rows(kFullRows);
   const int height = kKeyboardHeight / rows.size();
   std::vector<KeyCap> caps;
-  for (size_t index = 0; index < rows.size(); ++index) LayOutRow(rows[index], shifted, index * height, height, caps);
+  for (size_t index = 0; index < rows.size(); ++index)
+    LayOutRow(rows[index], shifted, index * height, height, caps);
   return caps;
 }
 
 void DrawKeyCap(const KeyCap& cap, bool lit, std::span<uefi::BltPixel> picture) {
-  const auto from = [&](int x, int y) { return picture.subspan((cap.top + y) * kKeyboardWidth + cap.left + x); };
+  const auto from = [&](int x, int y) {
+    return picture.subspan((cap.top + y) * kKeyboardWidth + cap.left + x);
+  };
   for (int y = 0; y < cap.height; ++y) {
     for (int x = 0; x < cap.width; ++x) {
       const bool on_face = std::min({x, y, cap.width - 1 - x, cap.height - 1 - y}) >= kCapInset;

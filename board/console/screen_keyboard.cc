@@ -85,7 +85,8 @@ class ScreenKeyboard : public OnScreenKeyboardProtocol {
     return Status::kSuccess;
   }
 
-  // A key types when it is released: Enter takes the keyboard away, and a button still held would press what lay under it.
+  // A key types when it is released: Enter takes the keyboard away, and a button still held would press what
+  // lay under it.
   Status OnPointer(PointerDeviceProtocol* pointer) {
     int32_t x = 0, y = 0, z = 0;
     PointerButtons buttons = PointerButtons::kNone;
@@ -117,7 +118,8 @@ class ScreenKeyboard : public OnScreenKeyboardProtocol {
     std::vector<uefi::BltPixel> picture(kKeyboardWidth * kKeyboardHeight);
     void* pixels = picture.data();
     OnRender(&pixels);
-    output_->Blt(output_, picture.data(), uefi::BltOperation::kBufferToVideo, 0, 0, x_, y_, kKeyboardWidth, kKeyboardHeight, 0);
+    output_->Blt(output_, picture.data(), uefi::BltOperation::kBufferToVideo, 0, 0, x_, y_, kKeyboardWidth,
+                 kKeyboardHeight, 0);
   }
 
   Keyboard& keyboard_;

@@ -1,6 +1,5 @@
 #include "frontend/bridge/front_end_start.h"
 
-#include "frontend/bridge/on_screen_keyboard.h"
 #include "engine/core/hook_table.h"
 #include "engine/data/default_sets.h"
 #include "engine/data/variable_storage.h"
@@ -10,6 +9,7 @@
 #include "engine/post/post_state.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/bridge/graphical_setup.h"
+#include "frontend/bridge/on_screen_keyboard.h"
 #include "frontend/bridge/page_switching.h"
 #include "frontend/features/board_info.h"
 #include "frontend/features/change_log.h"

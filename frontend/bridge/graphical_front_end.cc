@@ -34,7 +34,8 @@ class Graphical final : public FrontEnd {
   void ConfirmExitWithoutSaving() override { WithPages(foyer::ConfirmExitWithoutSaving); }
   void ConfirmResetWithoutSaving() override { WithPages(foyer::ConfirmResetWithoutSaving); }
 
-  void ShowEditBox(HiiHandle package, StringId title, StringId prompt, char16_t* text, size_t max_length) override {
+  void ShowEditBox(HiiHandle package, StringId title, StringId prompt, char16_t* text,
+                   size_t max_length) override {
     if (GetDesktopObject()) foyer::ShowEditBox(package, title, prompt, text, max_length);
   }
   Status LaunchOcProfile(ProfileCallbackFunction* callback) override {

@@ -1,6 +1,5 @@
 #include "frontend/bridge/graphical_setup.h"
 
-#include "frontend/bridge/on_screen_keyboard.h"
 #include "engine/boot/boot_menu.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_state.h"
@@ -12,6 +11,7 @@
 #include "engine/post/post_state.h"
 #include "engine/post/setup_entry.h"
 #include "frontend/bridge/front_end_start.h"
+#include "frontend/bridge/on_screen_keyboard.h"
 #include "frontend/bridge/page_switching.h"
 #include "frontend/bridge/per_entry.h"
 #include "frontend/bridge/pointer_adapter.h"

@@ -11,7 +11,9 @@ namespace {
 
 // The driver is not ours, so its numbers are kept where sums of them cannot overflow.
 Rect BoundedRect(size_t x, size_t y, size_t width, size_t height) {
-  const auto bounded = [](size_t number) { return static_cast<int>(std::min<size_t>(number, kMaxPictureSide)); };
+  const auto bounded = [](size_t number) {
+    return static_cast<int>(std::min<size_t>(number, kMaxPictureSide));
+  };
   return Rect::At({bounded(x), bounded(y)}, {bounded(width), bounded(height)});
 }
 
@@ -37,7 +39,9 @@ void KeyboardOutput::StartFrom(const Image& rendered) {
   changed_ = blanked_ = false;
   size_ = rendered ? rendered->size() : Size{};
   pixels_.resize(size_.width * size_.height);
-  if (rendered) rendered->CopyToBgra(rendered->bounds(), {reinterpret_cast<uint8_t*>(pixels_.data()), rendered->byte_size()});
+  if (rendered)
+    rendered->CopyToBgra(rendered->bounds(),
+                         {reinterpret_cast<uint8_t*>(pixels_.data()), rendered->byte_size()});
 }
 
 std::optional<ByteSpan> KeyboardOutput::TakeNewFrame() {
@@ -50,15 +54,17 @@ Status KeyboardOutput::OnQueryMode(uint32_t number, size_t* size, uefi::Graphics
 
 Status KeyboardOutput::OnSetMode(uint32_t number) { return screen_.SetMode(&screen_, number); }
 
-Status KeyboardOutput::OnBlt(uefi::BltPixel* buffer, uefi::BltOperation operation, size_t source_x, size_t source_y,
-                             size_t to_x, size_t to_y, size_t width, size_t height, size_t row_bytes) {
+Status KeyboardOutput::OnBlt(uefi::BltPixel* buffer, uefi::BltOperation operation, size_t source_x,
+                             size_t source_y, size_t to_x, size_t to_y, size_t width, size_t height,
+                             size_t row_bytes) {
   const bool draws = operation == uefi::BltOperation::kBufferToVideo;
   if (draws) blanked_ = !buffer;
   if (!buffer || (!draws && operation != uefi::BltOperation::kVideoToBuffer)) return Status::kSuccess;
 
   const Rect keys = area();
   if (std::exchange(size_, keys.size()) != keys.size()) pixels_.assign(size_.width * size_.height, {});
-  const Rect on_screen = draws ? BoundedRect(to_x, to_y, width, height) : BoundedRect(source_x, source_y, width, height);
+  const Rect on_screen =
+      draws ? BoundedRect(to_x, to_y, width, height) : BoundedRect(source_x, source_y, width, height);
   const size_t stride = row_bytes ? row_bytes / sizeof(uefi::BltPixel) : width;
   buffer += draws ? source_y * stride + source_x : to_y * stride + to_x;
 

@@ -10,8 +10,8 @@
 
 namespace foyer {
 
-// The driver may draw from a timer, in the middle of a frame. So Blt touches only a picture of the keyboard that is
-// kept here, and the loop fetches that.
+// The driver may draw from a timer, in the middle of a frame. So Blt touches only a picture of the keyboard
+// that is kept here, and the loop fetches that.
 class KeyboardOutput : public uefi::GraphicsOutputProtocol {
  public:
   KeyboardOutput(OnScreenKeyboardProtocol& driver, uefi::GraphicsOutputProtocol& screen);
@@ -29,8 +29,8 @@ class KeyboardOutput : public uefi::GraphicsOutputProtocol {
  private:
   Status OnQueryMode(uint32_t number, size_t* size, uefi::GraphicsModeInfo** info);
   Status OnSetMode(uint32_t number);
-  Status OnBlt(uefi::BltPixel* buffer, uefi::BltOperation operation, size_t source_x, size_t source_y, size_t to_x,
-               size_t to_y, size_t width, size_t height, size_t row_bytes);
+  Status OnBlt(uefi::BltPixel* buffer, uefi::BltOperation operation, size_t source_x, size_t source_y,
+               size_t to_x, size_t to_y, size_t width, size_t height, size_t row_bytes);
 
   OnScreenKeyboardProtocol& driver_;
   uefi::GraphicsOutputProtocol& screen_;

@@ -113,7 +113,8 @@ Status OskShow(OskMode mode) {
   TRY(OskOpen());
   OpenKeyboard& keyboard = *open_keyboard;
   if (mode != OskMode::kUnchanged)
-    keyboard.driver.SetMode(&keyboard.driver, mode == OskMode::kDecimal ? KeyboardLayout::kNumeric : KeyboardLayout::kFull);
+    keyboard.driver.SetMode(&keyboard.driver,
+                            mode == OskMode::kDecimal ? KeyboardLayout::kNumeric : KeyboardLayout::kFull);
   if (!keyboard.driver.shown) keyboard.Raise();
   keyboard.surface.view().BringToFront();
   keyboard.shown_by_field = !keyboard.pinned;

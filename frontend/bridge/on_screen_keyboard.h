@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/support/result.h"
-#include "toolkit/runtime/front_end_calls.h"
 #include "toolkit/graphics/geometry.h"
+#include "toolkit/runtime/front_end_calls.h"
 
 namespace foyer {
 
@@ -21,7 +21,8 @@ void OskFollowPage(bool is_dialog);
 
 bool OskHoldsPress();
 
-// For each reading of the pointer: whether its buttons belong to the keyboard. Also shows what the driver has drawn.
+// For each reading of the pointer: whether its buttons belong to the keyboard. Also shows what the driver has
+// drawn.
 bool OskHitTest(Point pointer);
 
 }  // namespace foyer

@@ -1,7 +1,7 @@
 #include "frontend/bridge/page_switching.h"
 
-#include "frontend/bridge/on_screen_keyboard.h"
 #include "frontend/bridge/hints.h"
+#include "frontend/bridge/on_screen_keyboard.h"
 #include "frontend/bridge/page_binding.h"
 #include "frontend/bridge/per_entry.h"
 #include "platform/support/scoped_value.h"

@@ -1,7 +1,7 @@
 #include "frontend/bridge/pointer_adapter.h"
 
-#include "frontend/bridge/on_screen_keyboard.h"
 #include "engine/post/graphics_screen.h"
+#include "frontend/bridge/on_screen_keyboard.h"
 #include "toolkit/runtime/screen_blitter.h"
 
 namespace foyer {

@@ -17,7 +17,9 @@ void ShowBootMenu() {
     BootEntryFromSetup(entries[row].position);
     ReturnToMainPage();
   };
-  ShowPageNode(Dialog({.title = str::kBootMenuTitle, .body = {DialogList(NamesOf(entries), boot)}, .buttons = {CancelButton()}}));
+  ShowPageNode(Dialog({.title = str::kBootMenuTitle,
+                       .body = {DialogList(NamesOf(entries), boot)},
+                       .buttons = {CancelButton()}}));
 }
 
 }  // namespace foyer

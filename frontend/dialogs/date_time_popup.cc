@@ -22,7 +22,7 @@ struct DateTimePopup {
 };
 
 struct CaptionedField {
-  StringId caption;
+  uefi::StringId caption;
   DateTimeField field;
 };
 
@@ -53,7 +53,7 @@ PageDef FieldBox(DateTimeField field) {
       });
 }
 
-PageDef FieldRow(StringId separator, std::initializer_list<CaptionedField> fields) {
+PageDef FieldRow(uefi::StringId separator, std::initializer_list<CaptionedField> fields) {
   const PageDef row = Group()
                           .Sized(kDialogWidth, kCaptionHeight + theme::kControlHeight)
                           .With(Property::kNavigationMode, PageNavigationMode::kPassEverything);
@@ -64,7 +64,9 @@ PageDef FieldRow(StringId separator, std::initializer_list<CaptionedField> field
                   .At(x - kSeparatorWidth, kCaptionHeight)
                   .Sized(kSeparatorWidth, theme::kControlHeight));
     }
-    row.Children({Label(caption, theme::Line(theme::kCaptionSize, theme::kMutedText)).At(x, 0).Sized(kFieldWidth, kCaptionHeight),
+    row.Children({Label(caption, theme::Line(theme::kCaptionSize, theme::kMutedText))
+                      .At(x, 0)
+                      .Sized(kFieldWidth, kCaptionHeight),
                   FieldBox(field).At(x, kCaptionHeight)});
     x += kFieldWidth + kSeparatorWidth;
   }
@@ -77,10 +79,11 @@ void OpenDateTimePopup() {
   using enum DateTimeField;
   Popup().follows_clock = true;
   Runtime().GetTime(&Popup().time, nullptr);
-  const PageDef date =
-      FieldRow(str::kDateSeparator, {{str::kMonthField, kMonth}, {str::kDayField, kDay}, {str::kYearField, kYear}});
+  const PageDef date = FieldRow(
+      str::kDateSeparator, {{str::kMonthField, kMonth}, {str::kDayField, kDay}, {str::kYearField, kYear}});
   const PageDef time =
-      FieldRow(str::kTimeSeparator, {{str::kHourField, kHour}, {str::kMinuteField, kMinute}, {str::kSecondField, kSecond}});
+      FieldRow(str::kTimeSeparator,
+               {{str::kHourField, kHour}, {str::kMinuteField, kMinute}, {str::kSecondField, kSecond}});
   ShowPageNode(Dialog({.title = str::kDateTimeTitle,
                        .text = str::kDateTimeHelp,
                        .body = {date, time},

@@ -8,7 +8,8 @@
 
 namespace foyer {
 
-std::optional<std::u16string> AskForText(TextSource title, TextSource prompt, std::u16string text, size_t max_length) {
+std::optional<std::u16string> AskForText(TextSource title, TextSource prompt, std::u16string text,
+                                         size_t max_length) {
   const LengthRange lengths{.maximum = static_cast<uint16_t>(std::min<size_t>(max_length, UINT16_MAX))};
   std::optional<std::u16string> answer;
   const PageDef field = PageDef(WidgetTypeId::kEditBox, theme::EditBox())

@@ -58,12 +58,14 @@ void PasswordPageOk(const SharedControl& control, const Fields& fields) {
 void ShowPasswordDialog(const SharedControl& control) {
   Fields fields;
   std::vector<PageDef> lines;
-  if (HasPassword(*control)) lines.push_back(PasswordLine(str::kEnterCurrentPassword, *control, fields.current));
+  if (HasPassword(*control))
+    lines.push_back(PasswordLine(str::kEnterCurrentPassword, *control, fields.current));
   lines.push_back(PasswordLine(str::kCreateNewPassword, *control, fields.fresh));
   lines.push_back(PasswordLine(str::kConfirmNewPassword, *control, fields.confirmation));
-  ShowPageNode(Dialog({.title = str::kEnterPassword,
-                       .body = std::move(lines),
-                       .buttons = {OkButton([control, fields] { PasswordPageOk(control, fields); }), CancelButton()}}));
+  ShowPageNode(Dialog(
+      {.title = str::kEnterPassword,
+       .body = std::move(lines),
+       .buttons = {OkButton([control, fields] { PasswordPageOk(control, fields); }), CancelButton()}}));
 }
 
 }  // namespace foyer

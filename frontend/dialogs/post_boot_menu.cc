@@ -1,12 +1,12 @@
 #include "frontend/dialogs/post_boot_menu.h"
 
-#include "frontend/features/boot_entries.h"
 #include "engine/boot/boot_menu.h"
 #include "engine/core/hook_table.h"
 #include "engine/forms/hii_strings.h"
 #include "engine/post/post_state.h"
 #include "frontend/bridge/pointer_adapter.h"
 #include "frontend/dialogs/selection_popup.h"
+#include "frontend/features/boot_entries.h"
 #include "strings/dialogs.h"
 
 namespace foyer {

@@ -10,7 +10,8 @@ std::vector<BootEntry> ListBootEntries(BootEntryFilter filter) {
   constexpr BootListOrder kOrder = BootListOrder::kCachedOrder;
   std::vector<BootEntry> entries;
   for (uint16_t position = 0, count = CountBootListEntries(); position < count; ++position) {
-    if (filter == BootEntryFilter::kEnabled && IsBootEntryDisabled(position, kOrder, DisabledTest::kStored)) continue;
+    if (filter == BootEntryFilter::kEnabled && IsBootEntryDisabled(position, kOrder, DisabledTest::kStored))
+      continue;
     if (auto name = GetBootListEntryName(position, kOrder)) entries.push_back({std::move(*name), position});
   }
   return entries;

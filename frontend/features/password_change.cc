@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/data/control_edits.h"
 #include "engine/forms/browser/callbacks.h"
 #include "engine/forms/controls.h"
 #include "engine/post/passwords.h"
-#include "engine/data/control_edits.h"
 #include "platform/support/text.h"
 #include "platform/support/wipe.h"
 
 namespace foyer {
 namespace {
 
-bool IsDrivePassword(const SetupControlRecord& control) { return control.variable == VariableIndex::kDriveSecurity; }
+bool IsDrivePassword(const SetupControlRecord& control) {
+  return control.variable == VariableIndex::kDriveSecurity;
+}
 
 // A typed text as the control takes it: our own passwords and those of drives know no lower case.
 class Secret {
@@ -72,7 +74,8 @@ PasswordResult ChangePassword(const SetupControlRecord& control, const TypedPass
   }
   const Secret fresh(control, typed.fresh);
   const size_t length = typed.fresh.size();
-  const bool acceptable = length >= IfrGetMinimum(control.opcode) && length <= IfrGetMaximum(control.opcode) &&
+  const bool acceptable = length >= IfrGetMinimum(control.opcode) &&
+                          length <= IfrGetMaximum(control.opcode) &&
                           fresh.text() == Secret(control, typed.confirmation).text();
   return acceptable && Succeeded(Store(control, fresh)) ? PasswordResult::kStored : PasswordResult::kInvalid;
 }

@@ -29,13 +29,16 @@ PageDef BootPage(StringId title, const PageDef& list, void (*confirm)(Action can
   return BlankPage()
       .Children({Placed(list, kList).With(Property::kListSpacing, theme::kGap),
                  Placed(Button(u"", leave), kBackButton)
-                     .Add(Picture(img::kBackGlyph, theme::kIconSize, theme::kIconSize).At(kGlyphInset, kGlyphInset).PassesPointer()),
+                     .Add(Picture(img::kBackGlyph, theme::kIconSize, theme::kIconSize)
+                              .At(kGlyphInset, kGlyphInset)
+                              .PassesPointer()),
                  Placed(Label(title, theme::Line(theme::kDisplaySize)), kTitle)})
       .OnEscape(leave);
 }
 
 PageDef DeviceRow(std::u16string name, BootDeviceClass device, Action action) {
-  return Button(std::move(name), std::move(action), theme::DeviceButton(IconOf(device))).Sized(kRowSize.width, kRowSize.height);
+  return Button(std::move(name), std::move(action), theme::DeviceButton(IconOf(device)))
+      .Sized(kRowSize.width, kRowSize.height);
 }
 
 }  // namespace
@@ -43,24 +46,27 @@ PageDef DeviceRow(std::u16string name, BootDeviceClass device, Action action) {
 void ShowBbsMenuPage() {
   const PageDef list = Column();
   for (const BootEntry& entry : ListBootEntries(BootEntryFilter::kAll))
-    list.Add(DeviceRow(entry.name, BootDeviceClass::kDisk, [position = entry.position] { BootEntryFromSetup(position); }));
+    list.Add(DeviceRow(entry.name, BootDeviceClass::kDisk,
+                       [position = entry.position] { BootEntryFromSetup(position); }));
   ShowPageNode(BootPage(str::kBbsMenu, list, ConfirmReturnToStartPage));
 }
 
 void ShowBootOrderPage() {
   PendingBootOrder().reset();
   const std::vector<uint16_t> order = ReadOptionOrder(kBootOrderVariable);
-  const PageDef list = PageDef(WidgetTypeId::kHorizontalScroller, {{Property::kAxis, ScrollAxis::kVertical}})
-                           .OnChange([order](const Value& rows) { PendingBootOrder() = MergeBootOrder(order, *rows.ids()); });
+  const PageDef list =
+      PageDef(WidgetTypeId::kHorizontalScroller, {{Property::kAxis, ScrollAxis::kVertical}})
+          .OnChange([order](const Value& rows) { PendingBootOrder() = MergeBootOrder(order, *rows.ids()); });
   for (const uint16_t number : order) {
     const BootOptionRecord* option = FindBootOption(number);
     if (!option) continue;
-    list.Add(DeviceRow(GetBootOptionDisplayName(*option), ClassOf(*option), [] {}).OnBuilt([number](CWidget& row) {
-      row.view().SetId(number);
-    }));
+    list.Add(DeviceRow(GetBootOptionDisplayName(*option), ClassOf(*option), [] {
+             }).OnBuilt([number](CWidget& row) { row.view().SetId(number); }));
   }
-  ShowPageNode(BootPage(str::kBootPopupTitle, list, ConfirmWriteBootOrder)
-                   .Add(Placed(Label(str::kBootOrderEntry, theme::Line(theme::kHeadingSize, theme::kMutedText)), kSideEntry)));
+  ShowPageNode(
+      BootPage(str::kBootPopupTitle, list, ConfirmWriteBootOrder)
+          .Add(Placed(Label(str::kBootOrderEntry, theme::Line(theme::kHeadingSize, theme::kMutedText)),
+                      kSideEntry)));
 }
 
 }  // namespace foyer

@@ -1,11 +1,11 @@
 #include "frontend/pages/page_frame.h"
 
-#include "frontend/dialogs/date_time_popup.h"
-#include "frontend/dialogs/language_popup.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/bridge/page_binding.h"
 #include "frontend/bridge/page_switching.h"
 #include "frontend/bridge/per_entry.h"
+#include "frontend/dialogs/date_time_popup.h"
+#include "frontend/dialogs/language_popup.h"
 #include "images/setup.h"
 #include "strings/advanced.h"
 #include "strings/common.h"
@@ -139,7 +139,8 @@ PageDef FooterButton(TextSource text, Action action) {
 }
 
 PageDef LanguageButton() {
-  const PageDef button = HeaderButton(img::kLanguageIcon, str::kLanguageButton, [] {}).Hint(str::kLanguageHint);
+  const PageDef button =
+      HeaderButton(img::kLanguageIcon, str::kLanguageButton, [] {}).Hint(str::kLanguageHint);
   return button.OnActivate([&node = button.node()] { ShowLanguagePopup(node.view()->GetBounds()); });
 }
 

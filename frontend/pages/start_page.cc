@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "frontend/pages/boot_pages.h"
 #include "engine/boot/boot_launch.h"
 #include "frontend/bridge/front_end_start.h"
 #include "frontend/bridge/page_switching.h"
 #include "frontend/bridge/per_entry.h"
 #include "frontend/bridge/pointer_adapter.h"
+#include "frontend/pages/boot_pages.h"
 #include "frontend/pages/page_frame.h"
 #include "images/setup.h"
 #include "platform/firmware_files.h"

@@ -128,7 +128,9 @@ PropertyList FlatButton() { return Frameless().With(CentredTitle()); }
 
 PropertyList ToolButton(ImageId icon) { return Frameless().With(WithIcon(icon)); }
 
-PropertyList DeviceButton(ImageId icon) { return Field().With(WithIcon(icon)).With({{kMarginX, kWideGap}, {kFitToTitle, false}}); }
+PropertyList DeviceButton(ImageId icon) {
+  return Field().With(WithIcon(icon)).With({{kMarginX, kWideGap}, {kFitToTitle, false}});
+}
 
 PropertyList Tab() {
   return FlatButton().With({{kFocusedImage, img::kTabMark},

@@ -25,14 +25,14 @@ PropertyList Card();
 PropertyList Picture(ImageId image, int width, int height);
 
 // Text buttons.
-PropertyList Button();                  // Framed, kButtonWidth x kButtonHeight, its title centred.
-PropertyList PrimaryButton();           // The same, for the choice that a dialog suggests.
-PropertyList FlatButton();              // No frame until it is hovered or focused. Its title is centred.
-PropertyList ToolButton(ImageId icon);  // A FlatButton with an icon of kIconSize on the left of its title.
+PropertyList Button();                    // Framed, kButtonWidth x kButtonHeight, its title centred.
+PropertyList PrimaryButton();             // The same, for the choice that a dialog suggests.
+PropertyList FlatButton();                // No frame until it is hovered or focused. Its title is centred.
+PropertyList ToolButton(ImageId icon);    // A FlatButton with an icon of kIconSize on the left of its title.
 PropertyList DeviceButton(ImageId icon);  // A ToolButton with a frame, for a row of its own.
-PropertyList Tab();                     // A FlatButton that stays marked while its row remembers it.
-PropertyList Link();                    // A Label that can be chosen, for the prompt of a row.
-PropertyList IconButton(ImageId icon);  // For CIconButton, with the indicator that removes it.
+PropertyList Tab();                       // A FlatButton that stays marked while its row remembers it.
+PropertyList Link();                      // A Label that can be chosen, for the prompt of a row.
+PropertyList IconButton(ImageId icon);    // For CIconButton, with the indicator that removes it.
 
 // Values, all kControlHeight high.
 PropertyList EditBox();   // kFieldWidth wide.
