@@ -249,6 +249,7 @@ TEST_F(Pppoe, EveryKindOfLinkFallsBackToTheSecondAdapter) {
   EXPECT_EQ(Dial(), Status::kSuccess);
   EXPECT_EQ(second.adapter.tcp_connections, 3);
   EXPECT_TRUE(site.adapter.instances.empty());
+  connection.reset();  // While its peer is still there.
 }
 
 }  // namespace
