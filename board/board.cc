@@ -37,6 +37,7 @@ Status DispatchFirmware() {
   Handle handle = nullptr;
   TRY(dxe->ProcessFirmwareVolume(volume.data(), volume.size(), &handle));
   volume.Release();  // The firmware reads its files from there from now on.
+  RefreshMachineFacts();
   return dxe->Dispatch();
 }
 

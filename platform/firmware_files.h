@@ -7,9 +7,15 @@ namespace foyer {
 
 inline constexpr uefi::Guid kDriverFileGuid = "5F0E7C1A-3B62-4D98-A7E4-91C0D2B8F036"_guid;
 
+// A raw section with the model, the version and the date; see FirmwareIdentity.
+inline constexpr uefi::Guid kIdentityFileGuid = "B3D1A6F4-52C8-4E07-9A1B-6C40E8F27D95"_guid;
+
+// Its PE32 section installs FlashUpdateProtocol.
+inline constexpr uefi::Guid FlashDriverFileGuid = "97AF1D95-203C-42DE-8D6B-D13EB7E5A55A"_guid;
+
 inline constexpr uefi::Guid ImagePackageGuid = "CC5840D2-D8EA-459E-BAF4-349AC710EBBE"_guid;
 
-// The text font, for all nine languages; a fixed-pitch font and a font of figures, both for ASCII only.
+// The text font, for all nine languages; a fixed-pitch font for Latin and Cyrillic; a font of figures.
 inline constexpr uefi::Guid FontFileGuid1 = "10131007-9EDD-469F-A07A-6D875C1FF85F"_guid;
 inline constexpr uefi::Guid FontFileGuid2 = "5C617E2E-B148-41C2-A6BA-886BC6A09420"_guid;
 inline constexpr uefi::Guid FontFileGuid3 = "F1D5B606-ABF8-4DD1-93F3-165EFB07C8A1"_guid;

@@ -37,6 +37,12 @@ inline constexpr uint32_t kPasswordIterations = 10'000;
 
 // Updates
 
+// The keys that sign and vouch for updates are files: FOYER_SIGNING_KEY and FOYER_TRUSTED_KEYS in
+// cmake/update.cmake. Unless they are set, the build makes and uses a development key.
+
+// Locks the console's input while the flash chip is written.
+inline constexpr char16_t kConsoleLockPassword[] = u"KovilDrempa";
+
 // The update servers. The first is asked unless the variable "FTMActiveFlag" exists and is not 1.
 inline constexpr std::string_view kUpdateHost1 = "preview.foyer.invalid";
 inline constexpr std::string_view kUpdateHost2 = "updates.foyer.invalid";

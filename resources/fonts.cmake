@@ -30,7 +30,7 @@ add_custom_command(OUTPUT ${FOYER_FONTS}/characters.txt
 
 foyer_font(DroidSans.ttf 0 ${latin_and_cyrillic})
 foyer_font(text.ttf 0 ${latin_and_cyrillic},${symbols} ${FOYER_FONTS}/characters.txt)
-foyer_font(fixed_pitch.ttf 1 ${ascii})
+foyer_font(fixed_pitch.ttf 1 ${latin_and_cyrillic})
 foyer_font(figures.ttf 0 ${ascii},B0)
 
 add_custom_target(embedded_font DEPENDS ${FOYER_FONTS}/DroidSans.ttf)

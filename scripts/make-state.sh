@@ -29,4 +29,7 @@ if [[ ! -f $state/disk.img ]]; then
   "$(dirname "$0")/make-boot-disk.sh" "$state/disk.img" /boot/memtest86+x64.efi
 fi
 
-[[ -f $state/usb.img ]] || make_disk "$state/usb.img" 64 STICK
+if [[ ! -f $state/usb.img ]]; then
+  make_disk "$state/usb.img" 64 STICK
+  mcopy -i "$state/usb.img" "$firmware/demonstration.cap" ::UPDATE.CAP
+fi

@@ -3,10 +3,12 @@
 #include "board/boot/boot_option_maker.h"
 #include "board/core/log.h"
 #include "platform/protocols/post_manager.h"
-#include "platform/settings.h"
+#include "platform/support/firmware_identity.h"
 #include "platform/support/disks.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/block_io.h"
+#include "platform/setup/boot_flow.h"
+#include "platform/support/hob_list.h"
 
 namespace foyer::board {
 namespace {
@@ -21,7 +23,8 @@ void PrintSummary(const PostManagerProtocol& post) {
   const auto print = [&post](std::u16string_view format, const auto&... arguments) {
     post.DisplayMessage(WideFormat(format, arguments...).c_str());
   };
-  print(u"%s, firmware %s of %s", settings::kModel, settings::kVersion, settings::kReleaseDate);
+  const auto [model, version, date] = RunningFirmware();
+  print(u"%s, firmware %s of %s", model, version, date);
   print(u"");
   for (const Handle handle : LocateHandles(uefi::BlockIoProtocol::kGuid)) {
     const std::optional<std::u16string> size = GetDeviceSizeText(DevicePathOf(handle));
@@ -39,6 +42,7 @@ Status RunBootPhase() {
   ConnectDevices();
   CreateBootOptions();
   PrintSummary(*post);
+  if (IsUpdateBoot()) WriteBootFlowVariable(BootFlowCode::kFirmwareUpdate);
   Log(u"running POST");
   // It returns when a fast boot is called off, and then wants a full one.
   while (true) post->RunBootFlow();

@@ -36,4 +36,11 @@ Result<PoolBuffer> FlashChip::ReadVolume() const {
   return Read(header.length);
 }
 
+Status FlashChip::Write(uint64_t offset, ByteSpan bytes) {
+  const uefi::BlockIoMedia& media = *device_->media;
+  const PoolBuffer aligned = TRY(PoolBuffer::CopyOf(bytes));
+  TRY(device_->WriteBlocks(device_, media.media_id, offset / media.block_size, aligned.size(), aligned.data()));
+  return device_->FlushBlocks(device_);
+}
+
 }  // namespace foyer::board

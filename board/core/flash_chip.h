@@ -17,6 +17,8 @@ class FlashChip {
 
   uint64_t capacity() const;
   Result<PoolBuffer> ReadVolume() const;
+  // `offset` and the size are whole blocks.
+  Status Write(uint64_t offset, ByteSpan bytes);
 
  private:
   explicit FlashChip(uefi::BlockIoProtocol* device) : device_(device) {}

@@ -51,8 +51,12 @@ class BoardForms : public uefi::HiiConfigAccessProtocol {
     TRY(InstallProtocol<HiiConfigAccessProtocol>(driver, this));
     TRY(database->NewPackageList(database, reinterpret_cast<const uefi::PackageListHeader*>(kPackageList),
                                  driver, &package_));
-    for (const auto& [row, value] : MachineFacts()) SetValueText(row, value);
+    ShowFacts();
     return Status::kSuccess;
+  }
+
+  void ShowFacts() {
+    for (const auto& [row, value] : MachineFacts()) SetValueText(row, value);
   }
 
   std::map<uefi::QuestionId, std::function<Reading()>> reading_sources;
@@ -110,6 +114,8 @@ Status PublishForms() {
   StoreMissingSettings(kDefaultsImage);
   return TheForms().Publish();
 }
+
+void RefreshMachineFacts() { TheForms().ShowFacts(); }
 
 void SetReadingSource(uefi::StringId row, std::function<Reading()> source) {
   TheForms().reading_sources[row] = std::move(source);

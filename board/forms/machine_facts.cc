@@ -4,7 +4,7 @@
 
 #include "board_strings/forms.h"
 #include "platform/hardware.h"
-#include "platform/settings.h"
+#include "platform/support/firmware_identity.h"
 #include "platform/support/byte_reader.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/pool.h"
@@ -61,10 +61,11 @@ uint64_t InstalledMegabytes() {
 }
 
 std::vector<MachineFact> MachineFacts() {
+  const FirmwareIdentity firmware = RunningFirmware();
   return {
-      {text::kModel, std::u16string(settings::kModel)},
-      {text::kFirmwareVersion, std::u16string(settings::kVersion)},
-      {text::kReleaseDate, std::u16string(settings::kReleaseDate)},
+      {text::kModel, firmware.model},
+      {text::kFirmwareVersion, firmware.version},
+      {text::kReleaseDate, firmware.release_date},
       {text::kProcessor, Widen(ProcessorName())},
       {text::kInstalledMemory, WideFormat(u"%ld MB", InstalledMegabytes())},
       {text::kVendor, std::u16string(TextAt(System().firmware_vendor))},

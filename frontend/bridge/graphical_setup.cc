@@ -31,6 +31,8 @@
 #include "toolkit/runtime/front_end_calls.h"
 #include "toolkit/runtime/screen_manager.h"
 #include "toolkit/text/font_table.h"
+#include "frontend/bridge/update_calls.h"
+#include "platform/setup/boot_flow.h"
 
 namespace foyer {
 namespace {
@@ -67,17 +69,10 @@ void LoadFrontEndFonts() {
   }
 }
 
-bool IsUpdateBoot() {
-  const uefi::HandoffHob* handoff = GetHobList();
-  return handoff && (handoff->boot_mode == uefi::BootMode::kFlashUpdate ||
-                     handoff->boot_mode == uefi::BootMode::kRecovery);
-}
-
 // False when there is none to open.
 bool OpenFirstPage() {
-  if (IsUpdateBoot()) return false;  // TODO(update): EnterVyFlash, and give true.
-  if (!StartSetupFrontEnd()) return false;
-  // TODO(update): EnterVyFlash when "EnterVyUpdate" is 1.
+  if (!IsUpdateBoot() && !StartSetupFrontEnd()) return false;
+  if (IsUpdateBoot() || ReadVariable<uint8_t>(kEnterVyUpdateVariable).value_or(0) == 1) EnterVyFlash();
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "frontend/features/performance_profile.h"
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/start_page.h"
+#include "frontend/bridge/update_calls.h"
 
 namespace foyer {
 namespace {
@@ -147,7 +148,7 @@ void ConfirmClearPassword(SharedControl control, Action cancel) {
 void RunFrontEndAction(FrontEndAction action) {
   using enum FrontEndAction;
   static constexpr std::pair<FrontEndAction, void (*)()> kConfirmActionTable[] = {
-      {kUpdateFirmware, [] {}},  // TODO(update): EnterVyFlash
+      {kUpdateFirmware, EnterVyFlash},
       {kSaveAndExit, ConfirmSaveAndExit},
       {kExitWithoutSaving, ConfirmExitWithoutSaving},
       {kSaveAndReset, OpenSaveAndResetDialog},

@@ -10,6 +10,7 @@
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
+#include "platform/support/firmware_identity.h"
 
 namespace foyer {
 namespace {
@@ -157,7 +158,8 @@ std::u16string FormatBoardText(BoardValue item) {
 }
 
 std::u16string FormatBoardLine() {
-  return WideFormat(u"%s    BIOS Ver. %s", settings::kModel, settings::kVersion);
+  static const FirmwareIdentity firmware = RunningFirmware();
+  return WideFormat(u"%s    BIOS Ver. %s", firmware.model, firmware.version);
 }
 
 std::u16string FormatProcessorName() {

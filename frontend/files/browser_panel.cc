@@ -10,21 +10,21 @@ namespace {
 
 constexpr int kLineHeight = 28;
 constexpr int kListsY = 2 * kLineHeight + theme::kGap;
-constexpr int kDrivesWidth = 220;
-constexpr int kFolderX = kDrivesWidth + theme::kWideGap;
+constexpr int kCaptionWidth = 180;
 
 PageDef Caption(uefi::StringId text, int x, int y) {
   return Label(text, theme::Line(theme::kCaptionSize, theme::kMutedText))
       .At(x, y)
-      .Sized(kDrivesWidth, kLineHeight);
+      .Sized(kCaptionWidth, kLineHeight);
 }
 
 }  // namespace
 
 std::vector<PageDef> BrowserPanel(Point at, FileBrowser& browser, std::vector<BrowserDrive> drives,
-                                  std::function<void(const DirectoryEntry&)> choose) {
+                                  std::function<void(const DirectoryEntry&)> choose, const BrowserOptions& options) {
   const auto folder = std::make_shared<NodeRef>();
-  const auto show_folder = [folder] {
+  const auto show_folder = [folder, on_unreadable = options.on_unreadable](bool opened) {
+    if (!opened) return on_unreadable();
     (*folder)->RaiseUpdateLevel(UpdateLevel::kValue);  // Back to the first row.
     ShowPageNode(LastShownNode(), *folder);
   };
@@ -34,27 +34,34 @@ std::vector<PageDef> BrowserPanel(Point at, FileBrowser& browser, std::vector<Br
     return labels;
   };
   const auto open_drive = [&browser, drives, show_folder](size_t row) {
-    if (browser.Open(drives[row].root)) show_folder();
+    show_folder(browser.Open(drives[row].root));
   };
   const auto open_entry = [&browser, choose, show_folder](size_t row) {
     if (row >= browser.entries().size()) return;
     const DirectoryEntry entry = browser.entries()[row];
     if (!entry.is_directory) return choose(entry);
-    if (browser.Enter(entry)) show_folder();
+    show_folder(browser.Enter(entry));
   };
 
-  const auto [width, height] = kBrowserPanelSize;
+  const auto [width, height] = options.size;
   const int lists_y = at.y + kListsY;
+  const int folder_x = options.drives_width + theme::kWideGap;
+  const PageDef drive_list = ListBox(drive_labels, open_drive);
+  if (options.drive_list) drive_list.Keep(*options.drive_list);
+  const auto path_line = [&browser, after = options.after_path] {
+    return EngineText(str::kFilePathCaption) + browser.path() + after();
+  };
   return {
-      Label([&browser] { return EngineText(str::kFilePathCaption) + browser.path(); }, theme::Line())
+      Label(path_line, theme::Line())
           .At(at.x, at.y)
           .Sized(width, kLineHeight),
       Caption(str::kDriveColumn, at.x, lists_y - kLineHeight),
-      Caption(str::kFolderColumn, at.x + kFolderX, lists_y - kLineHeight),
-      ListBox(drive_labels, open_drive).At(at.x, lists_y).Sized(kDrivesWidth, height - kListsY),
+      Caption(str::kFolderColumn, at.x + folder_x, lists_y - kLineHeight),
+      drive_list.At(at.x, lists_y).Sized(options.drives_width, height - kListsY),
       ListBox([&browser] { return browser.Rows(); }, open_entry)
-          .At(at.x + kFolderX, lists_y)
-          .Sized(width - kFolderX, height - kListsY)
+          .With(Property::kFont, FontFileGuid2)  // The rows line their columns up with blanks.
+          .At(at.x + folder_x, lists_y)
+          .Sized(width - folder_x, height - kListsY)
           .Keep(*folder),
   };
 }

@@ -8,7 +8,7 @@
 #include "frontend/files/browser_panel.h"
 #include "frontend/files/save_file.h"
 #include "frontend/pages/page_frame.h"
-#include "platform/settings.h"
+#include "platform/support/firmware_identity.h"
 #include "strings/files.h"
 
 namespace foyer {
@@ -43,8 +43,9 @@ std::u16string FirmwareLine() {
   const auto field = [](StringId caption, std::u16string_view value) {
     return u"      " + EngineText(caption).append(value);
   };
-  return EngineText(str::kProfileFlash) + field(str::kProfileModel, settings::kModel) +
-         field(str::kProfileVersion, settings::kVersion) + field(str::kProfileDate, settings::kReleaseDate);
+  const auto [model, version, date] = RunningFirmware();
+  return EngineText(str::kProfileFlash) + field(str::kProfileModel, model) +
+         field(str::kProfileVersion, version) + field(str::kProfileDate, date);
 }
 
 // Empty when the user gave none.

@@ -8,6 +8,11 @@ const uefi::HandoffHob* GetHobList() {
   return static_cast<const uefi::HandoffHob*>(FindConfigTable(uefi::kHobListGuid));
 }
 
+uefi::BootMode GetBootMode() {
+  const uefi::HandoffHob* handoff = GetHobList();
+  return handoff ? handoff->boot_mode : uefi::BootMode::kFullConfiguration;
+}
+
 const uefi::CapsuleHob* NextCapsuleHob(const uefi::HobHeader& current) {
   const uefi::HobHeader* hob = &current;
   while (hob->type != uefi::HobType::kEndOfList && hob->length >= sizeof *hob) {

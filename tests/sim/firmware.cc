@@ -16,6 +16,7 @@
 #include "tests/sim/images.h"
 #include "tests/sim/memory.h"
 #include "tests/sim/runtime_services.h"
+#include "tests/sim/decompress.h"
 
 namespace foyer::sim {
 namespace {
@@ -85,6 +86,7 @@ void StartFirmware(uefi::BootMode boot_mode) {
   ProvideHiiFont();
   ProvideConfigRouting();
   ProvideCollation();
+  ProvideDecompress();
   ProvideDevicePathToText();
   static uefi::StatusCodeProtocol status_codes{ReportStatusCode};
   Handle handle = nullptr;

@@ -14,6 +14,7 @@
 #include "tests/sim/runtime_services.h"
 #include "tests/sim/shown_texts.h"
 #include "tools/common/tool.h"
+#include "board/flash/flash_driver.h"
 
 namespace foyer::sim {
 namespace {
@@ -53,6 +54,7 @@ Machine::Machine(const MachineOptions& options)
       tablet(devices_.tablet),
       flash(devices_.flash) {
   RegisterProgram("foyer", DriverEntry, tools::ReadFile(BuildPath("generated/strings.hii")));
+  RegisterProgram("flash_driver", FlashDriverEntry);
   flash.contents = tools::ReadFile(BuildPath("foyer.fv"));
   flash.Install();
   if (options.install_consoles) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/bridge/page_def.h"
+#include "platform/protocols/flash_update.h"
 
 namespace foyer {
 
@@ -17,8 +18,8 @@ void ShowStoragePage();
 void SetInternetOnline(bool online);
 
 // Fills the file panel from the flash driver's information.
-void ShowImageInfo();
-// Replaces the file name on the path line, until the next folder is listed.
+void ShowImageInfo(const FlashUpdateInfo& info);
+// Adds a file name to the path line.
 void ShowImageName(const std::u16string& name);
 
 // Each of these draws one frame.
