@@ -1,7 +1,7 @@
 // An update file: an optional capsule header, the image, and the image's signature.
 //
-// The image is a run of firmware volumes on 4 KiB boundaries. One of them holds the flash driver that knows what to
-// do with the rest. Ours are the driver's volume, then the volume that goes into the flash chip.
+// The image is a run of firmware volumes on 4 KiB boundaries. One of them holds the flash driver that knows
+// what to do with the rest. Ours are the driver's volume, then the volume that goes into the flash chip.
 #pragma once
 
 #include "platform/libraries/signature.h"

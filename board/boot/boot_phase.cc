@@ -3,12 +3,12 @@
 #include "board/boot/boot_option_maker.h"
 #include "board/core/log.h"
 #include "platform/protocols/post_manager.h"
-#include "platform/support/firmware_identity.h"
+#include "platform/setup/boot_flow.h"
 #include "platform/support/disks.h"
+#include "platform/support/firmware_identity.h"
+#include "platform/support/hob_list.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/block_io.h"
-#include "platform/setup/boot_flow.h"
-#include "platform/support/hob_list.h"
 
 namespace foyer::board {
 namespace {

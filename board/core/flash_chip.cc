@@ -39,7 +39,8 @@ Result<PoolBuffer> FlashChip::ReadVolume() const {
 Status FlashChip::Write(uint64_t offset, ByteSpan bytes) {
   const uefi::BlockIoMedia& media = *device_->media;
   const PoolBuffer aligned = TRY(PoolBuffer::CopyOf(bytes));
-  TRY(device_->WriteBlocks(device_, media.media_id, offset / media.block_size, aligned.size(), aligned.data()));
+  TRY(device_->WriteBlocks(device_, media.media_id, offset / media.block_size, aligned.size(),
+                           aligned.data()));
   return device_->FlushBlocks(device_);
 }
 

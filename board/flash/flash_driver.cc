@@ -73,14 +73,17 @@ Status Program(ByteSpan volume, FlashUpdateProtocol::Callback on_progress) {
   return std::ranges::equal(TRY(chip.ReadVolume()), volume) ? Status::kSuccess : Status::kCrcError;
 }
 
-uint32_t EFIAPI Check(const void* image, FlashUpdateProtocol::Callback, uint32_t) { return !AcceptImage(image); }
+uint32_t EFIAPI Check(const void* image, FlashUpdateProtocol::Callback, uint32_t) {
+  return !AcceptImage(image);
+}
 
 uint32_t EFIAPI Flash(const void* image, FlashUpdateProtocol::Callback on_progress, uint32_t) {
   const Result<ByteSpan> volume = AcceptImage(image);
   const Status status = volume ? Program(*volume, on_progress) : volume.status();
   board::Log(u"flashing: %r", status);
-  state.info.error = volume ? "The flash chip could not be written. Try again before you switch the machine off."
-                            : "The image is not meant for this board.";
+  state.info.error = volume
+                         ? "The flash chip could not be written. Try again before you switch the machine off."
+                         : "The image is not meant for this board.";
   return Failed(status);
 }
 

@@ -1,4 +1,5 @@
-// The board's flash driver. It is an image of its own, which every update file carries, and the flash chip too.
+// The board's flash driver. It is an image of its own, which every update file carries, and the flash chip
+// too.
 #pragma once
 
 #include "platform/support/services.h"

@@ -4,9 +4,9 @@
 
 #include "board_strings/forms.h"
 #include "platform/hardware.h"
-#include "platform/support/firmware_identity.h"
 #include "platform/support/byte_reader.h"
 #include "platform/support/byte_writer.h"
+#include "platform/support/firmware_identity.h"
 #include "platform/support/pool.h"
 #include "platform/support/services.h"
 #include "platform/support/text.h"

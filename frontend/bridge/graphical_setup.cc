@@ -15,6 +15,7 @@
 #include "frontend/bridge/page_switching.h"
 #include "frontend/bridge/per_entry.h"
 #include "frontend/bridge/pointer_adapter.h"
+#include "frontend/bridge/update_calls.h"
 #include "frontend/dialogs/message_box.h"
 #include "frontend/dialogs/post_boot_menu.h"
 #include "frontend/dialogs/progress_box.h"
@@ -22,6 +23,7 @@
 #include "frontend/pages/page_frame.h"
 #include "platform/firmware_files.h"
 #include "platform/hardware.h"
+#include "platform/setup/boot_flow.h"
 #include "platform/support/firmware_file.h"
 #include "platform/support/hob_list.h"
 #include "platform/support/protocol.h"
@@ -31,8 +33,6 @@
 #include "toolkit/runtime/front_end_calls.h"
 #include "toolkit/runtime/screen_manager.h"
 #include "toolkit/text/font_table.h"
-#include "frontend/bridge/update_calls.h"
-#include "platform/setup/boot_flow.h"
 
 namespace foyer {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/forms/controls.h"
 #include "engine/forms/expressions/conditions.h"
 #include "frontend/bridge/front_end_start.h"
+#include "frontend/bridge/update_calls.h"
 #include "frontend/dialogs/change_log_dialogs.h"
 #include "frontend/dialogs/confirm_box.h"
 #include "frontend/dialogs/key_help.h"
@@ -14,7 +15,6 @@
 #include "frontend/features/performance_profile.h"
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/start_page.h"
-#include "frontend/bridge/update_calls.h"
 
 namespace foyer {
 namespace {

@@ -7,10 +7,10 @@
 #include "platform/protocols/system_information.h"
 #include "platform/settings.h"
 #include "platform/setup/fan_settings.h"
+#include "platform/support/firmware_identity.h"
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
-#include "platform/support/firmware_identity.h"
 
 namespace foyer {
 namespace {

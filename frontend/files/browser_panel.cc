@@ -21,7 +21,8 @@ PageDef Caption(uefi::StringId text, int x, int y) {
 }  // namespace
 
 std::vector<PageDef> BrowserPanel(Point at, FileBrowser& browser, std::vector<BrowserDrive> drives,
-                                  std::function<void(const DirectoryEntry&)> choose, const BrowserOptions& options) {
+                                  std::function<void(const DirectoryEntry&)> choose,
+                                  const BrowserOptions& options) {
   const auto folder = std::make_shared<NodeRef>();
   const auto show_folder = [folder, on_unreadable = options.on_unreadable](bool opened) {
     if (!opened) return on_unreadable();
@@ -52,9 +53,7 @@ std::vector<PageDef> BrowserPanel(Point at, FileBrowser& browser, std::vector<Br
     return EngineText(str::kFilePathCaption) + browser.path() + after();
   };
   return {
-      Label(path_line, theme::Line())
-          .At(at.x, at.y)
-          .Sized(width, kLineHeight),
+      Label(path_line, theme::Line()).At(at.x, at.y).Sized(width, kLineHeight),
       Caption(str::kDriveColumn, at.x, lists_y - kLineHeight),
       Caption(str::kFolderColumn, at.x + folder_x, lists_y - kLineHeight),
       drive_list.At(at.x, lists_y).Sized(options.drives_width, height - kListsY),

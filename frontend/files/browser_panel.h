@@ -24,6 +24,7 @@ struct BrowserOptions {
 // Drives and folders open by themselves; `choose` hears of a file. `browser` must outlive the page. Left,
 // Right and Tab move between the lists, and on to the page's other items.
 std::vector<PageDef> BrowserPanel(Point at, FileBrowser& browser, std::vector<BrowserDrive> drives,
-                                  std::function<void(const DirectoryEntry& file)> choose, const BrowserOptions& options = {});
+                                  std::function<void(const DirectoryEntry& file)> choose,
+                                  const BrowserOptions& options = {});
 
 }  // namespace foyer

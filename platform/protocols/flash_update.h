@@ -5,7 +5,8 @@
 
 namespace foyer {
 
-// The texts are ASCII. They describe the image that Check accepted last, and before that the running firmware.
+// The texts are ASCII. They describe the image that Check accepted last, and before that the running
+// firmware.
 struct [[gnu::packed]] FlashUpdateInfo {
   static constexpr uint32_t kOptions = 0x40101;  // Stored in `options` before each Check and Flash.
 

@@ -1,4 +1,5 @@
-// Which firmware a volume holds. It is a file of the volume, so that an update can be told apart before it runs.
+// Which firmware a volume holds. It is a file of the volume, so that an update can be told apart before it
+// runs.
 #pragma once
 
 #include <string>
@@ -17,7 +18,9 @@ struct FirmwareIdentity {
       *text = TRY(reader.ReadText<char16_t>());
     return identity;
   }
-  Bytes Serialize() const { return {std::from_range, ElementBytes(model + u'\0' + version + u'\0' + release_date + u'\0')}; }
+  Bytes Serialize() const {
+    return {std::from_range, ElementBytes(model + u'\0' + version + u'\0' + release_date + u'\0')};
+  }
 
   std::u16string model{settings::kModel};
   std::u16string version{settings::kVersion};

@@ -53,7 +53,8 @@ Result<Section> ReadSection(ByteReader& run) {
   const ByteSpan rest = run.Rest();
   const size_t start = run.position();
   const auto header = TRY(run.Read<uefi::SectionHeader>());
-  const size_t size = header.size.value() == uefi::Uint24::kMax ? TRY(run.Read<uint32_t>()) : header.size.value();
+  const size_t size =
+      header.size.value() == uefi::Uint24::kMax ? TRY(run.Read<uint32_t>()) : header.size.value();
   const ByteSpan body = TRY(TakeBody(run, start, size, header.kAlignment));
   return Section{header.type, rest.first(size), body};
 }
@@ -106,7 +107,8 @@ struct Search {
       if (file->name == name) return file;
       if (file->type != uefi::FileType::kVolumeImage) continue;
       const Result<ByteSpan> inner = FindInRun(file->body, SectionType::kVolumeImage, depth + 1);
-      if (const Result<File> found = inner ? FindFfsFileInVolumes(*inner, name, depth + 1) : inner.status()) return found;
+      if (const Result<File> found = inner ? FindFfsFileInVolumes(*inner, name, depth + 1) : inner.status())
+        return found;
     }
     return Status::kNotFound;
   }
@@ -117,7 +119,8 @@ struct Search {
     while (const Result<Section> section = ReadSection(run)) {
       if (section->type == type) return section->body;
       if (section->type == SectionType::kGuidDefined) {
-        if (const Result<ByteSpan> inner = ExtractSection(*section)) return FindInRun(*inner, type, depth + 1);
+        if (const Result<ByteSpan> inner = ExtractSection(*section))
+          return FindInRun(*inner, type, depth + 1);
       } else if (section->type == SectionType::kCompression) {
         const Result<ByteSpan> inner = DecompressSection(section->body);
         if (const Result<ByteSpan> found = inner ? FindInRun(*inner, type, depth + 1) : inner) return found;

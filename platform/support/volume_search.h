@@ -14,9 +14,11 @@ struct FoundSection {
   std::vector<PoolBuffer> unpacked;  // What had to be unpacked on the way.
 };
 
-// With a `file`, searches the volumes that start on the 4 KiB boundaries of `bytes`, and those nested in them, and
-// then that file's sections. Without one, `bytes` is a run of sections. Compressed and GUID-defined sections are
-// opened. No size is trusted: a walk that meets a wrong one, or nests deeper than 16, finds nothing.
-Result<FoundSection> FfsFindSection(ByteSpan bytes, const std::optional<uefi::Guid>& file, uefi::SectionType type);
+// With a `file`, searches the volumes that start on the 4 KiB boundaries of `bytes`, and those nested in
+// them, and then that file's sections. Without one, `bytes` is a run of sections. Compressed and GUID-defined
+// sections are opened. No size is trusted: a walk that meets a wrong one, or nests deeper than 16, finds
+// nothing.
+Result<FoundSection> FfsFindSection(ByteSpan bytes, const std::optional<uefi::Guid>& file,
+                                    uefi::SectionType type);
 
 }  // namespace foyer

@@ -10,9 +10,10 @@ struct DecompressProtocol {
   static constexpr Guid kGuid = "D8117CFE-94A6-11D4-9A3A-0090273FC14D"_guid;
   using Self = DecompressProtocol;
 
-  Status(EFIAPI* GetInfo)(Self*, const void* source, uint32_t source_size, uint32_t* size, uint32_t* scratch_size);
-  Status(EFIAPI* Decompress)(Self*, const void* source, uint32_t source_size, void* destination, uint32_t size,
-                             void* scratch, uint32_t scratch_size);
+  Status(EFIAPI* GetInfo)(Self*, const void* source, uint32_t source_size, uint32_t* size,
+                          uint32_t* scratch_size);
+  Status(EFIAPI* Decompress)(Self*, const void* source, uint32_t source_size, void* destination,
+                             uint32_t size, void* scratch, uint32_t scratch_size);
 };
 
 // Installed under the GUID of the sections that it can open. The output is pool memory.

@@ -6,6 +6,7 @@
 #include "platform/uefi/status_code.h"
 #include "tests/sim/collation.h"
 #include "tests/sim/config_routing.h"
+#include "tests/sim/decompress.h"
 #include "tests/sim/device_path_to_text.h"
 #include "tests/sim/events.h"
 #include "tests/sim/faults.h"
@@ -16,7 +17,6 @@
 #include "tests/sim/images.h"
 #include "tests/sim/memory.h"
 #include "tests/sim/runtime_services.h"
-#include "tests/sim/decompress.h"
 
 namespace foyer::sim {
 namespace {

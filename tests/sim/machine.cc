@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board.h"
+#include "board/flash/flash_driver.h"
 #include "frontend/driver_entry.h"
 #include "platform/firmware_files.h"
 #include "platform/support/text.h"
@@ -14,7 +15,6 @@
 #include "tests/sim/runtime_services.h"
 #include "tests/sim/shown_texts.h"
 #include "tools/common/tool.h"
-#include "board/flash/flash_driver.h"
 
 namespace foyer::sim {
 namespace {

@@ -38,7 +38,8 @@ void WriteTrustedKeys(const char* header, std::span<char*> files) {
   for (const char* file : files) keys += std::format("    {{{:n:#04x}}},\n", ReadPublicKey(file));
   const std::string text = std::format(
       "// Generated from FOYER_TRUSTED_KEYS.\n#pragma once\n\n#include \"platform/libraries/signature.h\"\n\n"
-      "namespace foyer::settings {{\ninline constexpr std::array<PublicKey, {}> kTrustedUpdateKeys{{{{\n{}}}}};\n}}\n",
+      "namespace foyer::settings {{\ninline constexpr std::array<PublicKey, {}> "
+      "kTrustedUpdateKeys{{{{\n{}}}}};\n}}\n",
       files.size(), keys);
   WriteFile(header, ElementBytes(text));
 }
@@ -63,8 +64,11 @@ int main(int argc, char** argv) {
   } else if (command == "identity") {
     WriteIdentity(argv[2], argc > 3);
   } else if (command == "sign" && argc == 6) {
-    WriteFile(argv[2], SignUpdate(BuildUpdateImage(ReadFile(argv[4]), ReadFile(argv[5])), SigningKey::Parse(ReadFile(argv[3]))));
+    WriteFile(argv[2], SignUpdate(BuildUpdateImage(ReadFile(argv[4]), ReadFile(argv[5])),
+                                  SigningKey::Parse(ReadFile(argv[3]))));
   } else {
-    Fail("usage: make_update key KEY | trust HEADER KEY... | identity FILE [next] | sign FILE KEY DRIVER VOLUME");
+    Fail(
+        "usage: make_update key KEY | trust HEADER KEY... | identity FILE [next] | sign FILE KEY DRIVER "
+        "VOLUME");
   }
 }

@@ -60,7 +60,8 @@ Signature SigningKey::Sign(ByteSpan message) const {
 
   const br_ec_private_key key = AsKey(secret_);
   Signature signature;
-  if (br_ecdsa_i31_sign_raw(kCurveCode, &br_sha256_vtable, digest, &key, signature.data()) != signature.size())
+  if (br_ecdsa_i31_sign_raw(kCurveCode, &br_sha256_vtable, digest, &key, signature.data()) !=
+      signature.size())
     Fail("the key cannot sign");
   return signature;
 }

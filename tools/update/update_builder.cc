@@ -19,7 +19,10 @@ Bytes EncodeLzma(ByteSpan plain) {
   lzma_options_lzma options;
   lzma_lzma_preset(&options, kPreset);
   Bytes packed(lzma_stream_buffer_bound(plain.size()) + plain.size());
-  lzma_stream stream{.next_in = plain.data(), .avail_in = plain.size(), .next_out = packed.data(), .avail_out = packed.size()};
+  lzma_stream stream{.next_in = plain.data(),
+                     .avail_in = plain.size(),
+                     .next_out = packed.data(),
+                     .avail_out = packed.size()};
   if (lzma_alone_encoder(&stream, &options) != LZMA_OK || lzma_code(&stream, LZMA_FINISH) != LZMA_STREAM_END)
     Fail("liblzma cannot compress");
   packed.resize(stream.total_out);

@@ -10,7 +10,8 @@ namespace {
 
 Result<ByteSpan> UpdateFileIn(ByteSpan capsule, const Guid& wrapper) {
   ByteReader reader(capsule);
-  if (const auto outer = TRY(reader.Peek<CapsuleHeader>()); outer.guid == wrapper) TRY(reader.Skip(outer.header_size));
+  if (const auto outer = TRY(reader.Peek<CapsuleHeader>()); outer.guid == wrapper)
+    TRY(reader.Skip(outer.header_size));
   const auto header = TRY(reader.Peek<CapsuleHeader>());
   if (header.guid != UpdateCapsuleGuid) return Status::kNotFound;
   return reader.Take(header.file_size);  // The signature ends the file, so padding after it must go.

@@ -37,7 +37,8 @@ Result<ByteSpan> CheckSignature(ByteSpan signed_image) {
   const ByteSpan image = signed_image.first(signed_image.size() - sizeof(UpdateTrailer));
   const auto [mark, signature] = *ReadAt<UpdateTrailer>(signed_image, image.size());
   if (mark != UpdateTrailer::kMark ||
-      !IsSignedByOneOf(settings::kTrustedUpdateKeys, signed_image.first(image.size() + sizeof mark), signature))
+      !IsSignedByOneOf(settings::kTrustedUpdateKeys, signed_image.first(image.size() + sizeof mark),
+                       signature))
     return Status::kSecurityViolation;
   return image;
 }

@@ -1,5 +1,5 @@
-// Foyer never writes flash itself. It checks an update's signature, and hands over to the driver that the update
-// brings along.
+// Foyer never writes flash itself. It checks an update's signature, and hands over to the driver that the
+// update brings along.
 #pragma once
 
 #include <string>
@@ -10,8 +10,8 @@
 
 namespace foyer {
 
-// Gives the signed image within the file, with its driver started. Nothing of a file is searched, loaded or run
-// unless a trusted key has signed it; such a file gives kSecurityViolation.
+// Gives the signed image within the file, with its driver started. Nothing of a file is searched, loaded or
+// run unless a trusted key has signed it; such a file gives kSecurityViolation.
 Result<ByteSpan> LoadImageFlashDriver(ByteSpan file);
 
 // Asks that driver whether the image is for this machine. Gives what it then knows of the image.

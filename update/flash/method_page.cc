@@ -53,10 +53,13 @@ PageDef Tile(const Selection& selection, Method method, ImageId icon, uefi::Stri
 
 void ShowUpdateMethodPage() {
   const Selection selection = std::make_shared<Method>(Method::kNone);
-  const PageDef tiles = Group().Sized(kDialogWidth, kTileSize.height).Children({
-      Tile(selection, Method::kStorage, img::kStorageMethod, str::kViaStorage),
-      Tile(selection, Method::kInternet, img::kInternetMethod, str::kViaInternet).At(kDialogWidth - kTileSize.width, 0),
-  });
+  const PageDef tiles = Group()
+                            .Sized(kDialogWidth, kTileSize.height)
+                            .Children({
+                                Tile(selection, Method::kStorage, img::kStorageMethod, str::kViaStorage),
+                                Tile(selection, Method::kInternet, img::kInternetMethod, str::kViaInternet)
+                                    .At(kDialogWidth - kTileSize.width, 0),
+                            });
   ShowPageNode(Dialog({.title = str::kUpdateMethodTitle,
                        .text = str::kSelectUpdateMethod,
                        .body = {tiles},

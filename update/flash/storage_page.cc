@@ -88,7 +88,8 @@ void OnFileListEvent(const DirectoryEntry& entry) {
   ShowImageName({});
 }
 
-PageDef TextLine(TextSource text, int x, int y, int width, int size = theme::kBodySize, Colour colour = theme::kText) {
+PageDef TextLine(TextSource text, int x, int y, int width, int size = theme::kBodySize,
+                 Colour colour = theme::kText) {
   return Label(std::move(text), theme::Line(size, colour)).At(x, y).Sized(width, kLineHeight);
 }
 
@@ -107,13 +108,15 @@ PageDef FirmwareCard(ImageId icon, uefi::StringId title, ShownFirmware StoragePa
     };
     return TextLine(text, kTextX, kTop + number * kLineHeight, kTextWidth);
   };
-  return Card().Sized(kCardSize.width, kCardSize.height).Children({
-      Picture(icon, 28, 28).At(kWideGap, kWideGap),
-      Caption(title, kTextX, kTop, kTextWidth),
-      line(1, str::kModelCaption, &FirmwareIdentity::model),
-      line(2, str::kVersionCaption, &FirmwareIdentity::version),
-      line(3, str::kDateCaption, &FirmwareIdentity::release_date),
-  });
+  return Card()
+      .Sized(kCardSize.width, kCardSize.height)
+      .Children({
+          Picture(icon, 28, 28).At(kWideGap, kWideGap),
+          Caption(title, kTextX, kTop, kTextWidth),
+          line(1, str::kModelCaption, &FirmwareIdentity::model),
+          line(2, str::kVersionCaption, &FirmwareIdentity::version),
+          line(3, str::kDateCaption, &FirmwareIdentity::release_date),
+      });
 }
 
 PageDef InternetButton() {
@@ -126,8 +129,10 @@ PageDef InternetButton() {
 
 std::vector<PageDef> Browser() {
   std::vector<BrowserDrive> drives;
-  for (const ListedVolume& volume : Page().browser.list().volumes) drives.push_back({volume.display_name, volume.name});
-  if (drives.empty()) return {TextLine(str::kNoStorageDevice, kLeft, kBrowserY, kWidth, theme::kBodySize, theme::kMutedText)};
+  for (const ListedVolume& volume : Page().browser.list().volumes)
+    drives.push_back({volume.display_name, volume.name});
+  if (drives.empty())
+    return {TextLine(str::kNoStorageDevice, kLeft, kBrowserY, kWidth, theme::kBodySize, theme::kMutedText)};
   return BrowserPanel({kLeft, kBrowserY}, Page().browser, std::move(drives), OnFileListEvent,
                       {.size = {kWidth, kBrowserHeight},
                        .drives_width = kDriveListWidth,
@@ -142,7 +147,8 @@ std::vector<PageDef> StatusLines() {
   const auto idle = [] { return !Page().progress; };
   return {
       Caption(str::kUpdateHelpTitle, kLeft, kStatusY, kWidth).HiddenWhen(flashing),
-      TextLine(str::kUpdateKeys, kLeft, kStatusY + kLineHeight, kWidth, theme::kCaptionSize).HiddenWhen(flashing),
+      TextLine(str::kUpdateKeys, kLeft, kStatusY + kLineHeight, kWidth, theme::kCaptionSize)
+          .HiddenWhen(flashing),
       TextLine(str::kProcessing, kLeft, kStatusY, kWidth).HiddenWhen(idle),
       PageDef(WidgetTypeId::kProgressBar, theme::ProgressBar())
           .At(kLeft, kStatusY + kLineHeight + kGap)
@@ -154,7 +160,8 @@ std::vector<PageDef> StatusLines() {
 
 PageDef BuildVyFlashStoragePage() {
   std::vector<PageDef> body = {
-      FirmwareCard(img::kRunningFirmware, str::kRunningFirmwareTitle, &StoragePage::running).At(kLeft, kCardsY),
+      FirmwareCard(img::kRunningFirmware, str::kRunningFirmwareTitle, &StoragePage::running)
+          .At(kLeft, kCardsY),
       FirmwareCard(img::kChosenFirmware, str::kChosenFirmwareTitle, &StoragePage::chosen)
           .At(kLeft + kWidth - kCardSize.width, kCardsY),
       Label(str::kStorageDevices, theme::Line(theme::kHeadingSize))

@@ -23,9 +23,9 @@ void OfferUpdate(ByteSpan file, std::u16string_view first_line) {
 
   const FlashUpdateInfo& info = **verified;
   ShowImageInfo(info);
-  const std::u16string details =
-      WideFormat(u"%s%sBIOS information:\n  Model: %a\n  Ver. %a%a\n  Date: %a", first_line,
-                 first_line.empty() ? u"" : u"\n", +info.model, +info.major_version, +info.minor_version, +info.date);
+  const std::u16string details = WideFormat(u"%s%sBIOS information:\n  Model: %a\n  Ver. %a%a\n  Date: %a",
+                                            first_line, first_line.empty() ? u"" : u"\n", +info.model,
+                                            +info.major_version, +info.minor_version, +info.date);
   if (ShowMessageBox(str::kReallyUpdate, details, MessageBoxType::kYesNo) != kFirstButton) return;
 
   ReturnToMainPage();

@@ -5,8 +5,8 @@
 
 namespace foyer {
 
-// Asks, and goes back to the page that the utility was opened from. Where the machine started into the utility
-// there is none, and it resets.
+// Asks, and goes back to the page that the utility was opened from. Where the machine started into the
+// utility there is none, and it resets.
 void ConfirmLeaveVyFlash();
 
 }  // namespace foyer
