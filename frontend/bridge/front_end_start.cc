@@ -13,6 +13,7 @@
 #include "frontend/bridge/page_switching.h"
 #include "frontend/features/board_info.h"
 #include "frontend/features/change_log.h"
+#include "frontend/features/favourites.h"
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/advanced_navigation.h"
 #include "platform/support/text.h"
@@ -57,8 +58,8 @@ bool StartSetupFrontEnd() {
   if (!AdvancedRoot()) {
     if (Failed(PrepareEngine())) return false;
     InitBoardInfo();
+    LoadFavourites();
     BuildAdvancedPages();
-    // TODO(favourites): load the list, or the default one unless "CheckFavDelAll" is set.
   }
   const std::optional<PageIndex> first = FirstPage();
   if (!first) return false;

@@ -4,6 +4,7 @@
 #include "frontend/dialogs/confirm_actions.h"
 #include "frontend/features/screen_capture.h"
 #include "frontend/pages/advanced_mode.h"
+#include "frontend/pages/favourites_page.h"
 
 namespace foyer {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using enum uefi::ScanCode;
 
 constexpr FunctionKey kFunctionKeys[] = {
-    {{kF3}, [] {}},  // TODO(favourites): OnFavouritesKey
+    {{kF3}, OnFavouritesKey},
     {{kF7}, OnToggleModeKey},
     {{kF8}, [] {}},  // TODO(easy mode): OnVyBootMenuKey
     {{kF12}, OnScreenCaptureKey},

@@ -3,6 +3,7 @@
 #include "frontend/dialogs/confirm_actions.h"
 #include "frontend/dialogs/dialog_frame.h"
 #include "frontend/features/change_log.h"
+#include "frontend/features/favourites.h"
 #include "strings/dialogs.h"
 #include "strings/text_boxes.h"
 
@@ -19,7 +20,7 @@ PageDef ChangeList(std::vector<std::u16string> lines) {
 void SaveAndResetAction(const std::vector<std::u16string>& changes) {
   SaveAndQuit(AfterSave::kReset, [&changes] {
     StoreChangeLog(changes);
-    // TODO(favourites): store "MyFav".
+    StoreFavourites();
   });
 }
 

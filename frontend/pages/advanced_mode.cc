@@ -8,6 +8,7 @@
 #include "frontend/dialogs/confirm_actions.h"
 #include "frontend/pages/advanced_navigation.h"
 #include "frontend/pages/advanced_pages.h"
+#include "frontend/pages/favourites_page.h"
 #include "frontend/pages/monitor_panel.h"
 #include "frontend/pages/page_frame.h"
 #include "images/setup.h"
@@ -96,8 +97,7 @@ PageDef BuildAdvancedSkeleton(AdvancedMode& mode) {
                  .header_buttons =
                      {
                          LanguageButton(),
-                         // TODO(favourites): OnFavouritesKey
-                         HeaderButton(img::kFavouritesIcon, str::kFavouritesButton, [] {})
+                         HeaderButton(img::kFavouritesIcon, str::kFavouritesButton, OnFavouritesKey)
                              .Hint(str::kFavouritesHint),
                          // TODO(monitor): open the fan page
                          HeaderButton(img::kFanControlIcon, str::kFanControlButton, [] {}),

@@ -6,6 +6,7 @@
 #include "engine/core/front_end.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/bridge/per_entry.h"
+#include "frontend/features/favourites.h"
 #include "frontend/pages/advanced_mode.h"
 #include "toolkit/containers/page_container.h"
 
@@ -17,8 +18,10 @@ struct PageTree {
 };
 
 std::vector<ShownControl> ControlsOf(const SetupPageRecord& page) {
-  // TODO(favourites): the page of BoardForm::kFavourites shows the controls of the favourites instead.
-  return ListShownControls(page);
+  if (!IsBoardForm(page, BoardForm::kFavourites)) return ListShownControls(page);
+  std::vector<ShownControl> favourites;
+  for (const SharedControl& control : FavouriteControls()) favourites.push_back({control});
+  return favourites;
 }
 
 AdvancedPage BuildEmptyPage(PageIndex index) {

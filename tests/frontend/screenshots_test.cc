@@ -63,6 +63,14 @@ TEST_P(Screenshots, Dialogs) {
   }
 }
 
+TEST_P(Screenshots, Favourites) {
+  machine.EnterSetup();
+  machine.Press(Key::kF3);
+  for (const Key key : {Key::kLeft, Key::kDown, Key::kDown, Key::kEnter, Key::kDown, Key::kDown, Key::kRight})
+    machine.Press(key);
+  Take("favourites");
+}
+
 TEST_P(Screenshots, PostBootMenu) {
   machine.PowerOn();
   machine.Press(Key::kF8);
