@@ -25,17 +25,6 @@ bool IsPlatformMenu(uint16_t number) {
   return option && option->hidden() && option->path.Back<uefi::FirmwareFileNode>();
 }
 
-bool HoldsLoader(Handle volume) {
-  auto* file_system = HandleProtocol<uefi::SimpleFileSystemProtocol>(volume);
-  uefi::FileProtocol* root = nullptr;
-  if (Failed(file_system->OpenVolume(file_system, &root))) return false;
-  uefi::FileProtocol* loader = nullptr;
-  const bool found = Succeeded(root->Open(root, &loader, kRemovableMediaFile, uefi::kFileModeRead, 0));
-  if (found) loader->Close(loader);
-  root->Close(root);
-  return found;
-}
-
 // A partition of a fixed disk is named by its signature, so that the option survives a move to another port.
 LoadOption OptionFor(Handle volume) {
   const DevicePath path = DevicePathOf(volume);
@@ -90,7 +79,7 @@ void RemovePlatformMenuOption() {
 void CreateBootOptions() {
   const std::vector<NumberedVariable> existing = FindNumberedVariables(u"Boot");
   for (const Handle volume : LocateHandles(uefi::SimpleFileSystemProtocol::kGuid)) {
-    if (!HoldsLoader(volume)) continue;
+    if (!VolumeHoldsFile(volume, kRemovableMediaFile)) continue;
     const LoadOption wanted = OptionFor(volume);
     const auto names_volume = [&](const NumberedVariable& variable) {
       const Result<LoadOption> option = ReadOption(variable.number);

@@ -28,7 +28,7 @@ constexpr uint8_t kDefaultsImage[] = {
 
 // The forms count the drivers from a variable, and setup reads that from its cache.
 void CountHealthDrivers() {
-  const uint16_t count = LocateHandles(uefi::kDriverHealthProtocolGuid).size();
+  const uint16_t count = LocateHandles(uefi::DriverHealthProtocol::kGuid).size();
   WriteVariable(kHealthDriverCountVariable, uefi::kVariableBootService, AsBytes(count));
   if (auto* setup = LocateProtocol<SetupInterfaceProtocol>())
     setup->WriteVariable(kHealthDriverCountIndex, &count, sizeof count);

@@ -12,21 +12,13 @@
 #include "platform/uefi/disk_io.h"
 #include "platform/uefi/file_system.h"
 #include "platform/uefi/usb_io.h"
+#include "engine/boot/driver_health.h"
 
 namespace foyer {
 namespace {
 
-Result<Handle> LoadImage(const DevicePath& path) {
-  Handle image = nullptr;
-  const Status status = Boot().LoadImage(true, EngineImageHandle, path.get(), nullptr, 0, &image);
-  // An image that may not be started is loaded all the same.
-  if (status == Status::kSecurityViolation && image) Boot().UnloadImage(image);
-  TRY(status);
-  return image;
-}
-
 Result<Handle> LoadImageOrExplain(const DevicePath& path) {
-  const Result<Handle> image = LoadImage(path);
+  const Result<Handle> image = LoadImageAt(path);
   ShowSecureBootViolationBox(image.status());
   return image;
 }
@@ -58,15 +50,9 @@ bool UsbDeviceMatches(uefi::UsbIoProtocol& usb, const DevicePathNode& node) {
 
 // The disk itself or a partition of it: whoever uses the disk's Disk I/O.
 Handle FindBootableVolumeOn(Handle disk) {
-  PoolPtr<uefi::OpenProtocolInformationEntry> users;
-  size_t count = 0;
-  if (Failed(
-          Boot().OpenProtocolInformation(disk, &uefi::DiskIoProtocol::kGuid, std::out_ptr(users), &count))) {
-    return nullptr;
-  }
-  for (const uefi::OpenProtocolInformationEntry& user : std::span(users.get(), count)) {
+  for (const uefi::OpenProtocolInformationEntry& user : OpenersOf(disk, uefi::DiskIoProtocol::kGuid)) {
     if (!HasProtocol(user.controller, uefi::SimpleFileSystemProtocol::kGuid)) continue;
-    if (const Result<Handle> trial = LoadImage(BuildFileDevicePath(user.controller, kRemovableMediaFile))) {
+    if (const Result<Handle> trial = LoadImageAt(BuildFileDevicePath(user.controller, kRemovableMediaFile))) {
       Boot().UnloadImage(*trial);
       return user.controller;
     }
@@ -102,6 +88,15 @@ void TouchMedium(Handle volume) {
 
 }  // namespace
 
+Result<Handle> LoadImageAt(const DevicePath& path) {
+  Handle image = nullptr;
+  const Status status = Boot().LoadImage(true, EngineImageHandle, path.get(), nullptr, 0, &image);
+  // An image that may not be started is loaded all the same.
+  if (status == Status::kSecurityViolation && image) Boot().UnloadImage(image);
+  TRY(status);
+  return image;
+}
+
 std::optional<DevicePath> ExpandHardDriveDevicePath(const DevicePath& short_form) {
   const auto wanted = short_form.Front<uefi::HardDriveNode>();
   if (!wanted) return std::nullopt;
@@ -122,7 +117,9 @@ std::optional<DevicePath> ExpandHardDriveDevicePath(const DevicePath& short_form
 Result<Handle> LoadBootImage(const DevicePath& option_path) {
   const DevicePath path = ExpandHardDriveDevicePath(option_path).value_or(option_path);
   if (const Result<Handle> image = LoadImageOrExplain(path)) return image;
-  // TODO(security): run the driver-health check of the path's controller; when it succeeds, try once more
+  if (Succeeded(CheckBootDeviceHealth(path))) {
+    if (const Result<Handle> image = LoadImageOrExplain(path)) return image;
+  }
 
   const Handle volume = FindDefaultBootVolume(path);
   if (!volume) return Status::kNotFound;

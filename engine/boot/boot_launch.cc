@@ -18,6 +18,8 @@
 #include "platform/uefi/firmware_volume.h"
 #include "platform/uefi/loaded_image.h"
 #include "platform/uefi/text_output.h"
+#include "engine/boot/bbs_priorities.h"
+#include "engine/security/drive_unlock.h"
 
 namespace foyer {
 namespace {
@@ -102,17 +104,6 @@ void ReportFailed(uint32_t code, ReportFailure report) {
   if (report == ReportFailure::kYes) ReportStatus(uefi::kErrorCode | uefi::kErrorMajor, code);
 }
 
-// Whatever the image left on the console, the boot flow can print on it again.
-void RecoverConsole() {
-  ForgetConsoleContents();
-  if (auto* console = System().con_out) {
-    console->EnableCursor(console, false);
-    console->SetAttribute(console, attribute::kWhite);
-    console->ClearScreen(console);
-  }
-  MarkAllRowsDirty();
-}
-
 Status StartBootImage(Handle image, MutableByteSpan optional_data) {
   if (auto* console = System().con_out) console->EnableCursor(console, false);
   if (auto* loaded = HandleProtocol<uefi::LoadedImageProtocol>(image)) {
@@ -138,7 +129,8 @@ Status BootUefiImage(const DevicePath& path, MutableByteSpan optional_data, Repo
   const Status status = StartBootImage(*image, optional_data);
   if (Failed(status)) {
     ReportFailed(kStartFailedCode, report);
-    RecoverConsole();
+    BlankConsole();
+    MarkAllRowsDirty();
   } else {
     BgrtClearDisplayed();
   }
@@ -173,7 +165,7 @@ Status LaunchBootOption(const DevicePath& path, MutableByteSpan optional_data, R
   const PostPhase previous_state = std::exchange(PostState, PostPhase::kBooting);
   TRY(Event::OnGroup(uefi::kReadyToBootGroupGuid, [] {})).Signal();
   ReportStatus(uefi::kProgressCode, kBootAttemptCode);
-  // TODO(security): call UnlockHddSecurityDrives
+  UnlockHddSecurityDrives();
   if (CurrentBootFlow == BootFlowCode::kFastBoot) return HandOverToPeer(path);
 
   TextColumns = kMaxTextColumns;
@@ -185,10 +177,10 @@ Status LaunchBootOption(const DevicePath& path, MutableByteSpan optional_data, R
   return status;
 }
 
-Status BootByOptionNumber(uint16_t number, [[maybe_unused]] std::span<const uint16_t> order) {
+Status BootByOptionNumber(uint16_t number, std::span<const uint16_t> order) {
   const BootOptionRecord* option = FindBootOption(number);
   if (!option) return Status::kNotFound;
-  // TODO(security): call SetBbsPrioritiesForBoot(option, order) unless CurrentBootFlow is kFastBoot
+  if (CurrentBootFlow != BootFlowCode::kFastBoot) SetBbsPrioritiesForBoot(*option, order);
   return LaunchAsBootCurrent(*option);
 }
 
@@ -197,7 +189,7 @@ Status BootByListPosition(size_t position, BootListOrder order) {
   if (BootOptions().size() == 0) return Status::kNotFound;
   const std::optional<BootListEntry> entry = FindBootListEntry(position, order);
   if (!entry) return Status::kOutOfResources;
-  // TODO(security): for a legacy option call BootBbsDeviceFirst; its failure gives kUnsupported
+  if (entry->option->legacy() && Failed(BootBbsDeviceFirst(*entry->option, entry->device))) return Status::kUnsupported;
   return LaunchAsBootCurrent(*entry->option, &BootByPositionSignalGuid);
 }
 

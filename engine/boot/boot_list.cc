@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/variable_storage.h"
+#include "engine/boot/legacy_order.h"
 
 namespace foyer {
 namespace {
@@ -59,7 +60,7 @@ bool IsBootEntryDisabled(size_t position, BootListOrder order, DisabledTest test
   if (!cached && order == BootListOrder::kCachedOrder) return true;
   const std::optional<BootListEntry> entry = FindBootListEntry(position, order);
   if (!entry) return false;
-  // TODO(security): call IsLegacyDeviceDisabled for a legacy option
+  if (entry->option->legacy() && IsLegacyDeviceDisabled(*entry->option, entry->device, test)) return true;
   if (test == DisabledTest::kStored) return !entry->option->active();
   return !cached || !std::ranges::contains(*cached, entry->option->number);
 }

@@ -10,6 +10,7 @@
 #include "platform/setup/boot_variables.h"
 #include "platform/support/disks.h"
 #include "platform/support/text.h"
+#include "engine/boot/legacy_order.h"
 
 namespace foyer {
 namespace {
@@ -68,7 +69,7 @@ void WriteCount(const VariableName& variable, uint16_t count) {
 
 void NormalizeBootOrder() {
   WriteNormalOrder(BootOptions());
-  // TODO(security): call RebuildLegacyDevOrder
+  RebuildLegacyDevOrder();
   RefreshVarCacheEntry(VariableIndex::kBootOrder);
   RefreshVarCacheEntry(VariableIndex::kLegacyDevOrder);
   WriteCount(kBootManagerVariable, BootOptions().size());
@@ -91,15 +92,10 @@ BootOptionRecord* OptionTable::Find(uint16_t number) {
 std::vector<uint16_t> OptionTable::StoredOrder() const { return ReadOptionOrder(OrderVariable(kind_)); }
 
 void OptionTable::SinkHiddenOptions(std::span<uint16_t> order) {
-  const auto is_hidden = [this](uint16_t number) {
+  SinkBySwapping(order, [this](uint16_t number) {
     const BootOptionRecord* option = Find(number);
     return option && option->hidden();
-  };
-  for (auto place = order.begin(); place != order.end(); ++place) {
-    const auto visible = std::find_if_not(place, order.end(), is_hidden);
-    if (visible == order.end()) return;
-    std::iter_swap(place, visible);
-  }
+  });
 }
 
 void OptionTable::Clear() { *this = OptionTable(kind_); }
@@ -159,8 +155,7 @@ void EnumerateBootOptions() {
 }
 
 std::u16string GetBootOptionDisplayName(const BootOptionRecord& option) {
-  // TODO(security): call GetLegacyDisplayName for a legacy option
-  return option.description;
+  return option.legacy() ? GetLegacyDisplayName(option).value_or(option.description) : option.description;
 }
 
 }  // namespace foyer

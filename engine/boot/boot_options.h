@@ -1,6 +1,7 @@
 // The Boot#### and Driver#### options, as loaded when the boot flow starts.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ struct BootOptionRecord : LoadOption {
   size_t group_offset = 0;
   std::vector<BbsDeviceName> devices = {};
 };
+
+// Moves the entries that `sinks` picks behind the others, which keep their order.
+void SinkBySwapping(std::span<uint16_t> order, auto sinks) {
+  for (auto place = order.begin(); place != order.end(); ++place) {
+    const auto staying = std::find_if_not(place, order.end(), sinks);
+    if (staying == order.end()) return;
+    std::iter_swap(place, staying);
+  }
+}
 
 // Pointers to records last until the next enumeration or deletion.
 class OptionTable {

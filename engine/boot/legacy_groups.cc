@@ -60,6 +60,11 @@ void SelectLegacyGroup(size_t number) {
   }
 }
 
+bool ReselectLegacyGroup() {
+  if (!CurrentLegacyGroup()) current_group = 0;
+  return CurrentLegacyGroup();
+}
+
 void PublishLegacyGroupSize() {
   if (const BootOptionRecord* group = CurrentLegacyGroup()) {
     VarCacheWrite(VariableIndex::kLegacyGroupDeviceCount, 0, AsBytes<uint16_t>(group->devices.size()));

@@ -45,6 +45,9 @@ BootOptionRecord* CurrentLegacyGroup();
 // Counts the legacy options that are not hidden. Changes nothing when there is no such option.
 void SelectLegacyGroup(size_t number);
 
+// Falls back to option 0 when no group is current. False when there is no such option either.
+bool ReselectLegacyGroup();
+
 // Tells the forms how many devices the current group has.
 void PublishLegacyGroupSize();
 

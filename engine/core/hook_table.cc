@@ -13,6 +13,11 @@
 #include "engine/post/post_keys.h"
 #include "engine/post/text_colours.h"
 #include "engine/textui/password_encoder.h"
+#include "engine/security/drive_unlock.h"
+#include "engine/hooks/boot_hooks.h"
+#include "engine/hooks/legacy_region.h"
+#include "engine/hooks/secure_boot_status.h"
+#include "engine/hooks/setup_hooks.h"
 
 namespace foyer {
 namespace {
@@ -33,10 +38,9 @@ constexpr auto HookPostLogoHidden = PlainHook().Listing();
 
 constexpr auto HookConsoleReady = PlainHook().Listing();
 
-// TODO(security): list ArmHddSecurityNotify second
-constexpr auto HookCheckBootPassword = Hook<bool()>(CheckBootPassword).Listing(BootPasswordGate);
+constexpr auto HookCheckBootPassword = Hook<bool()>(CheckBootPassword).Listing(BootPasswordGate, ArmHddSecurityNotify);
 
-constexpr auto HookPollPostKeys = PlainHook(PollPostKeys).Listing(PollPostKeys);
+constexpr auto HookPollPostKeys = PlainHook(PollPostKeys).Listing(PollPostKeys, CallKeyPollPeer);
 
 constexpr auto HookBootFlowStart = PlainHook().Listing();
 
@@ -52,22 +56,21 @@ constexpr auto HookBootMenuChoice = PlainHook(BootMenuSelection).Listing(MarkBbs
 
 constexpr auto HookBeforeListBoot = PlainHook().Listing();
 
-constexpr auto HookBeforeLegacyBoot = PlainHook().Listing(SetNativeGopMode);
+constexpr auto HookBeforeLegacyBoot = PlainHook().Listing(SetNativeGopMode, ClearMemoryBeforeLegacyBoot);
 
-constexpr auto HookAfterLegacyBoot = PlainHook().Listing();
+constexpr auto HookAfterLegacyBoot = PlainHook().Listing(DeleteLastBoot, RetryLegacyGroupDevices);
 
-constexpr auto HookBeforeEfiBoot = PlainHook().Listing(SetNativeGopMode);
+constexpr auto HookBeforeEfiBoot = PlainHook().Listing(SetNativeGopMode, PrepareAcpiOnBoot, CallBootPeerBefore, LaunchFixedDiskBootManager);
 
-constexpr auto HookAfterEfiBoot = PlainHook().Listing();
+constexpr auto HookAfterEfiBoot = PlainHook().Listing(CallBootPeerAfter);
 
 // Setup
 
-constexpr auto HookEnterSetup =
-    PlainHook(CheckSetupPassword).Listing(CheckSetupPassword, RenameHardDriveBootOptions);
+constexpr auto HookEnterSetup = PlainHook(CheckSetupPassword).Listing(CheckSetupPassword, RenameHardDriveBootOptions, CallSetupEntryPeer);
 
-constexpr auto HookAdjustPageTree = PlainHook().Listing();
+constexpr auto HookAdjustPageTree = PlainHook(AdjustPageTree).Listing(AdjustPageTree);
 
-constexpr auto HookSetupDataReady = PlainHook().Listing(InstallSetupInterface);
+constexpr auto HookSetupDataReady = PlainHook().Listing(SetCsmVideoFlags, InstallSetupInterface);
 
 constexpr auto HookVariableWritten = PlainHook().Listing();
 
@@ -76,15 +79,15 @@ constexpr auto HookAfterDefaultSetsLoaded = PlainHook().Listing();
 constexpr auto HookLoadDefaultsRequest =
     Hook<void(VarCache*, const MessageBoxRecord*)>(DoLoadDefaults).Listing(DoLoadDefaults);
 
-constexpr auto HookAfterLoadDefaults = PlainHook().Listing();
+constexpr auto HookAfterLoadDefaults = PlainHook().Listing(SyncSecureBootVariables, RefreshTpmPage);
 
-constexpr auto HookAfterLoadPrevious = PlainHook().Listing();
+constexpr auto HookAfterLoadPrevious = PlainHook().Listing(SyncSecureBootVariables);
 
 constexpr auto HookAfterSnapshotRestore = PlainHook().Listing();
 
-constexpr auto HookAfterSave = PlainHook().Listing();
+constexpr auto HookAfterSave = PlainHook().Listing(IncrementUpdateCount);
 
-constexpr auto HookBeforeSetupReset = PlainHook().Listing(ClearCmos84Bit1);
+constexpr auto HookBeforeSetupReset = PlainHook().Listing(ClearCmos84Bit1, AtaDisableSettingsPreservation);
 
 // Input and look
 

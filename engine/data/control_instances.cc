@@ -13,6 +13,8 @@
 #include "engine/forms/special_controls.h"
 #include "platform/support/wide_format.h"
 #include "strings/advanced.h"
+#include "engine/boot/driver_health.h"
+#include "engine/security/drive_security_page.h"
 
 namespace foyer {
 namespace {
@@ -94,14 +96,17 @@ void FillDynamicText(ShownControl& shown, SpecialActionKind kind, size_t number)
       shown.prompt = LegacyGroupName(number);
       break;
     case SpecialActionKind::kDrives:
-      // TODO(security): RefreshHddStatusVariable and GetHddSecurityStatus; the prompt is the drive's name.
+      shown.prompt = RefreshHddStatusVariable(number);
+      SelectHddSecurityDrive(number);
       break;
     case SpecialActionKind::kDriverPages:
       LinkDriverPage(shown, number);
       break;
     case SpecialActionKind::kHealthDrivers:
+      shown.prompt = DriverHealthDriverName(number);
+      break;
     case SpecialActionKind::kHealthControllers:
-      // TODO(security): the prompt is DriverHealthDriverName(number) or DriverHealthControllerName(number).
+      shown.prompt = DriverHealthControllerName(number);
       break;
     default:
       break;

@@ -17,6 +17,7 @@
 #include "engine/textui/default_boxes.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/protocol.h"
+#include "engine/boot/legacy_order.h"
 
 namespace foyer {
 namespace {
@@ -108,7 +109,7 @@ void LoadControlDefault(const SetupControlRecord& control, const VarCache& defau
   if (index == kBootOrder || index == kDriverOrder) {
     LiveCache->Assign(index, defaults.Value(index));
   } else if (index == kLegacyDevOrder) {
-    // TODO(security): call BuildLegacyOrderFromDefaults with defaults.Value(index)
+    BuildLegacyOrderFromDefaults((*LiveCache)[index], defaults.Value(index));
   } else {
     VarCacheCopy(*value, *LiveCache, index, control.var_offset);
   }

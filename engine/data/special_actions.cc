@@ -10,6 +10,8 @@
 #include "engine/textui/text_screen.h"
 #include "platform/support/text.h"
 #include "platform/uefi/text_output.h"
+#include "engine/boot/driver_health.h"
+#include "engine/security/drive_security_page.h"
 
 namespace foyer {
 namespace {
@@ -46,8 +48,15 @@ void SelectSpecialTarget(SetupControlRecord& control, SpecialActionKind kind, ui
       SelectLegacyGroup(parameter);
       PublishLegacyGroupSize();
       break;
-    // TODO(security): for kDrives call GetHddSecurityStatus into the cached "IDESecDev", for kHealthDrivers
-    // RebuildDriverHealthList, and for kHealthControllers DriverHealthAction
+    case SpecialActionKind::kDrives:
+      SelectHddSecurityDrive(parameter);
+      break;
+    case SpecialActionKind::kHealthDrivers:
+      RebuildDriverHealthList(parameter);
+      break;
+    case SpecialActionKind::kHealthControllers:
+      DriverHealthAction(control, parameter);
+      break;
     default:
       break;
   }

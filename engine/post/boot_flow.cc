@@ -23,6 +23,7 @@
 #include "platform/support/wait.h"
 #include "platform/uefi/text_output.h"
 #include "strings/boot.h"
+#include "engine/boot/legacy_order.h"
 
 namespace foyer {
 namespace {
@@ -196,6 +197,11 @@ class BootLoop {
     return option && option->active();
   }
 
+  static bool IsWorthTrying(uint16_t number) {
+    const BootOptionRecord* option = FindBootOption(number);
+    return IsActive(number) && (!option->legacy() || HasBootableLegacyDevice(*option));
+  }
+
   Next TryBooting() {
     if (ReadVariableCached(VariableIndex::kPasswords).value_or({}).size() < SetupPasswordData::kStoredSize) {
       EngineCleanup(ReloadSetupData());
@@ -227,9 +233,7 @@ class BootLoop {
   Next TryOrder(std::span<const uint16_t> order) {
     while (true) {
       for (size_t place = 0; place < order.size(); ++place) {
-        if (!IsActive(order[place])) continue;
-        // TODO(security): skip a legacy option whose group in the cached LegacyDevOrder is malformed or
-        // disabled
+        if (!IsWorthTrying(order[place])) continue;
         status_ = BootByOptionNumber(order[place], order.subspan(place));
         if (std::exchange(attempted_, true)) continue;
         SignalProtocolGuid(FirstBootAttemptDoneGuid);

@@ -77,18 +77,10 @@ void InitConsole() {
   RunConsoleReadyHook();
 }
 
-// A prompt takes the screen, so the POST screen is put back after it.
-void AskForBootPasswords() {
-  Result<BltImage> logo = graphics.arrived && QuietBootMode ? SaveGopScreen() : Status::kUnsupported;
-  if (!RunCheckBootPasswordHook()) return;
-  if (logo) RestoreGopScreen(*logo);
-  ShowTextScreenUnlessQuiet();
-}
-
 void StartPostKeyPolling() {
   PostPollingStarted = true;
   LoadBootHotKeys();
-  AskForBootPasswords();
+  PromptOverPostScreen(RunCheckBootPasswordHook);
   if (PostKeyTimer) return;
   PostKeyTimer = Event::OnSignal(RunPollPostKeysHook).value_or({});
   if (PostKeyTimer && Succeeded(PostKeyTimer.SetPeriodic(kKeyPollPeriod))) PostKeyTimer.Signal();
@@ -128,6 +120,13 @@ void EnsureConsole() {
   const bool was_set_up = ConsoleControlInterface;
   if (!was_set_up) InitConsole();
   if (!PostPollingStarted && (!was_set_up || System().con_in)) StartPostKeyPolling();
+}
+
+void PromptOverPostScreen(const std::function<bool()>& prompt) {
+  Result<BltImage> logo = graphics.arrived && QuietBootMode ? SaveGopScreen() : Status::kUnsupported;
+  if (!prompt()) return;
+  if (logo) RestoreGopScreen(*logo);
+  ShowTextScreenUnlessQuiet();
 }
 
 void StopPostKeyTimer() { PostKeyTimer.Close(); }

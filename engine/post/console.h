@@ -1,6 +1,8 @@
 // Brings the POST screen up as the console's protocols arrive.
 #pragma once
 
+#include <functional>
+
 #include "platform/protocols/console_control.h"
 #include "platform/support/result.h"
 
@@ -14,6 +16,9 @@ Status RegisterConsoleNotifications();
 
 // Runs InitConsole and StartPostKeyPolling where the notifications have not done so.
 void EnsureConsole();
+
+// Puts the logo or the text screen back when `prompt` gives true, for having taken the screen.
+void PromptOverPostScreen(const std::function<bool()>& prompt);
 
 void StopPostKeyTimer();
 

@@ -17,6 +17,7 @@
 #include "platform/support/protocol.h"
 #include "platform/support/wait.h"
 #include "strings/post.h"
+#include "engine/security/drive_unlock.h"
 
 namespace foyer {
 namespace {
@@ -81,7 +82,7 @@ Status EFIAPI GluePollPostKeys(bool* setup_requested, BootFlowCode* code) {
 void EFIAPI GlueStopPostTimer() { StopPostKeyTimer(); }
 
 void EFIAPI GlueUnlockDrives() {
-  // TODO(security): call UnlockHddSecurityDrives
+  UnlockHddSecurityDrives();
 }
 
 PostGlueProtocol glue{GluePollPostKeys, GlueStopPostTimer, GlueUnlockDrives};

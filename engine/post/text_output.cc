@@ -148,6 +148,15 @@ void ShowTextCursor(int column, int row, TextAttribute colours) {
   console->EnableCursor(console, true);
 }
 
+void BlankConsole() {
+  ForgetConsoleContents();
+  Console* console = System().con_out;
+  if (!console) return;
+  console->EnableCursor(console, false);
+  console->SetAttribute(console, attribute::kWhite);
+  console->ClearScreen(console);
+}
+
 void ClearGraphicsScreen() {
   if (!EngineGraphicsOutput) return;
   const uefi::GraphicsModeInfo& mode = *EngineGraphicsOutput->mode->info;

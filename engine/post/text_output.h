@@ -34,6 +34,9 @@ void AdoptConsoleTextSize();
 // Shows the console's cursor in a cell, in the given colours.
 void ShowTextCursor(int column, int row, TextAttribute colours);
 
+// Clears the console, whatever others left on it, and hides its cursor. The live buffer stays.
+void BlankConsole();
+
 // Fills the graphics screen, if there is one, with black.
 void ClearGraphicsScreen();
 

@@ -15,6 +15,7 @@
 #include "frontend/features/performance_profile.h"
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/start_page.h"
+#include "engine/security/drive_security_page.h"
 
 namespace foyer {
 namespace {
@@ -50,7 +51,7 @@ void ClearPassword(const SetupControlRecord& control) {
   SnapshotNewValue(control, zeros);
   SnapshotOldValue(&control);
   WriteControlValue(control, zeros);
-  // TODO(security): RefreshHddSecurityPage.
+  RefreshHddSecurityPage();
   if (control.flags.interactive) CallControlCallback(control, ControlEvent::kChanging);
   ReturnWithNewValues();
 }

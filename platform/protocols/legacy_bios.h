@@ -7,6 +7,10 @@ namespace foyer {
 
 // A device that the legacy BIOS can boot.
 struct [[gnu::packed]] BbsEntry {
+  // Priorities count up from 0. The values from kDoNotBoot on are no priorities.
+  static constexpr uint16_t kDoNotBoot = 0xFFFC;
+  static constexpr uint16_t kUnassigned = 0xFFFE;
+
   uint16_t boot_priority;
   uint32_t bus;
   uint32_t device;

@@ -1,6 +1,5 @@
 #include "platform/support/controller_name.h"
 
-#include "platform/support/pool.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/component_name.h"
 #include "platform/uefi/disk_io.h"
@@ -23,11 +22,7 @@ std::optional<std::u16string> AskDriver(Handle driver, Handle controller, Handle
 }
 
 std::optional<std::u16string> AskDriversOf(const Guid& protocol, Handle controller, Handle child) {
-  PoolPtr<uefi::OpenProtocolInformationEntry> entries;
-  size_t count = 0;
-  if (Failed(Boot().OpenProtocolInformation(controller, &protocol, std::out_ptr(entries), &count)))
-    return std::nullopt;
-  for (const auto& entry : std::span(entries.get(), count)) {
+  for (const auto& entry : OpenersOf(controller, protocol)) {
     const bool manages = child
                              ? (entry.attributes & uefi::kOpenByChildController) && entry.controller == child
                              : (entry.attributes & uefi::kOpenByDriver) != 0;
@@ -40,13 +35,10 @@ std::optional<std::u16string> AskDriversOf(const Guid& protocol, Handle controll
 }  // namespace
 
 std::optional<std::u16string> GetControllerName(Handle controller, Handle child) {
-  PoolPtr<const Guid*> protocols;
-  size_t count = 0;
-  if (Failed(Boot().ProtocolsPerHandle(controller, std::out_ptr(protocols), &count))) return std::nullopt;
-  for (const Guid* protocol : std::span(protocols.get(), count)) {
+  for (const Guid& protocol : ProtocolsOn(controller)) {
     // Its users are file systems, which name the volume rather than the device.
-    if (*protocol == uefi::DiskIoProtocol::kGuid) continue;
-    if (auto name = AskDriversOf(*protocol, controller, child)) return name;
+    if (protocol == uefi::DiskIoProtocol::kGuid) continue;
+    if (auto name = AskDriversOf(protocol, controller, child)) return name;
   }
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
 #include "platform/uefi/block_io.h"
+#include "platform/uefi/file_system.h"
 
 namespace foyer {
 namespace {
@@ -61,6 +62,17 @@ std::u16string GetDiskModelName(Handle handle) {
   const std::u16string name =
       GetControllerName(disk).or_else([disk] { return NameAsChild(disk); }).value_or(u"");
   return std::u16string(WithoutTrailingBlanks(name.substr(0, kLongestName)));
+}
+
+bool VolumeHoldsFile(Handle volume, const char16_t* path) {
+  auto* file_system = HandleProtocol<uefi::SimpleFileSystemProtocol>(volume);
+  uefi::FileProtocol* root = nullptr;
+  if (!file_system || Failed(file_system->OpenVolume(file_system, &root))) return false;
+  uefi::FileProtocol* file = nullptr;
+  const bool found = Succeeded(root->Open(root, &file, path, uefi::kFileModeRead, 0));
+  if (found) file->Close(file);
+  root->Close(root);
+  return found;
 }
 
 }  // namespace foyer

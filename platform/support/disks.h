@@ -20,4 +20,6 @@ Handle GetWholeDiskHandle(Handle handle);
 // Empty when no driver names it.
 std::u16string GetDiskModelName(Handle handle);
 
+bool VolumeHoldsFile(Handle volume, const char16_t* path);
+
 }  // namespace foyer

@@ -25,6 +25,22 @@ std::vector<Handle> LocateHandles(const Guid& protocol) {
 
 std::vector<Handle> AllHandles() { return Search(uefi::LocateSearchType::kAllHandles, nullptr); }
 
+std::vector<Guid> ProtocolsOn(Handle handle) {
+  PoolPtr<const Guid*> found;
+  size_t count = 0;
+  if (Failed(Boot().ProtocolsPerHandle(handle, std::out_ptr(found), &count))) return {};
+  std::vector<Guid> protocols;
+  for (const Guid* protocol : std::span(found.get(), count)) protocols.push_back(*protocol);
+  return protocols;
+}
+
+std::vector<uefi::OpenProtocolInformationEntry> OpenersOf(Handle handle, const Guid& protocol) {
+  PoolPtr<uefi::OpenProtocolInformationEntry> entries;
+  size_t count = 0;
+  if (Failed(Boot().OpenProtocolInformation(handle, &protocol, std::out_ptr(entries), &count))) return {};
+  return {entries.get(), entries.get() + count};
+}
+
 Status InstallProtocol(Handle& handle, const Guid& guid, void* interface) {
   return Boot().InstallProtocolInterface(&handle, &guid, uefi::InterfaceType::kNative, interface);
 }

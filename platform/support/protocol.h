@@ -27,6 +27,8 @@ bool HasProtocol(Handle handle, const Guid& guid);
 
 std::vector<Handle> LocateHandles(const Guid& protocol);
 std::vector<Handle> AllHandles();
+std::vector<Guid> ProtocolsOn(Handle handle);
+std::vector<uefi::OpenProtocolInformationEntry> OpenersOf(Handle handle, const Guid& protocol);
 
 // Installs on `handle`, or on a new handle, which it stores, when that is null.
 Status InstallProtocol(Handle& handle, const Guid& guid, void* interface);

@@ -7,6 +7,10 @@
 
 namespace uefi {
 
+// The configuration tables that hold the root pointer.
+inline constexpr Guid kAcpi10TableGuid = "EB9D2D30-2D88-11D3-9A16-0090273FC14D"_guid;
+inline constexpr Guid kAcpi20TableGuid = "8868E871-E4F1-11D3-BC22-0080C73C8881"_guid;
+
 struct [[gnu::packed]] AcpiTableHeader {
   char signature[4];
   uint32_t length;

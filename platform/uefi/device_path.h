@@ -208,4 +208,13 @@ struct [[gnu::packed]] BbsNode {
   uint16_t status;
 };
 
+// A drive behind an option ROM.
+struct [[gnu::packed]] BbsDriveNode {
+  static constexpr NodeKind kKind = kBbsDriveNode;
+  uint8_t bus;
+  uint8_t device;
+  uint8_t function;
+  uint64_t drive_number;
+};
+
 }  // namespace uefi

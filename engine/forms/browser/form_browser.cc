@@ -16,6 +16,7 @@
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "platform/uefi/text_input.h"
+#include "engine/boot/legacy_groups.h"
 
 namespace foyer {
 namespace {
@@ -129,8 +130,7 @@ Status EFIAPI BrowserCallback(FormBrowser2Protocol*, size_t* size, char16_t* res
   if (retrieve) return RetrieveBrowserData(*record, *std::move(value), results, size);
   if (record->flags.name_value) return Status::kUnsupported;
   TRY(ApplyConfigBlocks(SplitConfigFields(TextAt(results)), *value));
-  // TODO(security): for kLegacyDevOrder look the current legacy group up again, and write only when it
-  // exists.
+  if (index == VariableIndex::kLegacyDevOrder && !ReselectLegacyGroup()) return Status::kSuccess;
   return VarCacheWrite(index, 0, *value);
 }
 

@@ -36,9 +36,8 @@ void ReportLogo(const uefi::BgrtTable& table) {
 
 // Walks the tables from the root, as an operating system does.
 void ReportLogos() {
-  constexpr Guid kAcpi20TableGuid = "8868E871-E4F1-11D3-BC22-0080C73C8881"_guid;
   constexpr size_t kExtendedRootOffset = 24;
-  const ByteSpan pointer(static_cast<const uint8_t*>(FindConfigTable(kAcpi20TableGuid)),
+  const ByteSpan pointer(static_cast<const uint8_t*>(FindConfigTable(uefi::kAcpi20TableGuid)),
                          kExtendedRootOffset + 8);
   const auto* root =
       reinterpret_cast<const uefi::AcpiTableHeader*>(*ReadAt<uint64_t>(pointer, kExtendedRootOffset));
