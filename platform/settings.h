@@ -39,7 +39,9 @@ inline constexpr uint32_t kPasswordIterations = 10'000;
 
 // The SHA-256 digests of two certificates that must never ship, which setup marks when they are enrolled. The
 // reference board has none, so these are the digests of the texts "Foyer test key 1" and "Foyer test key 2".
-inline constexpr std::u16string_view kTestKeyDigests[] = {u"db8127d1031375f5e97bc36ce818b7050f8efee284d9bce7470d2dfd3cd94dc2", u"de6e7b9a8e61af0aacae321ae95a8080a21f4f9910413aec8f261ff92d3e8360"};
+inline constexpr std::u16string_view kTestKeyDigests[] = {
+    u"db8127d1031375f5e97bc36ce818b7050f8efee284d9bce7470d2dfd3cd94dc2",
+    u"de6e7b9a8e61af0aacae321ae95a8080a21f4f9910413aec8f261ff92d3e8360"};
 
 // Updates
 
@@ -64,6 +66,8 @@ inline constexpr std::u16string_view kDefaultDnsServer = u"9.9.9.9";
 inline constexpr uint64_t kPciConfigBase = 0xF8000000;
 // On another processor, whether a drive is listed under the number of its controller's port, or not at all.
 inline constexpr bool kListDrivesOnOtherProcessors = true;
+
+// The registers of the TPM, from those of locality 0 on.
 inline constexpr uint64_t kTpmBase = 0xFED40000;
 
 }  // namespace foyer::settings

@@ -53,7 +53,8 @@ class PriorityDealer {
 }  // namespace
 
 Status SetBbsPrioritiesForBoot(const BootOptionRecord& option, std::span<const uint16_t> order) {
-  return PriorityDealer(TRY(GetBbsInfo()).table).AssignBbsPriorities(order.empty() ? std::span(&option.number, 1) : order);
+  return PriorityDealer(TRY(GetBbsInfo()).table)
+      .AssignBbsPriorities(order.empty() ? std::span(&option.number, 1) : order);
 }
 
 Status BootBbsDeviceFirst(const BootOptionRecord& option, size_t device) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/boot/driver_health.h"
 #include "engine/core/engine_state.h"
 #include "engine/post/secure_boot_notice.h"
 #include "platform/support/load_option.h"
@@ -12,7 +13,6 @@
 #include "platform/uefi/disk_io.h"
 #include "platform/uefi/file_system.h"
 #include "platform/uefi/usb_io.h"
-#include "engine/boot/driver_health.h"
 
 namespace foyer {
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/boot/boot_launch.h"
 
+#include "engine/boot/bbs_priorities.h"
 #include "engine/boot/boot_image.h"
 #include "engine/core/hook_table.h"
 #include "engine/post/bgrt.h"
@@ -9,6 +10,7 @@
 #include "engine/post/post_state.h"
 #include "engine/post/secure_boot_notice.h"
 #include "engine/post/text_output.h"
+#include "engine/security/drive_unlock.h"
 #include "platform/protocols/boot_start_peer.h"
 #include "platform/protocols/legacy_bios.h"
 #include "platform/support/event.h"
@@ -18,8 +20,6 @@
 #include "platform/uefi/firmware_volume.h"
 #include "platform/uefi/loaded_image.h"
 #include "platform/uefi/text_output.h"
-#include "engine/boot/bbs_priorities.h"
-#include "engine/security/drive_unlock.h"
 
 namespace foyer {
 namespace {
@@ -189,7 +189,8 @@ Status BootByListPosition(size_t position, BootListOrder order) {
   if (BootOptions().size() == 0) return Status::kNotFound;
   const std::optional<BootListEntry> entry = FindBootListEntry(position, order);
   if (!entry) return Status::kOutOfResources;
-  if (entry->option->legacy() && Failed(BootBbsDeviceFirst(*entry->option, entry->device))) return Status::kUnsupported;
+  if (entry->option->legacy() && Failed(BootBbsDeviceFirst(*entry->option, entry->device)))
+    return Status::kUnsupported;
   return LaunchAsBootCurrent(*entry->option, &BootByPositionSignalGuid);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/data/variable_storage.h"
 #include "engine/boot/legacy_order.h"
+#include "engine/data/variable_storage.h"
 
 namespace foyer {
 namespace {

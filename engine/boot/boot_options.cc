@@ -4,13 +4,13 @@
 
 #include "engine/boot/boot_hot_keys.h"
 #include "engine/boot/boot_list.h"
+#include "engine/boot/legacy_order.h"
 #include "engine/data/variable_cache.h"
 #include "engine/data/variable_storage.h"
 #include "platform/setup/boot_flow.h"
 #include "platform/setup/boot_variables.h"
 #include "platform/support/disks.h"
 #include "platform/support/text.h"
-#include "engine/boot/legacy_order.h"
 
 namespace foyer {
 namespace {

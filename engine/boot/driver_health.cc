@@ -53,8 +53,8 @@ Result<HealthReport> ReportOn(DriverHealthNode& node) {
   auto* health = HandleProtocol<DriverHealthProtocol>(selected_driver);
   if (!health) return Status::kUnsupported;
   HealthReport report;
-  TRY(health->GetHealthStatus(health, node.controller, node.child, &report.state, std::out_ptr(report.messages),
-                              &report.form));
+  TRY(health->GetHealthStatus(health, node.controller, node.child, &report.state,
+                              std::out_ptr(report.messages), &report.form));
   node.state = report.state;
   return report;
 }
@@ -78,8 +78,9 @@ std::optional<std::u16string> NameFrom(Handle driver, Handle controller = nullpt
   const std::string_view languages = names->supported_languages;
   const std::string language(languages.substr(0, languages.find(';')));
   const char16_t* name = nullptr;
-  const Status status = controller ? names->GetControllerName(names, controller, child, language.c_str(), &name)
-                                   : names->GetDriverName(names, language.c_str(), &name);
+  const Status status = controller
+                            ? names->GetControllerName(names, controller, child, language.c_str(), &name)
+                            : names->GetDriverName(names, language.c_str(), &name);
   if (Failed(status) || !name) return std::nullopt;
   return name;
 }
@@ -107,7 +108,9 @@ uint8_t ShowBox(const std::u16string& message, MessageBoxType type) {
   return button;
 }
 
-bool Confirmed(StringId question) { return ShowBox(EngineText(question), MessageBoxType::kOkCancel) == kFirstButton; }
+bool Confirmed(StringId question) {
+  return ShowBox(EngineText(question), MessageBoxType::kOkCancel) == kFirstButton;
+}
 
 void ShowDriverHealthMessages(const uefi::HealthMessage* messages) {
   constexpr size_t kMostMessages = 15;
@@ -144,7 +147,9 @@ void ShowReport(SetupControlRecord& control, DriverHealthNode& node) {
 std::vector<uefi::OpenProtocolInformationEntry> UsersOf(Handle handle) {
   std::vector<uefi::OpenProtocolInformationEntry> users;
   for (const Guid& protocol : ProtocolsOn(handle)) users.append_range(OpenersOf(handle, protocol));
-  std::erase_if(users, [](const auto& user) { return !(user.attributes & (uefi::kOpenByDriver | uefi::kOpenByChildController)); });
+  std::erase_if(users, [](const auto& user) {
+    return !(user.attributes & (uefi::kOpenByDriver | uefi::kOpenByChildController));
+  });
   return users;
 }
 
@@ -165,7 +170,8 @@ std::optional<std::u16string> DriverHealthDriverName(size_t number) {
   const Handle driver = NthDriver(number);
   if (!driver) return std::nullopt;
   const DevicePath path = DevicePathOf(driver);
-  const std::u16string fallback = path.empty() ? WideFormat(u"Driver At Handle %x", Number(driver)) : FormatDevicePathText(path);
+  const std::u16string fallback =
+      path.empty() ? WideFormat(u"Driver At Handle %x", Number(driver)) : FormatDevicePathText(path);
   return Line(NameFrom(driver).value_or(fallback), StateOf(driver, nullptr, nullptr));
 }
 
@@ -217,8 +223,10 @@ Status CheckBootDeviceHealth(const DevicePath& path) {
   if (!IsRelatedToHealthDriver(device)) return Status::kUnsupported;
   const HealthState state = TRY(StateOf(device, device, nullptr));
   if (!LocateProtocol<uefi::FormBrowser2Protocol>()) return Status::kNotFound;
-  if (state == HealthState::kRepairRequired && Failed(Repair(device, device, nullptr))) return Status::kUnsupported;
-  const bool healthy = StateOf(device, device, nullptr).value_or(HealthState::kFailed) == HealthState::kHealthy;
+  if (state == HealthState::kRepairRequired && Failed(Repair(device, device, nullptr)))
+    return Status::kUnsupported;
+  const bool healthy =
+      StateOf(device, device, nullptr).value_or(HealthState::kFailed) == HealthState::kHealthy;
   return healthy ? Status::kSuccess : Status::kUnsupported;
 }
 

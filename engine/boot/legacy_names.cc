@@ -33,9 +33,12 @@ std::optional<std::u16string> DescriptionOf(const BbsEntry& entry) {
 
 std::u16string TypeName(BbsDeviceType type) {
   constexpr std::pair<BbsDeviceType, StringId> kNames[] = {
-      {BbsDeviceType::kFloppy, str::kFdd}, {BbsDeviceType::kHardDisk, str::kHardDisk},
-      {BbsDeviceType::kCdRom, str::kCdRom}, {BbsDeviceType::kUsb, str::kUsb},
-      {BbsDeviceType::kNetwork, str::kEmbeddedNetwork}, {BbsDeviceType::kBev, str::kBev},
+      {BbsDeviceType::kFloppy, str::kFdd},
+      {BbsDeviceType::kHardDisk, str::kHardDisk},
+      {BbsDeviceType::kCdRom, str::kCdRom},
+      {BbsDeviceType::kUsb, str::kUsb},
+      {BbsDeviceType::kNetwork, str::kEmbeddedNetwork},
+      {BbsDeviceType::kBev, str::kBev},
   };
   for (const auto& [named, text] : kNames) {
     if (named == type) return EngineText(text);
@@ -48,8 +51,8 @@ DevicePath FindDrivePath(const BbsEntry& entry) {
   for (const Handle handle : LocateHandles(uefi::BlockIoProtocol::kGuid)) {
     const DevicePath path = DevicePathOf(handle);
     const auto drive = path.Find<uefi::BbsDriveNode>();
-    if (drive && drive->bus == entry.bus && drive->device == entry.device && drive->function == entry.function &&
-        drive->drive_number == entry.assigned_drive_number) {
+    if (drive && drive->bus == entry.bus && drive->device == entry.device &&
+        drive->function == entry.function && drive->drive_number == entry.assigned_drive_number) {
       return path;
     }
   }
@@ -66,7 +69,8 @@ std::u16string LegacyDeviceName(uint16_t index, const BbsInfo& bbs) {
 
   std::optional<std::u16string> name = DescriptionOf(entry);
   if (!name) {
-    const std::u16string place = DescribeMessagingDevicePath(path, index, bbs.drive_information).value_or(kUnknown);
+    const std::u16string place =
+        DescribeMessagingDevicePath(path, index, bbs.drive_information).value_or(kUnknown);
     name = WideFormatN(kLongestName + 1, u"%s %s", place, TypeName(type));
   }
   if (path.empty() && type != BbsDeviceType::kCdRom) path = FindDrivePath(entry);

@@ -23,11 +23,13 @@ uint32_t DeviceTypeOf(const BootOptionRecord& option) {
   return ReadAt<uint16_t>(option.path.nodes().front().payload).value_or(0);
 }
 
-bool IsDisabled(uint16_t index) { return (index & LegacyGroup::kDisabledDevice) == LegacyGroup::kDisabledDevice; }
+bool IsDisabled(uint16_t index) {
+  return (index & LegacyGroup::kDisabledDevice) == LegacyGroup::kDisabledDevice;
+}
 uint16_t TableIndex(uint16_t index) { return index & ~LegacyGroup::kDisabledDevice; }
 
-// The offset of the first group of the option's type that `accepts` takes; nothing when there is none. Fails at
-// a damaged group before it.
+// The offset of the first group of the option's type that `accepts` takes; nothing when there is none. Fails
+// at a damaged group before it.
 Result<std::optional<size_t>> FindGroup(ByteSpan image, const BootOptionRecord& option, auto accepts) {
   for (size_t offset = 0; offset < image.size();) {
     const LegacyGroup group = TRY(LegacyGroup::At(image, offset));
@@ -63,22 +65,26 @@ bool IsInDisabledDevs(Handle device) {
 void ReviewDisabledDevices(LegacyGroup& group, const BbsInfo& bbs) {
   const bool is_network = group.device_type == uint32_t(uefi::BbsDeviceType::kNetwork);
   for (uint16_t& index : group.devices) {
-    if (IsDisabled(index) && (is_network || !IsInDisabledDevs(bbs.DeviceHandle(index)))) index = TableIndex(index);
+    if (IsDisabled(index) && (is_network || !IsInDisabledDevs(bbs.DeviceHandle(index))))
+      index = TableIndex(index);
   }
   SinkBySwapping(group.devices, IsDisabled);
 }
 
 // Takes the options that find no group out of `order`.
-Result<std::vector<Assignment>> AssignGroups(std::vector<uint16_t>& order, ByteSpan image, const BbsInfo& bbs) {
+Result<std::vector<Assignment>> AssignGroups(std::vector<uint16_t>& order, ByteSpan image,
+                                             const BbsInfo& bbs) {
   std::vector<Assignment> assignments;
   std::vector<size_t> taken;
   for (const uint16_t number : std::exchange(order, {})) {
     BootOptionRecord* option = FindBootOption(number);
     if (!option) continue;
     if (option->legacy()) {
-      const std::optional<size_t> offset = TRY(FindGroup(image, *option, [&](const LegacyGroup& group, size_t at) {
-        return !std::ranges::contains(taken, at) && LegacyOptionMatchesGroup(*option, group, bbs.DeviceHandle(group.devices.front()));
-      }));
+      const std::optional<size_t> offset =
+          TRY(FindGroup(image, *option, [&](const LegacyGroup& group, size_t at) {
+            return !std::ranges::contains(taken, at) &&
+                   LegacyOptionMatchesGroup(*option, group, bbs.DeviceHandle(group.devices.front()));
+          }));
       if (!offset) continue;
       taken.push_back(*offset);
       assignments.push_back({option, TRY(LegacyGroup::At(image, *offset))});
@@ -136,9 +142,11 @@ Status BuildLegacyOrderFromDefaults(PoolBuffer& target, ByteSpan default_order) 
     if (!option) return Status::kNotFound;
     if (!option->legacy()) continue;
     offsets.emplace_back(option, image.size());
-    const std::optional<size_t> offset = TRY(FindGroup(default_order, *option, [&](const LegacyGroup& group, size_t) {
-      return !option->devices.empty() && std::ranges::contains(group.devices, option->devices.front().bbs_index);
-    }));
+    const std::optional<size_t> offset =
+        TRY(FindGroup(default_order, *option, [&](const LegacyGroup& group, size_t) {
+          return !option->devices.empty() &&
+                 std::ranges::contains(group.devices, option->devices.front().bbs_index);
+        }));
     if (offset) image.append_range(TRY(LegacyGroup::At(default_order, *offset)).Serialize());
   }
   if (image.size() > default_order.size()) return Status::kBadBufferSize;

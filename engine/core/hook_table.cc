@@ -6,18 +6,18 @@
 #include "engine/boot/setup_interface.h"
 #include "engine/core/hook.h"
 #include "engine/data/exit_actions.h"
+#include "engine/hooks/boot_hooks.h"
+#include "engine/hooks/legacy_region.h"
 #include "engine/hooks/post_hooks.h"
+#include "engine/hooks/secure_boot_status.h"
+#include "engine/hooks/setup_hooks.h"
 #include "engine/post/boot_logo.h"
 #include "engine/post/key_map.h"
 #include "engine/post/passwords.h"
 #include "engine/post/post_keys.h"
 #include "engine/post/text_colours.h"
-#include "engine/textui/password_encoder.h"
 #include "engine/security/drive_unlock.h"
-#include "engine/hooks/boot_hooks.h"
-#include "engine/hooks/legacy_region.h"
-#include "engine/hooks/secure_boot_status.h"
-#include "engine/hooks/setup_hooks.h"
+#include "engine/textui/password_encoder.h"
 
 namespace foyer {
 namespace {
@@ -38,7 +38,8 @@ constexpr auto HookPostLogoHidden = PlainHook().Listing();
 
 constexpr auto HookConsoleReady = PlainHook().Listing();
 
-constexpr auto HookCheckBootPassword = Hook<bool()>(CheckBootPassword).Listing(BootPasswordGate, ArmHddSecurityNotify);
+constexpr auto HookCheckBootPassword =
+    Hook<bool()>(CheckBootPassword).Listing(BootPasswordGate, ArmHddSecurityNotify);
 
 constexpr auto HookPollPostKeys = PlainHook(PollPostKeys).Listing(PollPostKeys, CallKeyPollPeer);
 
@@ -60,13 +61,15 @@ constexpr auto HookBeforeLegacyBoot = PlainHook().Listing(SetNativeGopMode, Clea
 
 constexpr auto HookAfterLegacyBoot = PlainHook().Listing(DeleteLastBoot, RetryLegacyGroupDevices);
 
-constexpr auto HookBeforeEfiBoot = PlainHook().Listing(SetNativeGopMode, PrepareAcpiOnBoot, CallBootPeerBefore, LaunchFixedDiskBootManager);
+constexpr auto HookBeforeEfiBoot =
+    PlainHook().Listing(SetNativeGopMode, PrepareAcpiOnBoot, CallBootPeerBefore, LaunchFixedDiskBootManager);
 
 constexpr auto HookAfterEfiBoot = PlainHook().Listing(CallBootPeerAfter);
 
 // Setup
 
-constexpr auto HookEnterSetup = PlainHook(CheckSetupPassword).Listing(CheckSetupPassword, RenameHardDriveBootOptions, CallSetupEntryPeer);
+constexpr auto HookEnterSetup =
+    PlainHook(CheckSetupPassword).Listing(CheckSetupPassword, RenameHardDriveBootOptions, CallSetupEntryPeer);
 
 constexpr auto HookAdjustPageTree = PlainHook(AdjustPageTree).Listing(AdjustPageTree);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/boot/boot_list.h"
+#include "engine/boot/driver_health.h"
 #include "engine/core/front_end.h"
 #include "engine/data/control_edits.h"
 #include "engine/data/option_lists.h"
@@ -11,10 +12,9 @@
 #include "engine/forms/hii_strings.h"
 #include "engine/forms/parser/form_parser.h"
 #include "engine/forms/special_controls.h"
+#include "engine/security/drive_security_page.h"
 #include "platform/support/wide_format.h"
 #include "strings/advanced.h"
-#include "engine/boot/driver_health.h"
-#include "engine/security/drive_security_page.h"
 
 namespace foyer {
 namespace {

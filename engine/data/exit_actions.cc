@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/boot/legacy_groups.h"
+#include "engine/boot/legacy_order.h"
 #include "engine/core/hook_table.h"
 #include "engine/data/default_sets.h"
 #include "engine/data/legacy_order_storage.h"
@@ -17,7 +18,6 @@
 #include "engine/textui/default_boxes.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/protocol.h"
-#include "engine/boot/legacy_order.h"
 
 namespace foyer {
 namespace {

@@ -1,17 +1,17 @@
 #include "engine/data/special_actions.h"
 
 #include "engine/boot/boot_launch.h"
+#include "engine/boot/driver_health.h"
 #include "engine/boot/legacy_groups.h"
 #include "engine/data/exit_actions.h"
 #include "engine/forms/browser/callbacks.h"
 #include "engine/forms/special_controls.h"
 #include "engine/post/post_state.h"
+#include "engine/security/drive_security_page.h"
 #include "engine/textui/default_boxes.h"
 #include "engine/textui/text_screen.h"
 #include "platform/support/text.h"
 #include "platform/uefi/text_output.h"
-#include "engine/boot/driver_health.h"
-#include "engine/security/drive_security_page.h"
 
 namespace foyer {
 namespace {

@@ -52,7 +52,8 @@ void RetryLegacyGroupDevices() {
   const BootOptionRecord* option = current ? FindBootOption(*current) : nullptr;
   if (!option || !option->legacy() || !GetBbsInfo()) return;
   auto* bios = LocateProtocol<LegacyBiosProtocol>();
-  for (size_t device = 1; device < option->devices.size(); ++device) bios->LegacyBoot(bios, option->path.get(), 0, nullptr);
+  for (size_t device = 1; device < option->devices.size(); ++device)
+    bios->LegacyBoot(bios, option->path.get(), 0, nullptr);
 }
 
 }  // namespace foyer

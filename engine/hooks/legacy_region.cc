@@ -48,7 +48,8 @@ class WritableLegacyRegion {
   void ExchangeRanges() {
     const uint64_t config = hardware::ReadMsr(kSystemConfigMsr);
     hardware::WriteMsr(kSystemConfigMsr, config | kDramBitsUnlocked);
-    for (FixedRange& range : ranges_) hardware::WriteMsr(range.msr, std::exchange(range.value, hardware::ReadMsr(range.msr)));
+    for (FixedRange& range : ranges_)
+      hardware::WriteMsr(range.msr, std::exchange(range.value, hardware::ReadMsr(range.msr)));
     hardware::WriteMsr(kSystemConfigMsr, config);
   }
 
@@ -66,9 +67,11 @@ void PrepareAcpiOnBoot() {
   if (!root_pointer || !tables || GetVariableAlloc({u"Exitflag", ExitFlagGuid})) return;
 
   LegacyTableLocation location{};
-  if (Succeeded(tables->Place(root_pointer->data(), kAlignment, root_pointer->size(), &location))) root_pointer_copy = location;
+  if (Succeeded(tables->Place(root_pointer->data(), kAlignment, root_pointer->size(), &location)))
+    root_pointer_copy = location;
   tables->Place(kEfiAnchor, kAlignment, sizeof kEfiAnchor, nullptr);
-  if (const void* smbios = FindConfigTable(kSmbiosTableGuid)) tables->Place(smbios, kAlignment, kSmbiosEntrySize, nullptr);
+  if (const void* smbios = FindConfigTable(kSmbiosTableGuid))
+    tables->Place(smbios, kAlignment, kSmbiosEntrySize, nullptr);
 }
 
 void ClearMemoryBeforeLegacyBoot() {

@@ -19,9 +19,12 @@ using uefi::SignatureListHeader;
 enum class KeyStatus : uint8_t { kAbsent, kPresent, kDefault, kDefaultAndMore, kTestKey };
 
 constexpr VariableName kKeyVariables[] = {
-    {u"dbx", uefi::kImageSecurityDatabaseGuid}, {u"dbt", uefi::kImageSecurityDatabaseGuid},
-    {u"dbr", uefi::kImageSecurityDatabaseGuid}, {u"db", uefi::kImageSecurityDatabaseGuid},
-    GlobalVariable(u"KEK"), GlobalVariable(u"PK"),
+    {u"dbx", uefi::kImageSecurityDatabaseGuid},
+    {u"dbt", uefi::kImageSecurityDatabaseGuid},
+    {u"dbr", uefi::kImageSecurityDatabaseGuid},
+    {u"db", uefi::kImageSecurityDatabaseGuid},
+    GlobalVariable(u"KEK"),
+    GlobalVariable(u"PK"),
 };
 
 constexpr Guid kAcceptedTypes[] = {
@@ -65,11 +68,14 @@ bool BeginsWithTestKey(const SignatureList& list) {
   const SignatureListHeader& header = list.header;
   auto* service = LocateProtocol<HashServiceProtocol>();
   if (!service || (header.type != uefi::kCertX509Guid && header.type != uefi::kCertRsa2048Guid)) return false;
-  if (header.signature_size <= sizeof(Guid) || header.signature_size > header.list_size - sizeof header) return false;
+  if (header.signature_size <= sizeof(Guid) || header.signature_size > header.list_size - sizeof header)
+    return false;
 
-  const ByteSpan key = list.rest_of_variable.subspan(sizeof header, header.signature_size).subspan(sizeof(Guid));
+  const ByteSpan key =
+      list.rest_of_variable.subspan(sizeof header, header.signature_size).subspan(sizeof(Guid));
   uint8_t digest[32] = {};
-  if (Failed(service->Hash(service, &HashServiceProtocol::kSha256, key.data(), key.size(), digest))) return false;
+  if (Failed(service->Hash(service, &HashServiceProtocol::kSha256, key.data(), key.size(), digest)))
+    return false;
   return std::ranges::contains(settings::kTestKeyDigests, BytesToLowerHexText(digest));
 }
 
@@ -90,7 +96,9 @@ Result<KeyStatus> StatusOfKey(const VariableName& variable) {
 
   const std::u16string default_name = std::u16string(variable.name) + u"Default";
   const PoolBuffer factory = GetVariableAlloc(GlobalVariable(default_name.c_str())).value_or({});
-  const auto is_default = [&](const SignatureList& list) { return std::ranges::starts_with(list.rest_of_variable, factory); };
+  const auto is_default = [&](const SignatureList& list) {
+    return std::ranges::starts_with(list.rest_of_variable, factory);
+  };
   if (factory.empty() || std::ranges::none_of(lists, is_default)) return KeyStatus::kPresent;
   return value->size() > factory.size() ? KeyStatus::kDefaultAndMore : KeyStatus::kDefault;
 }
@@ -110,7 +118,8 @@ void SyncSecureBootVariables() {
   const ScopedValue as_callback(InCallback, true);
   PushBrowserData(ElementBytes(statuses), kSecureVarPresentVariable);
   for (const char16_t* name : {u"SetupMode", u"SecureBoot", u"VendorKeys", u"AuditMode", u"DeployedMode"}) {
-    if (const Result<uint8_t> mode = ReadVariable<uint8_t>(GlobalVariable(name))) PushBrowserData(AsBytes(*mode), GlobalVariable(name));
+    if (const Result<uint8_t> mode = ReadVariable<uint8_t>(GlobalVariable(name)))
+      PushBrowserData(AsBytes(*mode), GlobalVariable(name));
   }
 }
 

@@ -33,7 +33,10 @@ constexpr FormName kTabs[] = {
     {SecureBootSetupGuid, 10017}, {SecureBootSetupGuid, 10018}, {},
 };
 constexpr FormName kNeverTabs[] = {
-    {SecureBootSetupGuid, 10001}, {SecureBootSetupGuid, 10019}, {"941BC855-BF7E-4FCB-882F-7AEAD15C9D47"_guid, 0}, {},
+    {SecureBootSetupGuid, 10001},
+    {SecureBootSetupGuid, 10019},
+    {"941BC855-BF7E-4FCB-882F-7AEAD15C9D47"_guid, 0},
+    {},
 };
 
 Event next_save;
@@ -63,11 +66,14 @@ void DecideCsmState(uint8_t state_at_entry, bool forced_on) {
   }
 }
 
-void WriteSetupByte(size_t offset, uint8_t value) { VarCacheWrite(VariableIndex::kSetup, offset, AsBytes(value)); }
+void WriteSetupByte(size_t offset, uint8_t value) {
+  VarCacheWrite(VariableIndex::kSetup, offset, AsBytes(value));
+}
 
 // One byte for each hash algorithm, holding that algorithm's bit.
 void WriteBankBytes(SetupByte first, size_t count, uint32_t banks) {
-  for (size_t bank = 0; bank < count; ++bank) WriteSetupByte(std::to_underlying(first) + bank, banks & 1u << bank);
+  for (size_t bank = 0; bank < count; ++bank)
+    WriteSetupByte(std::to_underlying(first) + bank, banks & 1u << bank);
 }
 
 }  // namespace
@@ -97,7 +103,8 @@ void SetCsmVideoFlags() {
 
 void IncrementUpdateCount() {
   constexpr VariableName kCount{u"SetUpdateCountVar", "81C76078-BFDE-4368-9790-570914C01A65"_guid};
-  WriteVariable(kCount, uefi::kVariableDefaultAttributes, AsBytes(ReadVariable<uint32_t>(kCount).value_or(0) + 1));
+  WriteVariable(kCount, uefi::kVariableDefaultAttributes,
+                AsBytes(ReadVariable<uint32_t>(kCount).value_or(0) + 1));
 }
 
 void RefreshTpmPage() {
@@ -106,29 +113,35 @@ void RefreshTpmPage() {
   constexpr struct {
     uint8_t setup_byte;
     uint8_t policy_byte;
-  } kMirrored[] = {{20, 19}, {17, 3}, {9, 4}, {16, 8}, {10, 9}, {11, 10}, {12, 11}, {14, 12}, {15, 13}, {19, 14}, {25, 23}};
+  } kMirrored[] = {{20, 19}, {17, 3},  {9, 4},   {16, 8},  {10, 9}, {11, 10},
+                   {12, 11}, {14, 12}, {15, 13}, {19, 14}, {25, 23}};
 
   const MutableByteSpan setup = LiveSetup();
   const auto* policy = LocateProtocol<TpmPolicyProtocol>();
   if (setup.empty() || !policy) return;
-  const bool absent = setup[std::to_underlying(SetupByte::kTpmSupport)] && hardware::ReadMmio8(settings::kTpmBase) == 0xFF;
+  const bool absent =
+      setup[std::to_underlying(SetupByte::kTpmSupport)] && hardware::ReadMmio8(settings::kTpmBase) == 0xFF;
 
-  for (const auto [setup_byte, policy_byte] : kMirrored) WriteSetupByte(setup_byte, policy->settings[policy_byte]);
+  for (const auto [setup_byte, policy_byte] : kMirrored)
+    WriteSetupByte(setup_byte, policy->settings[policy_byte]);
   WriteSetupByte(std::to_underlying(SetupByte::kTpmAbsent), absent);
-  WriteBankBytes(SetupByte::kTpmSupportedBanks, kBanks, ReadAt<uint8_t>(GetVariableAlloc(kSupportedBanks).value_or({})).value_or(0));
+  WriteBankBytes(SetupByte::kTpmSupportedBanks, kBanks,
+                 ReadAt<uint8_t>(GetVariableAlloc(kSupportedBanks).value_or({})).value_or(0));
   WriteBankBytes(SetupByte::kTpmActiveBanks, kBanks - 1, policy->active_banks);
   WriteSetupByte(std::to_underlying(SetupByte::kTpmLastBankActive), policy->active_banks >> (kBanks - 1) & 1);
 }
 
 void AtaDisableSettingsPreservation() {
   constexpr uint8_t kSetFeatures = 0xEF, kDisableSataFeature = 0x90, kSettingsPreservation = 6;
-  constexpr AtaCommandBlock kCommand{.features = kDisableSataFeature, .sector_count = kSettingsPreservation, .command = kSetFeatures};
+  constexpr AtaCommandBlock kCommand{
+      .features = kDisableSataFeature, .sector_count = kSettingsPreservation, .command = kSetFeatures};
   constexpr uint16_t kSecurityEnabled = 0x02, kLocked = 0x04;
 
   for (const Handle handle : LocateHandles(StorageBusProtocol::kGuid)) {
     const auto* bus = HandleProtocol<StorageBusProtocol>(handle);
     for (StorageDevice* drive = bus ? bus->devices : nullptr; drive; drive = drive->next) {
-      if (drive->port != StorageDevice::kAbsent && (drive->capabilities & StorageDevice::kCanPreserveSettings) &&
+      if (drive->port != StorageDevice::kAbsent &&
+          (drive->capabilities & StorageDevice::kCanPreserveSettings) &&
           (drive->features & (kSecurityEnabled | kLocked)) == kSecurityEnabled) {
         bus->RunNonDataCommand(drive, &kCommand);
       }

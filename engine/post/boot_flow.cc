@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/boot/boot_launch.h"
+#include "engine/boot/legacy_order.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/hook_table.h"
@@ -23,7 +24,6 @@
 #include "platform/support/wait.h"
 #include "platform/uefi/text_output.h"
 #include "strings/boot.h"
-#include "engine/boot/legacy_order.h"
 
 namespace foyer {
 namespace {

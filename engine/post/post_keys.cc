@@ -13,11 +13,11 @@
 #include "engine/post/passwords.h"
 #include "engine/post/post_manager.h"
 #include "engine/post/post_state.h"
+#include "engine/security/drive_unlock.h"
 #include "platform/protocols/post_glue.h"
 #include "platform/support/protocol.h"
 #include "platform/support/wait.h"
 #include "strings/post.h"
-#include "engine/security/drive_unlock.h"
 
 namespace foyer {
 namespace {
@@ -81,9 +81,7 @@ Status EFIAPI GluePollPostKeys(bool* setup_requested, BootFlowCode* code) {
 
 void EFIAPI GlueStopPostTimer() { StopPostKeyTimer(); }
 
-void EFIAPI GlueUnlockDrives() {
-  UnlockHddSecurityDrives();
-}
+void EFIAPI GlueUnlockDrives() { UnlockHddSecurityDrives(); }
 
 PostGlueProtocol glue{GluePollPostKeys, GlueStopPostTimer, GlueUnlockDrives};
 Handle glue_handle = nullptr;

@@ -20,8 +20,8 @@ Result<HddSecurityStatus> ReadHddStatus(HddSecurityProtocol& drive);
 // Passwords go to the drive in upper case and cut to 32 characters. Any failure is kAccessDenied.
 Status UnlockHddWithPassword(std::u16string_view text, HddSecurityDevice& drive, HddPasswordKind kind);
 
-// An empty text removes the password, using the one that unlocked the drive. False when the drive is locked or
-// refuses.
+// An empty text removes the password, using the one that unlocked the drive. False when the drive is locked
+// or refuses.
 bool SetOrClearHddPassword(std::u16string_view text, HddSecurityDevice& drive, HddPasswordKind kind);
 
 }  // namespace foyer

@@ -47,7 +47,10 @@ void SelectHddSecurityDrive(size_t index) {
   VarCacheWrite(VariableIndex::kDriveSecurity, 0, AsBytes(*data));
 }
 
-void RefreshHddSecurityPage() { SelectHddSecurityDrive(selected_drive); }
+void RefreshHddSecurityPage() {
+  SelectHddSecurityDrive(selected_drive);
+  // TODO(text setup): set the page-changed flag of a running application
+}
 
 std::optional<std::u16string> RefreshHddStatusVariable(size_t index) {
   if (Result<DriveSecurityData> data = ReadVariable<DriveSecurityData>(kIdeSecDevVariable)) {
@@ -62,10 +65,12 @@ Status HddPasswordCheck(const SetupControlRecord& control, std::optional<std::u1
   if (control.variable != VariableIndex::kDriveSecurity) return Status::kUnsupported;
   const DriveSecurityData data = TRY(CachedDriveData());
   const HddPasswordKind kind = KindOf(control);
-  if (!data.enabled || (kind == HddPasswordKind::kMaster && !data.master_password_set)) return Status::kUnsupported;
+  if (!data.enabled || (kind == HddPasswordKind::kMaster && !data.master_password_set))
+    return Status::kUnsupported;
   if (!text) return Status::kSuccess;
   HddSecurityDevice* drive = GetHddSecurityDevice(selected_drive);
-  return drive && Succeeded(UnlockHddWithPassword(*text, *drive, kind)) ? Status::kSuccess : Status::kUnsupported;
+  return drive && Succeeded(UnlockHddWithPassword(*text, *drive, kind)) ? Status::kSuccess
+                                                                        : Status::kUnsupported;
 }
 
 Status HddPasswordSet(const SetupControlRecord& control, std::u16string_view text) {
@@ -73,10 +78,12 @@ Status HddPasswordSet(const SetupControlRecord& control, std::u16string_view tex
   HddSecurityDevice* drive = GetHddSecurityDevice(selected_drive);
   if (!drive) {
     uint8_t button = kNoButton;
-    PostManager.ShowMessageBox(EngineText(str::kErrorTitle).c_str(), EngineText(str::kDrivePasswordUnsupported).c_str(),
-                               MessageBoxType::kOk, &button);
+    PostManager.ShowMessageBox(EngineText(str::kErrorTitle).c_str(),
+                               EngineText(str::kDrivePasswordUnsupported).c_str(), MessageBoxType::kOk,
+                               &button);
   }
-  return drive && SetOrClearHddPassword(text, *drive, KindOf(control)) ? Status::kSuccess : Status::kDeviceError;
+  return drive && SetOrClearHddPassword(text, *drive, KindOf(control)) ? Status::kSuccess
+                                                                       : Status::kDeviceError;
 }
 
 }  // namespace foyer

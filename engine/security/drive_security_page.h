@@ -21,7 +21,8 @@ std::optional<std::u16string> RefreshHddStatusVariable(size_t index);
 
 // Whether the drive has a password of the control's kind and, when a text is given, whether that unlocks it.
 // kUnsupported when not, and for a control that is no drive's.
-Status HddPasswordCheck(const SetupControlRecord& control, std::optional<std::u16string_view> text = std::nullopt);
+Status HddPasswordCheck(const SetupControlRecord& control,
+                        std::optional<std::u16string_view> text = std::nullopt);
 
 // An empty text removes the password that HddPasswordCheck accepted. kDeviceError when the drive did not take
 // it; kUnsupported for a control that is no drive's.

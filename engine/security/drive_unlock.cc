@@ -43,7 +43,8 @@ void AskForPassword(HddSecurityDevice& drive) {
     if (ReadHddStatus(*drive.protocol).value_or({}).count_expired) {
       const size_t notice_width = WidestOf({str::kPowerCycleDrive});
       ClearTextScreen();
-      PasswordErrorBox(notice_width, str::kPowerCycleDrive, PasswordPromptBox(drive.display_name, notice_width), true);
+      PasswordErrorBox(notice_width, str::kPowerCycleDrive,
+                       PasswordPromptBox(drive.display_name, notice_width), true);
       return;
     }
     PasswordErrorBox(width, str::kEnterDrivePassword, {at.column, at.row - 1}, false);
@@ -81,7 +82,8 @@ void PromptLockedDrives(std::span<HddSecurityDevice> drives) {
 }
 
 void PublishDriveCount(uint16_t count) {
-  WriteVariable(kIdeSecDevVariable, uefi::kVariableBootService, AsBytes(DriveSecurityData{.drive_count = count}));
+  WriteVariable(kIdeSecDevVariable, uefi::kVariableBootService,
+                AsBytes(DriveSecurityData{.drive_count = count}));
 }
 
 void AnnounceStatusChange() {
@@ -103,7 +105,8 @@ void OnHddSecurityArrival() {
   PromptLockedDrives(drives);
   PublishDriveCount(drives.size());
   // A drive that was locked shows its partitions only now.
-  for (const HddSecurityDevice& drive : drives) Boot().ConnectController(drive.handle, nullptr, nullptr, true);
+  for (const HddSecurityDevice& drive : drives)
+    Boot().ConnectController(drive.handle, nullptr, nullptr, true);
   for (Handle handle : arrived) InstallProtocol(handle, HddPasswordReadyGuid, nullptr);
   AnnounceStatusChange();
 }

@@ -6,6 +6,7 @@
 #include "engine/forms/browser/callbacks.h"
 #include "engine/forms/controls.h"
 #include "engine/forms/expressions/conditions.h"
+#include "engine/security/drive_security_page.h"
 #include "frontend/bridge/front_end_start.h"
 #include "frontend/bridge/update_calls.h"
 #include "frontend/dialogs/change_log_dialogs.h"
@@ -15,7 +16,6 @@
 #include "frontend/features/performance_profile.h"
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/start_page.h"
-#include "engine/security/drive_security_page.h"
 
 namespace foyer {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/forms/browser/callbacks.h"
 #include "engine/forms/controls.h"
 #include "engine/post/passwords.h"
+#include "engine/security/drive_security_page.h"
 #include "platform/support/text.h"
 #include "platform/support/wipe.h"
 
@@ -44,7 +45,7 @@ class Secret {
 };
 
 bool IsCurrentPassword(const SetupControlRecord& control, const Secret& secret) {
-  // TODO(security): if (IsDrivePassword(control)) return whether HddPasswordCheck accepts secret.text().
+  if (IsDrivePassword(control)) return Succeeded(HddPasswordCheck(control, secret.text()));
   Bytes stored(secret.stored().size());
   const ScopedWipe wipe(stored);
   return Succeeded(ReadControlValue(control, stored)) && std::ranges::equal(stored, secret.stored());
@@ -53,16 +54,16 @@ bool IsCurrentPassword(const SetupControlRecord& control, const Secret& secret) 
 Status Store(const SetupControlRecord& control, const Secret& secret) {
   SnapshotNewValue(control, secret.plain());
   SnapshotOldValue(&control);
-  // TODO(security): a drive gets secret.text() through HddPasswordSet; then RefreshHddSecurityPage.
-  TRY(IsDrivePassword(control) ? Status::kUnsupported : WriteControlValue(control, secret.stored()));
+  TRY(IsDrivePassword(control) ? HddPasswordSet(control, secret.text())
+                               : WriteControlValue(control, secret.stored()));
+  if (IsDrivePassword(control)) RefreshHddSecurityPage();
   return AskDriver(control);
 }
 
 }  // namespace
 
 bool HasPassword(const SetupControlRecord& control) {
-  // TODO(security): if (IsDrivePassword(control)) ask HddPasswordCheck without a text.
-  return PasswordControlIsSet(control);
+  return IsDrivePassword(control) ? Succeeded(HddPasswordCheck(control)) : PasswordControlIsSet(control);
 }
 
 PasswordResult ChangePassword(const SetupControlRecord& control, const TypedPasswords& typed) {

@@ -10,8 +10,8 @@ struct HashServiceProtocol {
   static constexpr uefi::Guid kSha256 = "51AA59DE-FDF2-4EA3-BC63-875FB7842EE9"_guid;
 
   void* unused[2];
-  uefi::Status(EFIAPI* Hash)(HashServiceProtocol* self, const uefi::Guid* algorithm, const void* data, size_t size,
-                             uint8_t* digest);
+  uefi::Status(EFIAPI* Hash)(HashServiceProtocol* self, const uefi::Guid* algorithm, const void* data,
+                             size_t size, uint8_t* digest);
 };
 static_assert(offsetof(HashServiceProtocol, Hash) == 0x10);
 

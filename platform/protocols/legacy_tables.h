@@ -1,4 +1,5 @@
-// Optional: copies tables into the segments from 0xE0000 to 0xFFFFF, where old operating systems look for them.
+// Optional: copies tables into the segments from 0xE0000 to 0xFFFFF, where old operating systems look for
+// them.
 #pragma once
 
 #include "platform/uefi/base.h"
@@ -18,7 +19,8 @@ struct LegacyTablesProtocol {
 
   void* unused;
   // `location` may be null.
-  uefi::Status(EFIAPI* Place)(const void* table, size_t alignment, size_t length, LegacyTableLocation* location);
+  uefi::Status(EFIAPI* Place)(const void* table, size_t alignment, size_t length,
+                              LegacyTableLocation* location);
 };
 
 }  // namespace foyer

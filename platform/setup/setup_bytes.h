@@ -13,7 +13,7 @@ enum class SetupByte : uint16_t {
   kTpmEnabled = 13,
   kTpmAbsent = 18,
   kTpmSupportedBanks = 28,  // Five bytes.
-  kTpmActiveBanks = 33,  // Four bytes.
+  kTpmActiveBanks = 33,     // Four bytes.
   kTpmLastBankActive = 37,
   kTpmSupport = 40,
   kHideStorageList = 245,

@@ -1,5 +1,6 @@
 #include "engine/forms/browser/form_browser.h"
 
+#include "engine/boot/legacy_groups.h"
 #include "engine/data/variable_cache.h"
 #include "engine/forms/browser/config_string.h"
 #include "engine/forms/browser/driver_call.h"
@@ -16,7 +17,6 @@
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "platform/uefi/text_input.h"
-#include "engine/boot/legacy_groups.h"
 
 namespace foyer {
 namespace {
