@@ -22,7 +22,14 @@ const fs::path kRoot = FOYER_SOURCE_DIR;
 // The firmware drops keys that are typed ahead, and polls the tablet.
 constexpr auto kInputPause = 250ms;
 
-// The child ends with the test, however that ends.
+bool Run(const std::vector<std::string>& command) {
+  int status = -1;
+  waitpid(Spawn(command), &status, 0);
+  return status == 0;
+}
+
+}  // namespace
+
 pid_t Spawn(const std::vector<std::string>& command) {
   std::vector<char*> arguments;
   for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -33,14 +40,6 @@ pid_t Spawn(const std::vector<std::string>& command) {
   execvp(arguments[0], arguments.data());
   _exit(127);
 }
-
-bool Run(const std::vector<std::string>& command) {
-  int status = -1;
-  waitpid(Spawn(command), &status, 0);
-  return status == 0;
-}
-
-}  // namespace
 
 fs::path FirmwareFile(std::string_view name) { return kRoot / "build/firmware" / name; }
 

@@ -15,6 +15,9 @@ namespace foyer::machine {
 
 using namespace std::chrono_literals;
 
+// The child ends with the test, however that ends.
+pid_t Spawn(const std::vector<std::string>& command);
+
 // A file of the firmware build, such as "board.efi".
 std::filesystem::path FirmwareFile(std::string_view name);
 

@@ -168,7 +168,7 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
       if (reply.then == Then::kStay) return Hold(token);
       return reply.then == Then::kClose ? Status::kConnectionFin : Complete(token, Status::kConnectionReset);
     }
-    Idle();
+    Idle(std::chrono::milliseconds(5));
     uefi::Tcp4ReceiveData& data = *token->received;
     data.data_length =
         reply.bytes.copy(static_cast<char*>(data.fragment.buffer), data.fragment.length, position);

@@ -4,7 +4,13 @@ namespace foyer {
 
 void CSlidingPageContainer::OnEvent(ViewEventCode code) {
   if (const auto direction = code == ViewEventCode::kTab ? Direction::kForward : DirectionOf(code)) {
-    FocusIfFound(FindBesideFocus(view(), *direction, /*wrap=*/true));
+    // Inside a group that passes everything on, the item's siblings are only those of that group.
+    const CView* target = view().GetFocusTarget();
+    if (target && target->GetDelegateAncestor() != &view()) {
+      OnKey(*NavigationKeyOf(code));
+    } else {
+      FocusIfFound(FindBesideFocus(view(), *direction, /*wrap=*/true));
+    }
   } else if (code == ViewEventCode::kFocusGained) {
     AdoptFocus(view());
     view().UpdateFocusedChild();

@@ -20,7 +20,7 @@ using Selection = std::shared_ptr<Method>;
 
 void Open(Method method) {
   if (method == Method::kStorage) ShowStoragePage();
-  // TODO(net): if (method == Method::kInternet && EnsureNetworkStack()) EnterNetUpdate();
+  if (method == Method::kInternet) EnterNetUpdate();
 }
 
 // The first press selects a method, and the second opens it.

@@ -52,9 +52,7 @@ struct StoragePage {
   NodeRef drives;
 };
 
-struct InternetState {
-  bool online = false;
-};
+bool internet_online = false;  // Like the connection, it outlasts a visit to setup.
 
 StoragePage& Page() { return PerEntry<StoragePage>(); }
 
@@ -121,10 +119,11 @@ PageDef FirmwareCard(ImageId icon, uefi::StringId title, ShownFirmware StoragePa
 
 PageDef InternetButton() {
   const auto text = [] {
-    return TextSource(PerEntry<InternetState>().online ? str::kInternetOnline : str::kInternetOffline)();
+    return TextSource(internet_online ? str::kInternetOnline : str::kInternetOffline)();
   };
-  // TODO(net): the action is EnterNetUpdate.
-  return Button(text, [] {}).At(kLeft + kWidth - kInternetButtonWidth, kSourceY).Width(kInternetButtonWidth);
+  return Button(text, EnterNetUpdate)
+      .At(kLeft + kWidth - kInternetButtonWidth, kSourceY)
+      .Width(kInternetButtonWidth);
 }
 
 std::vector<PageDef> Browser() {
@@ -204,7 +203,7 @@ void OpenStoragePage() {
 void ShowStoragePage() { ShowPageNode(Page().root, Page().drives); }
 
 void SetInternetOnline(bool online) {
-  PerEntry<InternetState>().online = online;
+  internet_online = online;
   Refresh();
 }
 

@@ -1,0 +1,169 @@
+// The internet update as its user meets it.
+#include <gtest/gtest.h>
+
+#include "platform/setup/board_variables.h"
+#include "platform/setup/boot_flow.h"
+#include "platform/setup/setup_bytes.h"
+#include "platform/support/firmware_identity.h"
+#include "platform/support/text.h"
+#include "tests/sim/access_concentrator.h"
+#include "tests/sim/firmware.h"
+#include "tests/sim/machine.h"
+#include "tests/sim/update_site.h"
+#include "tools/common/tool.h"
+#include "update/net/update_server.h"
+
+namespace foyer::sim {
+namespace {
+
+constexpr size_t kPolicy = std::to_underlying(SetupByte::kNetworkBootPolicy);
+
+struct InternetUpdate : testing::Test {
+  void Open(uint8_t network_policy = 6) {
+    machine.StartBoard();
+    Bytes setup = machine.Variable(u"Setup");
+    setup[kPolicy] = network_policy;
+    Store(kSetupVariable, setup);
+    Store(kNetworkStackVariable, AsBytes(NetworkStackSettings{.enabled = 1}));
+    Store(kEnterVyUpdateVariable, Bytes{1});
+    flash = machine.flash.contents;
+    machine.PowerOn();
+    ASSERT_TRUE(Sees(u"via Internet"));
+    machine.Click(u"via Internet");
+    machine.Click(u"Next");
+  }
+
+  void Store(const VariableName& name, ByteSpan value) {
+    uint32_t attributes = uefi::kVariableNonVolatile | uefi::kVariableBootService;
+    std::ignore = GetVariableAlloc(name, &attributes);
+    machine.SetVariable(name, value, attributes);
+  }
+
+  void ServeIndex(const std::string& version, const std::string& path = "\\MB\\FW%s.zip") {
+    site.replies[ChooseUpdateServer().index_path] = {
+        HttpResponse("<version>" + version + "\r\n<release-date>1/2/2027\r\n<path>" + path + "\r\n")};
+  }
+
+  void Choose(std::u16string_view connection_type) {
+    machine.Click(connection_type);
+    machine.Click(u"Next");
+  }
+
+  testing::AssertionResult Sees(std::u16string_view text) {
+    if (machine.WaitUntil([&] { return machine.Shows(text); }, 40s)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << Narrow(text) << " is not in\n" << machine.DescribeScreen();
+  }
+
+  // The message comes, nothing was flashed, and the utility takes another try.
+  void ExpectEnd(std::u16string_view message, std::u16string_view button = u"Internet (Offline)") {
+    ASSERT_TRUE(Sees(message));
+    machine.Press(Key::kEnter);
+    EXPECT_TRUE(machine.flash.contents == flash);
+    machine.Click(button);
+  }
+
+  Machine machine;
+  UpdateSite site;
+  Bytes flash;
+};
+
+TEST_F(InternetUpdate, SwitchesTheNetworkStackOnOnlyWithConsent) {
+  Open(/*network_policy=*/0);
+  machine.Click(u"No");
+  EXPECT_EQ(machine.Variable(u"Setup")[kPolicy], 0);
+  machine.Click(u"Next");
+  machine.Click(u"Yes");
+  EXPECT_EQ(machine.Variable(u"Setup")[kPolicy], 6);
+  EXPECT_EQ(machine.Variable(u"EnterVyUpdate"), Bytes{1});
+  EXPECT_TRUE(machine.WasReset());
+}
+
+TEST_F(InternetUpdate, StaysConnectedWhenUpToDate) {
+  Open();
+  ServeIndex(Narrow(RunningFirmware().version));
+  Choose(u"DHCP");
+  ExpectEnd(u"BIOS version is already up to date!", u"Internet (Online)");
+  EXPECT_TRUE(Sees(u"BIOS version is already up to date!"));
+  EXPECT_EQ(site.adapter.tcp_connections, 1);
+}
+
+TEST_F(InternetUpdate, LinksThatFail) {
+  AccessConcentrator concentrator(site.adapter);
+  concentrator.authentication = PppAuthType::kPap;
+  Open();
+  site.dns_is_silent = true;
+  Choose(u"DHCP");
+  ExpectEnd(u"Connection Failed.");
+
+  site.adapter.lease.reset();
+  Choose(u"DHCP");
+  ExpectEnd(u"Connection Failed.");
+
+  Choose(u"PPPoE");
+  machine.Type(u"anna");
+  machine.Press(Key::kTab);
+  machine.Type(u"mistaken");
+  EXPECT_FALSE(machine.Shows(u"mistaken"));
+  machine.Click(u"Ok");
+  ExpectEnd(u"Connection Failed.");
+  EXPECT_TRUE(std::ranges::any_of(concentrator.received, [](const Bytes& frame) {
+    return std::string(std::from_range, frame).ends_with("\4anna\10mistaken");
+  }));
+  EXPECT_TRUE(DebugTexts.contains("PAP_FAIL"));
+  EXPECT_FALSE(DebugTexts.contains("mistaken"));
+}
+
+TEST_F(InternetUpdate, FixedAddressIsClampedAndUsed) {
+  Open();
+  Choose(u"Fixed IP");
+  for (const auto octet : Split(u"250 1 2 999 255 0 0 0 223 0 0 1 10 0 0 53", u' ')) {
+    machine.Type(octet);
+    machine.Press(Key::kTab);
+  }
+  machine.Click(u"Ok");
+  ASSERT_TRUE(Sees(u"File not found!"));
+  EXPECT_EQ(site.adapter.tcp_link.address, (Ipv4Address{223, 1, 2, 255}));
+  EXPECT_EQ(site.adapter.tcp_link.subnet_mask, (Ipv4Address{255, 0, 0, 0}));
+  EXPECT_EQ(site.adapter.tcp_link.gateway, (Ipv4Address{223, 0, 0, 1}));
+  EXPECT_EQ(site.dns_servers_asked, (std::vector<Ipv4Address>{{10, 0, 0, 53}}));
+}
+
+TEST_F(InternetUpdate, BadDownloadsNeverReachTheFlash) {
+  const Bytes forged = [] {
+    Bytes file =
+        tools::ReadFile(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "demonstration.cap");
+    file[file.size() / 2] ^= 1;
+    return file;
+  }();
+  const std::string small = ZipArchive("FW.CAP", Bytes(9000, 1)), response = HttpResponse(small);
+  std::string wrong_crc = small;
+  wrong_crc[14] ^= 1;
+  const NetworkAdapter::TcpReply replies[] = {
+      {"HTTP/1.1 404 Not Found\r\n\r\n"},
+      {response.substr(0, response.size() - 1), NetworkAdapter::TcpReply::Then::kClose},
+      {HttpResponse(wrong_crc)},
+  };
+  Open();
+  ServeIndex("9999", "no path");
+  Choose(u"DHCP");
+  ExpectEnd(u"File not found!");
+
+  const auto download = [&](const NetworkAdapter::TcpReply& reply) {
+    ServeIndex("9999");
+    site.replies["/MB/FW%s.zip"] = reply;
+    Choose(u"DHCP");
+    ASSERT_TRUE(Sees(u"FW%s.zip"));
+    machine.Press(Key::kEnter);
+  };
+  for (const NetworkAdapter::TcpReply& reply : replies) {
+    download(reply);
+    ExpectEnd(u"File not found!");
+    EXPECT_TRUE(site.adapter.instances.empty());
+  }
+  download({HttpResponse(ZipArchive("FW.CAP", forged))});
+  EXPECT_TRUE(Sees(u"Progress: "));
+  ExpectEnd(u"Selected file is not a UEFI BIOS!", u"Internet (Online)");
+}
+
+}  // namespace
+}  // namespace foyer::sim

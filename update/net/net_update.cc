@@ -1,0 +1,91 @@
+#include "update/net/net_update.h"
+
+#include "frontend/dialogs/dialog_frame.h"
+#include "platform/support/firmware_identity.h"
+#include "platform/support/text.h"
+#include "strings/update.h"
+#include "toolkit/runtime/application.h"
+#include "update/flash/storage_page.h"
+#include "update/flash/update_offer.h"
+#include "update/net/connection_panels.h"
+#include "update/net/download_progress.h"
+#include "update/net/update_server.h"
+
+namespace foyer {
+namespace {
+
+// Stays up after a fetch that succeeded, also between visits to setup.
+std::unique_ptr<NetConnection> connection;
+
+void ShowNetMessage(uefi::StringId title, uefi::StringId text) {
+  ShowPageNode(Dialog({.title = title, .text = text, .buttons = {OkButton(ReturnToMainPage)}}));
+}
+
+// The network calls do not return until they are done, and nothing is drawn meanwhile.
+void ShowWhileBusy(uefi::StringId title, uefi::StringId text) {
+  ShowPageNode(Dialog({.title = title, .text = text}));
+  DrawOneFrame();
+}
+
+void NetTeardown() {
+  connection.reset();
+  SetInternetOnline(false);
+  ShowNetMessage(str::kServerFileNotFound, str::kServerConnectionFailed);
+}
+
+Result<PoolBuffer> DownloadImage(const std::string& path) {
+  ShowWhileBusy(str::kDownloadNote, str::kDownloading);
+  const DownloadProgressBox progress(*connection->http);
+  return connection->http->Download_File(path, {.unzip = true, .copy_to_usb = true});
+}
+
+void NetDownloadAndFlash(const std::string& path) {
+  const Result<PoolBuffer> image = DownloadImage(path);
+  if (!image) return NetTeardown();
+  ReturnToMainPage();
+  OfferUpdate(*image, u"Download successfully!");
+}
+
+void OfferDownload(const IdxRecord& newest) {
+  ShowPageNode(Dialog({
+      .title = str::kDownloadNote,
+      .text = str::kLatestBiosFile,
+      .body = {Label(Widen(newest.file_name), theme::Label(theme::kHeadingSize)), Label(str::kAskDownload)},
+      .buttons = {OkButton([path = newest.DownloadPath()] { NetDownloadAndFlash(path); }), CancelButton()},
+  }));
+}
+
+int64_t RunningVersion() {
+  const FirmwareIdentity running = RunningFirmware();
+  std::u16string_view version = running.version;
+  return WideTextToInt(version);
+}
+
+void NetFetchIndex() {
+  const Result<std::optional<IdxRecord>> index = connection->http->GET_Idx(ChooseUpdateServer().index_path);
+  if (!index) return NetTeardown();
+  SetInternetOnline(true);
+  const std::optional<IdxRecord>& newest = *index;
+  if (!newest || newest->version <= RunningVersion())
+    return ShowNetMessage(str::kUpToDateTitle, str::kAlreadyUpToDate);
+  if (newest->file_name.empty() || newest->DownloadPath().size() > kMaxHttpPathSize) return NetTeardown();
+  OfferDownload(*newest);
+}
+
+void ConnectAndFetchIndex(const ConnectionConfig& config) {
+  ShowWhileBusy(str::kNetworkConnection, str::kConnecting);
+  connection = NetConnect(config, ChooseUpdateServer().host).value_or(nullptr);
+  if (!connection) return ShowNetMessage(str::kConnectionFailed, str::kCheckNetworkConnection);
+  NetFetchIndex();
+}
+
+}  // namespace
+
+void EnterNetUpdate() {
+  if (!EnsureNetworkStack()) return;
+  if (!connection) return AskForConnection(ConnectAndFetchIndex);
+  ShowWhileBusy(str::kNetworkConnection, str::kConnecting);
+  NetFetchIndex();
+}
+
+}  // namespace foyer
