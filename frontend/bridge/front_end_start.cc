@@ -16,6 +16,7 @@
 #include "frontend/features/favourites.h"
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/advanced_navigation.h"
+#include "frontend/pages/easy_mode.h"
 #include "platform/support/text.h"
 
 namespace foyer {
@@ -65,7 +66,7 @@ bool StartSetupFrontEnd() {
   if (!first) return false;
   ShowAdvancedMode();
   OpenMenuTab(*first);
-  // TODO(easy mode): EnterVyMode when SetupByte::kStartInEasyMode is set.
+  if (LiveSetupByte(SetupByte::kStartInEasyMode) != 0) EnterVyMode();
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include "frontend/dialogs/confirm_actions.h"
 #include "frontend/features/screen_capture.h"
 #include "frontend/pages/advanced_mode.h"
+#include "frontend/pages/easy_mode.h"
+#include "frontend/pages/fan_page.h"
 #include "frontend/pages/favourites_page.h"
 
 namespace foyer {
@@ -13,15 +15,9 @@ using enum uefi::ScanCode;
 
 constexpr FunctionKey kFunctionKeys[] = {
     {{kF3}, OnFavouritesKey},
-    {{kF7}, OnToggleModeKey},
-    {{kF8}, [] {}},  // TODO(easy mode): OnVyBootMenuKey
-    {{kF12}, OnScreenCaptureKey},
-    {{kF6}, [] {}},  // TODO(monitor): open the fan page
-    {{kF10}, OnSaveKey},
-    {{kF2}, OnPreviousValuesKey},
-    {{kF5}, OnDefaultsKey},
-    {{kF1}, ShowGeneralHelp},
-    {{kEscape}, OnEscapeKey},
+    {{kF7}, OnToggleModeKey}, {{kF8}, OnVyBootMenuKey}, {{kF12}, OnScreenCaptureKey},
+    {{kF6}, OpenFanPageKey},  {{kF10}, OnSaveKey},      {{kF2}, OnPreviousValuesKey},
+    {{kF5}, OnDefaultsKey},   {{kF1}, ShowGeneralHelp}, {{kEscape}, OnEscapeKey},
     {{kF11}, [] {}},  // Reserved.
 };
 

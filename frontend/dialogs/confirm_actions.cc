@@ -15,13 +15,13 @@
 #include "frontend/features/pending_boot_order.h"
 #include "frontend/features/performance_profile.h"
 #include "frontend/pages/advanced_mode.h"
+#include "frontend/pages/easy_mode.h"
 #include "frontend/pages/start_page.h"
 
 namespace foyer {
 namespace {
 
-// TODO(easy mode): also true while the easy mode is shown.
-bool IsSettingsPageShown() { return IsAdvancedModeShown(); }
+bool IsSettingsPageShown() { return IsAdvancedModeShown() || IsVyModeShown(); }
 
 void QuitSetup() { GetApplication().main_quit = true; }
 
@@ -42,7 +42,7 @@ void DiscardChanges() {
 void LoadOptimizedDefaults() {
   RunLoadDefaultsRequestHook(StandardDefaults ? &*StandardDefaults : nullptr, nullptr);
   RememberPerformanceProfile();
-  // TODO(easy mode): as the main page, it drops PendingBootOrder and rebuilds its lists.
+  VyShowDefaults();
   ReturnWithNewValues();
 }
 
@@ -62,7 +62,7 @@ void SaveAndQuit(AfterSave after, const Action& store_more) {
   if (CheckNoSubmitIf()) return ReturnToMainPage();
   if (store_more) store_more();
   SaveStartPageOrder();
-  // TODO(easy mode): as the main page, it calls SetPerformanceProfile and VyWriteBackBootOrder.
+  VyStoreChoices();
   if (!SaveChangesWithoutPrompt()) return ReturnToMainPage();
   if (after == AfterSave::kReset) SetupResetFlag = true;
   QuitSetup();
@@ -180,7 +180,7 @@ void OnDefaultsKey() {
 }
 
 void OnSaveKey() {
-  // TODO(easy mode): VyWriteBackBootOrder.
+  VyWriteBackBootOrder();
   if (IsSettingsPageShown()) OpenSaveAndResetDialog();
 }
 

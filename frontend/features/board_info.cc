@@ -1,6 +1,7 @@
 #include "frontend/features/board_info.h"
 
 #include "engine/boot/setup_interface.h"
+#include "frontend/features/fan_tables.h"
 #include "frontend/features/storage_lines.h"
 #include "platform/hardware.h"
 #include "platform/protocols/hardware_monitor.h"
@@ -103,7 +104,7 @@ std::u16string WithUnit(BoardValue item, uint64_t value) {
 }  // namespace
 
 void InitBoardInfo() {
-  // TODO(fans): LoadFanMonitorTables.
+  LoadFanMonitorTables();
   BuildStorageLines();
 }
 

@@ -8,6 +8,8 @@
 #include "frontend/dialogs/confirm_actions.h"
 #include "frontend/pages/advanced_navigation.h"
 #include "frontend/pages/advanced_pages.h"
+#include "frontend/pages/easy_mode.h"
+#include "frontend/pages/fan_page.h"
 #include "frontend/pages/favourites_page.h"
 #include "frontend/pages/monitor_panel.h"
 #include "frontend/pages/page_frame.h"
@@ -40,10 +42,6 @@ struct AdvancedMode {
 };
 
 AdvancedMode& Mode() { return PerEntry<AdvancedMode>(); }
-
-void OnVyModeButton() {
-  // TODO(easy mode): EnterVyMode
-}
 
 PageDef MenuTab(PageIndex page) {
   const TextSource title = [page] { return GetPageRecord(page) ? PageTitle(*GetPageRecord(page)) : u""; };
@@ -99,13 +97,12 @@ PageDef BuildAdvancedSkeleton(AdvancedMode& mode) {
                          LanguageButton(),
                          HeaderButton(img::kFavouritesIcon, str::kFavouritesButton, OnFavouritesKey)
                              .Hint(str::kFavouritesHint),
-                         // TODO(monitor): open the fan page
-                         HeaderButton(img::kFanControlIcon, str::kFanControlButton, [] {}),
+                         HeaderButton(img::kFanControlIcon, str::kFanControlButton, OpenFanPage),
                          HeaderButton(img::kHotKeysIcon, str::kHotKeysButton, ShowGeneralHelp)
                              .Hint(str::kHotKeysHint),
                      },
                  .footer_buttons = {FooterButton(str::kLastModifiedButton, OpenLastModifiedDialog),
-                                    FooterButton(str::kEasyModeButton, OnVyModeButton), FaqButton()},
+                                    FooterButton(str::kEasyModeButton, EnterVyMode), FaqButton()},
              })
       .OnEscape(OnBackButton)
       .OnTick(RefreshTimedRows);
@@ -132,8 +129,11 @@ void ShowAdvancedMode() {
 }
 
 void OnToggleModeKey() {
-  // TODO(easy mode): while that is shown, LeaveVyMode.
-  if (IsAdvancedModeShown()) OnVyModeButton();
+  if (IsAdvancedModeShown()) {
+    EnterVyMode();
+  } else if (IsVyModeShown()) {
+    LeaveVyMode();
+  }
 }
 
 void RebuildMenuTabs() {

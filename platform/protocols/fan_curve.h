@@ -5,10 +5,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/uefi/guid.h"
+
 namespace foyer {
 
 enum class FanType : uint32_t { kCpu = 14, kChassis = 15 };
 enum class FanMode : uint32_t { kStandard, kSilent, kTurbo, kManual, kFullSpeed };
+
+// How a header drives its fan. Automatic leaves the user no choice.
+inline constexpr uint32_t kPwmControl = 0;
+inline constexpr uint32_t kDcControl = 1;
+inline constexpr uint32_t kAutomaticControl = 2;
+
+inline constexpr int32_t kFullDuty = 255;
+constexpr int32_t DutyOfPercent(int32_t percent) { return percent * kFullDuty / 100.0 + 0.5; }
+constexpr int32_t PercentOfDuty(int32_t duty) { return duty * 100.0 / kFullDuty + 0.5; }
 
 // Degrees Celsius and duties of 0-255. In a record given to a chart they are its x and y in pixels.
 struct FanCurve {
@@ -16,6 +27,8 @@ struct FanCurve {
 
   std::array<int32_t, kPoints> temperature;
   std::array<int32_t, kPoints> duty;
+
+  friend bool operator==(const FanCurve&, const FanCurve&) = default;
 };
 
 struct FanCurveRecord {
@@ -54,5 +67,12 @@ struct FanCurveRecord {
 static_assert(offsetof(FanCurveRecord, standard) == 16);
 static_assert(offsetof(FanCurveRecord, manual) == 176);
 static_assert(sizeof(FanCurveRecord) == 224);
+
+// Installed by Foyer, on a new handle each time that it has loaded the curves.
+struct FanMonitorTableProtocol {
+  static constexpr uefi::Guid kGuid = "8D3F62A7-19C4-4E5B-B07A-52E6C9D41F83"_guid;
+
+  FanCurveRecord records[2];  // The CPU fan's, then the chassis fan's.
+};
 
 }  // namespace foyer

@@ -52,6 +52,12 @@ FanCurve CFanCurveChart::GetPoints() const {
   return curve;
 }
 
+void CFanCurveChart::SetPoints(const FanCurve& curve) {
+  const auto points = PointViews();
+  for (size_t i = 0; i < points.size(); ++i) points[i]->SetPosition({curve.temperature[i], curve.duty[i]});
+  view().SetNeedsRepaint();
+}
+
 void CFanCurveChart::SavePoints() {
   record_.manual = GetPoints();
   record_.fan_off = fan_off;
@@ -62,10 +68,7 @@ void CFanCurveChart::SavePoints() {
 
 void CFanCurveChart::RestorePoints() {
   if (mode_ != FanMode::kManual) return;
-  for (size_t i = 0; CView * point : PointViews()) {
-    point->SetPosition({record_.manual.temperature[i], record_.manual.duty[i]});
-    ++i;
-  }
+  SetPoints(record_.manual);
   SavePoints();
 }
 

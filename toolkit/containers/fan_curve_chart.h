@@ -19,6 +19,7 @@ class CFanCurveChart : public CWidget {
   FanCurveRecord& record() { return record_; }
 
   FanCurve GetPoints() const;
+  void SetPoints(const FanCurve& curve);
   void SavePoints();
   // In manual mode: moves the points back to where they were saved.
   void RestorePoints();

@@ -6,21 +6,25 @@
 #include "platform/protocols/fan_curve.h"
 #include "toolkit/graphics/colour.h"
 #include "toolkit/graphics/geometry.h"
+#include "toolkit/graphics/screen_scale.h"
 
 namespace foyer::fan_plot {
 
-inline constexpr Size kSize{495, 246};
+inline constexpr Size kDesignSize{495, 246};
 inline constexpr Colour kCurveColour = 0xFF1CECFE;
 
 constexpr int Rounded(double number) { return static_cast<int>(number + 0.5); }
 
-constexpr int XOfTemperature(int degrees) { return Rounded(kSize.width * degrees / 100.0); }
-constexpr int TemperatureOfX(int x) { return Rounded(x * 100.0 / kSize.width); }
-// A duty is 0-255.
-constexpr int YOfDuty(int duty) {
-  return Rounded(kSize.height - Rounded(duty * 100 / 255.0) * kSize.height / 100.0);
+inline Size PlotSize() { return {ScaleX(kDesignSize.width), ScaleY(kDesignSize.height)}; }
+
+inline int XOfTemperature(int degrees, Size plot = PlotSize()) {
+  return Rounded(plot.width * degrees / 100.0);
 }
-constexpr int PercentOfY(int y) { return Rounded((kSize.height - y) * 100.0 / kSize.height); }
+inline int YOfPercent(int percent, Size plot = PlotSize()) {
+  return Rounded(plot.height - percent * plot.height / 100.0);
+}
+inline int TemperatureOfX(int x) { return Rounded(x * 100.0 / PlotSize().width); }
+inline int PercentOfY(int y) { return Rounded((PlotSize().height - y) * 100.0 / PlotSize().height); }
 
 // The line of a curve in a view of `size`: up from the plot's bottom left corner, through the curve's points,
 // and level to the right edge.

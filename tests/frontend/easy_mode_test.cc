@@ -1,0 +1,186 @@
+#include "frontend/pages/easy_mode.h"
+
+#include "engine/boot/boot_options.h"
+#include "engine/data/variable_cache.h"
+#include "frontend/features/board_info.h"
+#include "platform/protocols/hardware_monitor.h"
+#include "platform/protocols/system_information.h"
+#include "platform/support/protocol.h"
+#include "platform/support/text.h"
+#include "platform/support/wide_format.h"
+#include "tests/frontend/easy_test.h"
+#include "tests/frontend/text_fit.h"
+
+namespace foyer::sim {
+namespace {
+
+using Order = std::vector<uint16_t>;
+
+class EasyMode : public EasyTest {
+ protected:
+  void AddNumberedOptions(int count) {
+    std::vector<LoadOption> options;
+    for (int i = 1; i <= count; ++i) options.push_back({.description = WideFormat(u"System %d.", i)});
+    AddBootOptions(options);
+  }
+
+  void DragOnto(std::u16string_view item, std::u16string_view target) {
+    Drag(PlaceOf(item), PlaceOf(target));
+  }
+  static Order CachedOrder() { return ReadArray<uint16_t>(LiveCache->Value(VariableIndex::kBootOrder)); }
+
+  template <class Protocol>
+  static void Withdraw() {
+    UninstallProtocol<Protocol>(LocateHandles(Protocol::kGuid).at(0), LocateProtocol<Protocol>());
+  }
+};
+
+TEST_F(EasyMode, F7GoesBothWaysAndTheReadingsAreLive) {
+  EnterEasyMode();
+  for (const char16_t* text :
+       {u"BIOS Ver.", u"DIMM_A1: ", u"SATA6G_1: ", u"°C", u" RPM", u"VY System Tuning"})
+    EXPECT_SHOWS(text);
+  machine.Press(Key::kEscape);
+  EXPECT_TRUE(IsVyModeShown());
+
+  Withdraw<HwMonitorReadProtocol>();
+  machine.Wait(2s);
+  EXPECT_HIDES(u" RPM");
+  EXPECT_HIDES(u"°C");
+
+  machine.Press(Key::kF7);
+  EXPECT_SHOWS(u"Hardware Monitor");
+}
+
+TEST_F(EasyMode, SetupCanStartThereAndLeaveOutTheDrives) {
+  machine.StartBoard();
+  Bytes setup = machine.Variable(u"Setup");
+  setup.at(std::to_underlying(SetupByte::kStartInEasyMode)) = 1;
+  setup.at(std::to_underlying(SetupByte::kHideStorageList)) = 1;
+  machine.SetVariable(kSetupVariable, setup, uefi::kVariableNonVolatile | uefi::kVariableBootService);
+  machine.PowerOn();
+  machine.Press(Key::kDelete);
+  ASSERT_TRUE(machine.WaitUntil(IsVyModeShown));
+  machine.Wait(100ms);
+  EXPECT_SHOWS(u"SATA Information");
+  EXPECT_HIDES(u"SATA6G_1");
+}
+
+TEST_F(EasyMode, ADraggedOrderIsSavedAroundTheOptionsWithoutARow) {
+  AddBootOptions({{.description = u"First"},
+                  {.attributes = 0, .description = u"Switched off"},
+                  {.description = u"Second"},
+                  {.attributes = LoadOption::kActive | LoadOption::kHidden, .description = u"Secret"}});
+  machine.EnterSetup();
+  // POST has moved the disabled place behind the others.
+  LiveCache->Assign(VariableIndex::kBootOrder, ElementBytes(Order{1, BootOptions().disabled_marker(), 3, 4}));
+  machine.Press(Key::kF7);
+  EXPECT_HIDES(u"Switched off");
+  EXPECT_HIDES(u"Secret");
+  DragOnto(u"Second", u"First");
+  Confirm(Key::kF10);
+  EXPECT_EQ(StoredBootOrder(), (Order{3, 2, 1, 4}));
+  EXPECT_TRUE(machine.WasReset());
+}
+
+TEST_F(EasyMode, TwelveOptionsFitTheEnlargedList) {
+  AddNumberedOptions(12);
+  EnterEasyMode();
+  DragOnto(u"System 2.", u"System 1.");
+  machine.Click(u"Switch all");
+  EXPECT_HIDES(u"VY System Tuning");
+  DragOnto(u"System 12.", u"System 2.");
+  machine.Screenshot("easy_mode_all_boot_options");
+  Confirm(Key::kF10);
+  EXPECT_EQ(StoredBootOrder(), (Order{12, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST_F(EasyMode, ADraggedOrderDoesNotComeBackAfterItWasDropped) {
+  AddNumberedOptions(3);
+  EnterEasyMode();
+  DragOnto(u"System 3.", u"System 1.");
+  machine.Press(Key::kF7);
+  EXPECT_EQ(CachedOrder(), (Order{3, 1, 2}));
+  Confirm(Key::kF2);
+  machine.Press(Key::kF7);
+  EXPECT_LT(PlaceOf(u"System 1.").y, PlaceOf(u"System 3.").y);
+
+  DragOnto(u"System 2.", u"System 1.");
+  Confirm(Key::kF5);
+  Confirm(Key::kF10);
+  EXPECT_EQ(StoredBootOrder(), (Order{1, 2, 3}));
+}
+
+TEST_F(EasyMode, ProfilesCycleAndReachTheSettingsOnlyWithASave) {
+  EnterEasyMode();
+  for (const char16_t* profile : {u"Normal", u"ZEVO Optimal", u"Power Saving"}) machine.Click(profile);
+  Chipset.cpuid[0x80000001] = {.eax = 0x800F82};  // One that cannot save power.
+  machine.Press(Key::kEnter);
+  machine.Press(Key::kEnter);
+  EXPECT_SHOWS(u"Normal");
+  machine.Click(PlaceOf(u"Normal") - Point{108, 0});  // The arrow on its left.
+  EXPECT_SHOWS(u"ZEVO Optimal");
+  EXPECT_EQ(Stored(SetupByte::kPerformanceProfile), 1);
+  Confirm(Key::kF10);
+  EXPECT_EQ(Stored(SetupByte::kPerformanceProfile), 2);
+}
+
+TEST_F(EasyMode, TheMemoryProfileIsTheBoards) {
+  EnterEasyMode();
+  auto* profiles = LocateProtocol<MemoryProfileProtocol>();
+  machine.Type(u"-");  // The selector has the focus first.
+  EXPECT_SHOWS(u"Profile#2");
+  EXPECT_EQ(profiles->GetCurrent(profiles), 1);
+  EXPECT_SHOWS(profiles->profile_name);
+
+  machine.Press(Key::kF7);
+  Withdraw<MemoryProfileProtocol>();
+  machine.Press(Key::kF7);
+  machine.Type(u"+");
+  EXPECT_HIDES(u"Profile#");
+}
+
+TEST_F(EasyMode, TheKeyboardReachesEveryChoice) {
+  AddNumberedOptions(2);
+  EnterEasyMode();
+  std::u16string visited;
+  for (int i = 0; i < 8; ++i) {
+    visited += machine.FocusedText() + u";";
+    machine.Press(Key::kRight);
+  }
+  for (const char16_t* text : {u"WFan Control", u"Normal", u"Switch all", u"System 1.", u"Boot Menu(F8)"})
+    EXPECT_TRUE(visited.contains(text)) << ToUtf8(visited);
+}
+
+class EasyScreenshots : public EasyTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void Take(const std::string& name) {
+    machine.Wait(150ms);
+    machine.Screenshot(name + "." + GetParam());
+    EXPECT_EQ(FindTextFaults(), "") << name;
+  }
+};
+
+TEST_P(EasyScreenshots, EasyModeAndFanPage) {
+  AddBootOptions({{.description = u"Operating System"}, {.description = u"Rescue Stick"}});
+  machine.SetVariable(kPlatformLangVariable, ElementBytes(GetParam() + '\0'));
+  EnterEasyMode();
+  Take("easy_mode");
+  for (const Key key : {Key::kRight, Key::kRight, Key::kEnter, Key::kEnter}) machine.Press(key);
+  machine.Wait(400ms);
+  Take("easy_mode_power_saving");
+
+  LiveFans().chassis.control = FanControlSetting::kDc;
+  LiveFans().chassis.mode = FanModeSetting::kManual;
+  machine.Press(Key::kF6);
+  Take("fan_page");
+  machine.Click(Point{130, 225});
+  Take("fan_page_manual");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EasyScreenshots,
+                         testing::Values("en-US", "fr-FR", "zh-cht", "chs", "ja-JP", "de-DE", "es-ES",
+                                         "ru-RU", "ko-KR"));
+
+}  // namespace
+}  // namespace foyer::sim

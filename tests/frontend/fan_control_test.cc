@@ -1,0 +1,163 @@
+#include <random>
+
+#include "engine/data/variable_cache.h"
+#include "frontend/features/board_info.h"
+#include "frontend/features/fan_channel.h"
+#include "frontend/features/fan_tables.h"
+#include "frontend/pages/easy_mode.h"
+#include "frontend/pages/fan_graph.h"
+#include "platform/protocols/hardware_monitor.h"
+#include "platform/support/protocol.h"
+#include "tests/frontend/easy_test.h"
+
+namespace foyer::sim {
+namespace {
+
+class FanControl : public EasyTest {
+ protected:
+  static uint8_t Register(uint8_t bank, uint8_t index) {
+    uint8_t value = 0;
+    LocateProtocol<HwMonitorIoProtocol>()->Read(bank, index, &value);
+    return value;
+  }
+  static uint64_t CpuFanSpeed() { return *GetBoardValue(BoardValue::kCpuFanSpeed); }
+
+  // On the screen, for a page of 1024 x 768.
+  static Point PointAt(int degrees, int percent) {
+    return Point{384, 238} + Point{fan_plot::XOfTemperature(degrees), fan_plot::YOfPercent(percent)};
+  }
+  static bool IsEnabled(std::u16string_view button) {
+    return FindShownText(button).value().view->GetDelegateAncestor()->GetEnabled();
+  }
+
+  void OpenFanPage() {
+    machine.EnterSetup();
+    machine.Press(Key::kF6);
+  }
+};
+
+TEST(FanCurve, TheManualCurveIsClampedToRisingTemperatures) {
+  FanCurve curve{.temperature = {9, 2, 40, 90, 20}};
+  ClampManualCurve(curve, 0);
+  EXPECT_EQ(curve.temperature, (std::array{0, 2, 15, 20, 20}));
+}
+
+TEST_F(FanControl, CurvesBecomeTheChipsSlopes) {
+  machine.StartBoard();
+  const struct {
+    FanMode mode;
+    uint32_t control_type;
+    FanCurve curve;
+    uint8_t slope, bend_step;
+  } cases[] = {
+      {FanMode::kStandard, kDcControl, {{30, 60}, {60}}, 52, 0},
+      {FanMode::kStandard, kPwmControl, {{20, 40, 60}, {55, 95}}, 16, 0x80 | 48},
+      {FanMode::kStandard, kPwmControl, {}, 127, 0x80},
+      {FanMode::kManual, kPwmControl, {{0, 20, 50, 55}, {0, 55, 85, 255}}, 8, 0x80 | 119},
+      {FanMode::kManual, kPwmControl, {{0, 20, 25, 70}, {0, 55, 225, 255}}, 32, 0x80},  // It flattens.
+      {FanMode::kManual, kPwmControl, {{0, 40, 40, 40}, {0, 55, 85, 255}}, 127, 0x80},
+  };
+  for (const auto& [mode, control_type, curve, slope, bend_step] : cases) {
+    FanWriteCpuChannel({.control_type = control_type, .standard = curve, .manual = curve}, mode);
+    EXPECT_EQ(Register(0, 0x64), slope);
+    EXPECT_EQ(Register(2, 0x11), bend_step);
+  }
+}
+
+TEST_F(FanControl, AModeTakesEffectAtOnce) {
+  EnterEasyMode();
+  machine.Click(u"WFan Control");
+  EXPECT_HIDES(u"PWM");
+  const uint64_t standard = CpuFanSpeed();
+  machine.Click(u"Full Speed");
+  EXPECT_EQ(LiveFans().cpu.control, FanControlSetting::kOff);
+  EXPECT_FALSE(IsEnabled(u"Apply"));
+  const uint64_t full = CpuFanSpeed();
+  EXPECT_GT(full, standard + 300);
+
+  machine.Press(Key::kLeft);
+  machine.Press(Key::kLeft);
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(LiveFans().cpu.mode, FanModeSetting::kSilent);
+  EXPECT_LT(CpuFanSpeed(), full - 300);
+  machine.Press(Key::kEscape);
+  EXPECT_TRUE(IsVyModeShown());
+}
+
+TEST_F(FanControl, ADraggedCurveWaitsForApplyAndIsSaved) {
+  OpenFanPage();
+  machine.Click(u"Manual");
+  const FanHeaderSettings before = LiveFans().cpu;
+  const Point lower = PointAt(before.lower_temperature_by_type[0], before.lower_duty_by_type[0]);
+  const uint64_t speed = CpuFanSpeed();
+
+  Drag(lower, PointAt(10, 90));
+  EXPECT_TRUE(IsEnabled(u"Apply"));
+  machine.Click(u"Undo");
+  EXPECT_FALSE(IsEnabled(u"Apply"));
+  EXPECT_EQ(LiveFans().cpu.lower_duty_by_type[0], before.lower_duty_by_type[0]);
+
+  Drag(lower, PointAt(10, 90));
+  machine.Click(u"Apply");
+  EXPECT_GT(CpuFanSpeed(), speed + 300);
+  machine.Press(Key::kEscape);
+  Confirm(Key::kF10);
+  const FanHeaderSettings stored = ReadAt<FanSettings>(machine.Variable(u"WFan"))->cpu;
+  EXPECT_EQ(stored.mode, FanModeSetting::kManual);
+  EXPECT_EQ(stored.lower_temperature_by_type[0], 10);
+  EXPECT_EQ(stored.lower_duty_by_type[0], 90);
+  EXPECT_EQ(stored.middle_duty_by_type[0], 90);  // It was carried along.
+}
+
+TEST_F(FanControl, ADcChassisFanCanBeToldToStop) {
+  OpenFanPage();
+  machine.Click(u"CHA1 FAN");
+  machine.Click(u"PWM");
+  EXPECT_HIDES(u"Fan off");
+  hardware::WriteMmio32(0xFEC30000, 0);
+  machine.Click(u"DC");
+  EXPECT_EQ(hardware::ReadMmio32(0xFEC30000), 1u << 3);
+  machine.Click(u"Manual");
+  machine.Press(Key::kRight);
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(Register(0, 0x68), 0x80);
+  machine.Click(u"Apply");
+  EXPECT_EQ(LiveFans().chassis.allow_stop, 1);
+  EXPECT_EQ(Register(0, 0x68), LiveFans().chassis.lower_temperature_by_type[kDcControl]);
+}
+
+TEST_F(FanControl, OptimizeAllTakesTheCalibratedMinimum) {
+  OpenFanPage();
+  EXPECT_EQ(ActiveFanRecord(FanType::kCpu).minimum_duty, 51u);
+  machine.Click(u"Optimize All");
+  const uint32_t calibrated = DutyOfPercent(machine.Variable(u"FanCalibrateData").at(0));
+  EXPECT_NE(calibrated, 51u);
+  EXPECT_EQ(LocateProtocol<FanMonitorTableProtocol>()->records[0].minimum_duty, calibrated);
+}
+
+TEST_F(FanControl, AnyVariablesAreSafe) {
+  machine.EnterSetup();
+  std::minstd_rand random;
+  for (int round = 0; round < 6; ++round) {
+    for (const VariableName& variable : {kFanSettingsVariable, kFanConfigVariable}) {
+      for (uint8_t& byte : *SetupIfFindVariable(variable))
+        byte = round == 0 ? 0 : round == 1 ? 255 : random();
+    }
+    machine.Press(Key::kF6);
+    for (const char16_t* item : {u"Standard", u"Turbo", u"Manual", u"CHA1 FAN", u"Silent", u"Manual"})
+      machine.Click(item);
+    machine.Press(Key::kEscape);
+  }
+}
+
+TEST(FanCurve, AnUntouchedPointKeepsItsValuesOnALargeScreen) {
+  ScreenScaleX = 1920 / 1024.0f;
+  ScreenScaleY = 1080 / 768.0f;
+  for (int value = 0; value <= 100; ++value) {
+    const FanCurve curve{{value}, {DutyOfPercent(value)}};
+    EXPECT_EQ(FanCurveFromGraph(FanCurveToGraph(curve)), curve);
+  }
+}
+
+}  // namespace
+}  // namespace foyer::sim
