@@ -14,11 +14,10 @@ namespace {
 using enum uefi::ScanCode;
 
 constexpr FunctionKey kFunctionKeys[] = {
-    {{kF3}, OnFavouritesKey},
-    {{kF7}, OnToggleModeKey}, {{kF8}, OnVyBootMenuKey}, {{kF12}, OnScreenCaptureKey},
-    {{kF6}, OpenFanPageKey},  {{kF10}, OnSaveKey},      {{kF2}, OnPreviousValuesKey},
-    {{kF5}, OnDefaultsKey},   {{kF1}, ShowGeneralHelp}, {{kEscape}, OnEscapeKey},
-    {{kF11}, [] {}},  // Reserved.
+    {{kF3}, OnFavouritesKey},     {{kF7}, OnToggleModeKey}, {{kF8}, OnVyBootMenuKey},
+    {{kF12}, OnScreenCaptureKey}, {{kF6}, OpenFanPageKey},  {{kF10}, OnSaveKey},
+    {{kF2}, OnPreviousValuesKey}, {{kF5}, OnDefaultsKey},   {{kF1}, ShowGeneralHelp},
+    {{kEscape}, OnEscapeKey},     {{kF11}, [] {}},  // Reserved.
 };
 
 }  // namespace
