@@ -16,6 +16,7 @@
 #include "platform/support/protocol.h"
 #include "platform/support/wide_format.h"
 #include "strings/fans.h"
+#include "strings/favourites.h"
 #include "toolkit/containers/fan_curve_chart.h"
 #include "toolkit/widgets/image_check_button.h"
 

@@ -204,7 +204,7 @@ PageDef BuildFavouritesPage(FavouritesPage& page) {
                           },
                       .footer_buttons = {ListButton(str::kRecoverDefault, RecoverDefaultFavourites),
                                          ListButton(str::kDeleteAll, DeleteAllFavourites),
-                                         FooterButton(str::kLeaveFavourites, ShowAdvancedMode)},
+                                         FooterButton(str::kExitEscButton, ShowAdvancedMode)},
                   })
       .OnEscape(ShowAdvancedMode);
 }
