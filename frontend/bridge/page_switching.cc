@@ -150,6 +150,10 @@ bool FocusPageNode(PageNode& node) {
   return true;
 }
 
+void CommitPendingEdit() {
+  if (CView* focus = GetFocusManager().Find(FocusKind::kCurrent)) SetKeyFocus(*focus);
+}
+
 void RefreshShownPages() {
   const SharedNode top = Pages().top;
   if (!top) return;

@@ -32,6 +32,9 @@ void CloseDialog();
 // page that is not shown, it takes effect when that is. False when there is no such item.
 bool FocusPageNode(PageNode& node);
 
+// Makes a field take over what has been typed into it, as it does when it loses the focus.
+void CommitPendingEdit();
+
 // For what is in sight, after a change that can touch any page, such as that of the language.
 void RefreshShownPages();
 

@@ -27,6 +27,7 @@ void SaveAndResetAction(const std::vector<std::u16string>& changes) {
 }  // namespace
 
 void OpenSaveAndResetDialog() {
+  CommitPendingEdit();
   const std::vector<std::u16string> changes = CollectChangeLog();
   NodeRef ok;
   const SharedNode dialog = Dialog({

@@ -14,7 +14,7 @@ constexpr int kPadding = 28;
 constexpr int kLineGap = 12;
 constexpr int kButtonGap = 10;
 
-constexpr int kListRowHeight = 31;
+constexpr int kListRowHeight = 27;
 constexpr int kListFrameHeight = 8;
 constexpr size_t kFewestListRows = 2;
 constexpr size_t kMostListRows = 10;

@@ -46,6 +46,23 @@ TEST_F(Saving, WithoutChangesTheOldLogStaysEvenAnUnterminatedOne) {
   EXPECT_EQ(machine.Variable(u"BiosEventLog"), log);
 }
 
+TEST_F(Saving, AnUnfinishedEntryIsListedOrRefusedFirst) {
+  machine.EnterSetup();
+  machine.Select(u"Peak Power Limit (W)");
+  for (const Key leave : {Key::kUp, Key::kRight, Key::kF1, Key::kF10}) {
+    machine.Type(u"999");
+    machine.Press(leave);
+    EXPECT_SHOWS(u"Invalid Input Range");
+    machine.Press(Key::kEnter);
+    if (leave == Key::kF1 || leave == Key::kF10) machine.Press(Key::kEscape);
+    machine.Select(u"Peak Power Limit (W)");
+    EXPECT_EQ(machine.ValueOf(u"Peak Power Limit (W)"), u"88");
+  }
+  machine.Type(u"120");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Peak Power Limit (W) [88]->[120]");
+}
+
 TEST_F(Saving, ARefusedSaveWritesNothingAndKeepsTheEdits) {
   machine.EnterSetup();
   machine.Fill(u"Sustained Power Limit (W)", u"150");

@@ -33,6 +33,7 @@ TEST_P(Screenshots, AdvancedPages) {
   for (const SetupPageRecord& page : Tables().pages) {
     if (!IsPageShown(page)) continue;
     const std::string name = "form_" + std::to_string(page.form_id);
+    OpenMenuTab(PageAncestry(page.index).back());
     ShowAdvancedPage(page.index);
     Take(name);
     // Every row in turn, for its help line.

@@ -22,12 +22,6 @@ const fs::path kRoot = FOYER_SOURCE_DIR;
 // The firmware drops keys that are typed ahead, and polls the tablet.
 constexpr auto kInputPause = 250ms;
 
-bool Run(const std::vector<std::string>& command) {
-  int status = -1;
-  waitpid(Spawn(command), &status, 0);
-  return status == 0;
-}
-
 }  // namespace
 
 pid_t Spawn(const std::vector<std::string>& command) {
@@ -39,6 +33,12 @@ pid_t Spawn(const std::vector<std::string>& command) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   execvp(arguments[0], arguments.data());
   _exit(127);
+}
+
+bool Run(const std::vector<std::string>& command) {
+  int status = -1;
+  waitpid(Spawn(command), &status, 0);
+  return status == 0;
 }
 
 fs::path FirmwareFile(std::string_view name) { return kRoot / "build/firmware" / name; }

@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 
 // The child ends with the test, however that ends.
 pid_t Spawn(const std::vector<std::string>& command);
+// Runs a program of the host, and says whether it succeeded.
+bool Run(const std::vector<std::string>& command);
 
 // A file of the firmware build, such as "board.efi".
 std::filesystem::path FirmwareFile(std::string_view name);

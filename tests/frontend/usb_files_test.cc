@@ -1,0 +1,143 @@
+// Screen captures, settings profiles and the text export on a USB drive.
+#include "engine/post/post_manager.h"
+#include "frontend/bridge/page_switching.h"
+#include "frontend/pages/page_frame.h"
+#include "platform/support/bmp_format.h"
+#include "platform/support/text.h"
+#include "platform/uefi/text_input.h"
+#include "tests/frontend/setup_test.h"
+#include "tests/frontend/text_fit.h"
+#include "tests/sim/volume.h"
+
+namespace foyer::sim {
+namespace {
+
+using WithoutStick = SetupTest;
+
+TEST_F(WithoutStick, BothFeaturesSaySoAndSetupGoesOn) {
+  machine.EnterSetup();
+  machine.Press(Key::kF12);
+  machine.Press(Key::kF12);
+  EXPECT_SHOWS(u"Screen Capture Failed");
+  machine.Press(Key::kEnter);
+  machine.Open(u"Settings Profiles");
+  EXPECT_SHOWS(u"Unable to launch O.C. Profile");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(machine.FocusedText(), u"Settings Profiles");
+}
+
+// The stick is the second volume, and the first of the USB ones.
+class WithStick : public SetupTest {
+ protected:
+  WithStick() { machine.EnterSetup(); }
+
+  void SaveAs(std::u16string_view name, uint32_t modifiers = 0) {
+    machine.Press(Key::kF2, modifiers);
+    machine.Type(name);
+    machine.Press(Key::kEnter);
+  }
+
+  Volume disk;
+  Volume stick{{.bus = Volume::Bus::kUsb}};
+};
+
+TEST_F(WithStick, ACaptureIsTheScreenBeforeThePopup) {
+  machine.OpenTab(u"Exit");
+  const std::vector<uefi::BltPixel> screen = machine.display.pixels();
+  machine.Press(Key::kF12);
+  EXPECT_SHOWS(u"fs0:\\ [USB 64 MB]");
+  machine.Press(Key::kEnter);
+  ASSERT_EQ(stick.List().size(), 1u);
+  EXPECT_SHOWS(u"Image saved in fs1:\\" + stick.List()[0]);
+
+  const Bytes file = *stick.Get(stick.List()[0]);
+  ASSERT_EQ(file.size(), 3145782u);
+  const auto pixels = ReadArray<uefi::BltPixel>(ByteSpan(file).subspan(ReadAt<BmpHeader>(file)->pixel_offset));
+  for (size_t y = 0; y < 768; ++y)
+    ASSERT_TRUE(std::ranges::equal(std::span(pixels).subspan((767 - y) * 1024, 1024), std::span(screen).subspan(y * 1024, 1024))) << y;
+  EXPECT_EQ(stick.open_files(), 0);
+}
+
+TEST_F(WithStick, ACaptureDoesNotAnswerTheQuestionBeneath) {
+  uint8_t answer = kNoButton;
+  ShowAsMainPage(BlankPage().Add(Button(u"Ask", [&] { PostManager.ShowMessageBox(u"", u"Sure?", MessageBoxType::kYesNo, &answer); })));
+  for (const Key key : {Key::kEnter, Key::kF12, Key::kEnter, Key::kEnter, Key::kF12, Key::kEscape}) machine.Press(key);
+  EXPECT_EQ(stick.List().size(), 1u);
+  EXPECT_SHOWS(u"Sure?");
+  EXPECT_EQ(answer, kNoButton);
+  machine.Click(u"No");
+  EXPECT_EQ(answer, kSecondButton);
+}
+
+TEST_F(WithStick, AStickThatTakesNothingGivesAMessage) {
+  const std::pair<Action, const char16_t*> cases[] = {
+      {[this] { stick.options.capacity = 100; }, u"out of resources"},
+      {[this] { stick.options.read_only = true; }, u"is not supported"},
+      {[this] { stick.Remove(); }, u"is not supported"},
+  };
+  for (const auto& [spoil, message] : cases) {
+    machine.Press(Key::kF12);
+    spoil();
+    machine.Press(Key::kEnter);
+    EXPECT_SHOWS(message);
+    machine.Press(Key::kEnter);
+    EXPECT_EQ(machine.FocusedText(), u"System Language");
+    EXPECT_TRUE(stick.List().empty());
+  }
+}
+
+TEST_F(WithStick, AProfileBringsTheSettingsBack) {
+  stick.MakeFolder(u"saved");
+  machine.Choose(u"Fast Boot", u"Disabled");
+  machine.Open(u"Settings Profiles");
+  machine.Click(u"saved");
+  SaveAs(u"quiet");
+  EXPECT_SHOWS(u"BIOS settings saved: fs1:\\saved\\quiet.CMO");
+  machine.Press(Key::kEnter);
+  machine.Screenshot("profile_page");
+  Confirm(Key::kEscape);
+
+  Confirm(Key::kF5);
+  machine.Open(u"Settings Profiles");
+  machine.Click(u"saved");
+  machine.Click(u"quiet.CMO");
+  machine.Click(u"Yes");
+  EXPECT_SHOWS(u"loaded successfully");
+  machine.Press(Key::kEnter);
+  machine.Press(Key::kEscape);
+  machine.Click(u"No");
+  EXPECT_SHOWS(u"File Path: fs1:\\saved\\");
+  Confirm(Key::kEscape);
+  machine.Select(u"Fast Boot");
+  EXPECT_EQ(machine.ValueOf(u"Fast Boot"), u"Disabled");
+}
+
+TEST_F(WithStick, ADamagedProfileOrAPulledStickLeavesThePageOpen) {
+  stick.Put(u"bad.CMO", Bytes(64, 1));
+  machine.Open(u"Settings Profiles");
+  for (const char16_t* message : {u"File has been damaged", u"failed to read the profile"}) {
+    machine.Click(u"bad.CMO");
+    machine.Click(u"Yes");
+    EXPECT_SHOWS(message);
+    machine.Press(Key::kEnter);
+    if (stick.handle()) stick.Remove();
+  }
+  SaveAs(u"late");
+  EXPECT_SHOWS(u"is not supported");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(FindTextFaults(), "");
+  EXPECT_SHOWS(u"File Path:");
+}
+
+TEST_F(WithStick, TheExportListsTheSettingsInSight) {
+  machine.Open(u"Settings Profiles");
+  SaveAs(u"abc", uefi::kLeftControl);
+  const std::u16string text = TextIn(stick.Get(u"abc_setting.txt").value());
+  EXPECT_TRUE(text.starts_with(u"\uFEFF[20"));
+  for (const char16_t* line : {u"]\r\nFast Boot [Enabled]\r\n", u"Core Multiplier [Auto]", u"Peak Power Limit (W) [88]"})
+    EXPECT_TRUE(text.contains(line)) << ToUtf8(line);
+  EXPECT_FALSE(text.contains(u"Base Clock"));
+}
+
+}  // namespace
+}  // namespace foyer::sim

@@ -1,0 +1,156 @@
+// The graphical setup on real firmware, worked as a user would.
+#include <gtest/gtest.h>
+
+#include "board/forms/settings.h"
+#include "board/forms/variable_list.h"
+#include "frontend/features/change_log.h"
+#include "platform/support/bmp_format.h"
+#include "platform/support/load_option.h"
+#include "platform/support/text.h"
+#include "tests/machine/setup_user.h"
+#include "tools/common/tool.h"
+
+namespace foyer::machine {
+namespace {
+
+// Places on the English screen.
+constexpr int kTabY = 100;
+constexpr int kAdvancedTabX = 306;
+constexpr int kToolsTabX = 529;
+constexpr int kExitTabX = 588;
+constexpr int kFieldX = 680;
+constexpr int RowY(int row) { return 148 + 40 * row; }
+
+class GraphicalSetup : public testing::Test {
+ protected:
+  void Enter() {
+    qemu.Start();
+    user.EnterSetup();
+  }
+
+  void ClickTab(int x) {
+    user.Click(x, kTabY);
+    user.WaitForRows();
+  }
+
+  // Setup then resets the machine.
+  void SaveByKeyboard() {
+    user.Press({"f10", "ret"});
+    user.EnterSetup();
+  }
+
+  template <class Settings>
+  Settings Stored(const VariableName& variable) const {
+    return ReadAt<Settings>(qemu.nvram().Get(variable).value_or({})).value_or({});
+  }
+  uint8_t StoredBaseClock() const { return Stored<board::TuningSettings>(kOcSettingsVariable).base_clock_mhz; }
+
+  bool Logged(std::u16string_view line) const {
+    return std::ranges::contains_subrange(qemu.nvram().Get(kBiosEventLogVariable).value_or({}), ElementBytes(line));
+  }
+
+  // Switches the machine off, checks the stick and copies its files out.
+  std::filesystem::path ReadStick() {
+    qemu.Stop();
+    const std::filesystem::path image = qemu.state() / "usb.img", folder = qemu.state() / "stick";
+    EXPECT_TRUE(machine::Run({"/sbin/fsck.fat", "-n", image}));
+    std::filesystem::create_directory(folder);
+    EXPECT_TRUE(machine::Run({"mcopy", "-s", "-i", image, "::*", folder}));
+    return folder;
+  }
+
+  Qemu qemu;
+  SetupUser user{qemu};
+};
+
+TEST_F(GraphicalSetup, ByKeyboardASettingIsSavedKeptAndPutBackToItsDefault) {
+  Enter();
+  EXPECT_EQ(qemu.Screenshot().width(), 1024);
+  EXPECT_EQ(qemu.Screenshot().height(), 768);
+  user.Press({"right", "ret", "down", "ret", "down"});  // Manual tuning brings out the base clock.
+  user.Type("110");
+  SaveByKeyboard();
+  EXPECT_EQ(StoredBaseClock(), 110);
+  EXPECT_TRUE(Logged(u"Clock Tuning [Auto]->[Manual]"));
+  EXPECT_TRUE(Logged(u"Base Clock (MHz) [100]->[110]"));
+
+  user.Press({"f5", "ret", "esc", "ret"});  // The defaults, and out without saving.
+  qemu.Reset();
+  user.EnterSetup();
+  EXPECT_EQ(StoredBaseClock(), 110);
+
+  user.Press({"f5", "ret"});
+  SaveByKeyboard();
+  EXPECT_EQ(StoredBaseClock(), 100);
+}
+
+TEST_F(GraphicalSetup, ByPointerASettingIsSavedAndListedAsLastModified) {
+  Enter();
+  ClickTab(kAdvancedTabX);
+  user.Click(kFieldX, RowY(1));
+  user.Click(kFieldX, RowY(1) + 34);
+  ClickTab(kExitTabX);
+  user.Click(kFieldX, RowY(1));
+  user.ClickOk();
+  user.EnterSetup();
+  EXPECT_FALSE(Stored<board::PlatformSettings>(board::kPlatformSettingsVariable).iommu);
+  EXPECT_TRUE(Logged(u"IOMMU [Enabled]->[Disabled]"));
+  user.Click(718, 738);
+  EXPECT_TRUE(SetupUser::ShowsDialog(qemu.Screenshot()));
+}
+
+TEST_F(GraphicalSetup, AnEditInAnotherDriversFormHolds) {
+  constexpr VariableName kVlansOfTheCard{u"525400123456", "9E23D768-D2F3-4366-9FC3-3A7ABA864374"_guid};
+  Enter();
+  ClickTab(kAdvancedTabX);
+  user.Press({"end", "up", "up", "up", "ret", "down", "ret", "down"});  // VLAN Configuration, to its VLAN ID.
+  user.Type("42");
+  user.Press({"down", "down", "ret"});
+  EXPECT_TRUE(qemu.WaitUntil("the VLAN", [&] { return Stored<uint16_t>(kVlansOfTheCard) == 42; }));
+}
+
+TEST_F(GraphicalSetup, SendFormShowsAPeersFormAndReturns) {
+  qemu.CopyToUsbDrive(FirmwareFile("send_form.efi"), "EFI/BOOT/BOOTX64.EFI");
+  const DevicePath any_usb_device = DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF});
+  qemu.nvram().Set(GlobalVariable(u"Boot0010"), LoadOption{.description = u"Peer", .path = any_usb_device}.Serialize());
+  qemu.nvram().Set(kBootNextVariable, AsBytes(uint16_t{0x10}));
+  qemu.Start();
+  user.WaitForRows();
+  user.Press({"esc", "ret"});
+  EXPECT_TRUE(qemu.WaitForSerial("SendForm gave 0"));
+}
+
+TEST_F(GraphicalSetup, ACaptureEqualsTheScreen) {
+  Enter();
+  ClickTab(kExitTabX);
+  const Screen screen = qemu.Screenshot();
+  user.Press({"f12", "ret", "ret"});
+
+  Bytes file;
+  for (const auto& entry : std::filesystem::directory_iterator(ReadStick())) {
+    if (entry.path().extension() == ".BMP") file = tools::ReadFile(entry.path());
+  }
+  ASSERT_EQ(file.size(), sizeof(BmpHeader) + 1024 * 768 * 4);
+  const auto pixels = ReadArray<uint32_t>(ByteSpan(file).subspan(sizeof(BmpHeader)));
+  for (int y = 80; y < 768; ++y) {  // The clock and the readings may have moved on.
+    for (int x = 0; x < 844; ++x) ASSERT_EQ(pixels[(767 - y) * 1024 + x] & 0xFFFFFF, screen.At(x, y)) << x << "," << y;
+  }
+}
+
+TEST_F(GraphicalSetup, AProfileRestoresTheSettingsAndTheExportListsThem) {
+  Enter();
+  user.Press({"right", "ret", "down", "ret"});
+  ClickTab(kToolsTabX);
+  user.Press({"down", "ret", "f2"});
+  user.Type("mine");
+  user.Press({"ret", "ret", "ctrl-f2"});
+  user.Type("list");
+  user.Press({"ret", "ret", "esc", "ret", "f5", "ret"});
+  user.Press({"ret", "right", "ret", "ret", "ret", "esc", "ret"});  // The profile is the stick's only one.
+  SaveByKeyboard();
+  EXPECT_TRUE(Stored<board::TuningSettings>(kOcSettingsVariable).manual_tuning);
+  EXPECT_TRUE(TextIn(tools::ReadFile(ReadStick() / "list_setting.txt")).contains(u"Clock Tuning [Manual]\r\n"));
+}
+
+}  // namespace
+}  // namespace foyer::machine
