@@ -16,9 +16,15 @@
 #include "frontend/dialogs/confirm_box.h"
 #include "frontend/dialogs/password_dialog.h"
 #include "frontend/pages/advanced_navigation.h"
+#include "toolkit/runtime/screen_manager.h"
 
 namespace foyer {
 namespace {
+
+// A driver's callback may have put a text-mode box on the screen.
+void RepaintAfterDriver(const SetupControlRecord& control) {
+  if (control.flags.interactive) GetScreenManager().InvalidateAll();
+}
 
 Status ChooseOption(const SetupControlRecord& control, size_t index) {
   TRY(EditOption(control, index));
@@ -41,12 +47,15 @@ void FollowReference(SetupControlRecord& control) {
   const bool handled = ActivateRefControl(control);
   if (control.target_page == kNoPage) return;
   SnapshotOldValue(nullptr);
-  if (Failed(AskDriver(control))) return RefreshCurrentPage();
+  const Status answer = AskDriver(control);
+  RepaintAfterDriver(control);
+  if (Failed(answer)) return RefreshCurrentPage();
   if (control.flags.interactive || !handled) ShowAdvancedPage(control.target_page, PageStep::kForward);
 }
 
 void RunAction(const SetupControlRecord& control) {
   RunActionControl(control);
+  RepaintAfterDriver(control);
   RefreshCurrentPage();
 }
 
@@ -70,6 +79,7 @@ void OnControlEdited(const SetupControlRecord& control, const Value& value) {
   } else {
     EditValue(control, value);
   }
+  RepaintAfterDriver(control);
 }
 
 void OnControlActivated(const SharedControl& control) {
