@@ -1,8 +1,8 @@
 #include "frontend/pages/profile_page.h"
 
-#include "engine/core/front_end.h"
 #include "engine/forms/hii_strings.h"
 #include "frontend/bridge/page_switching.h"
+#include "frontend/dialogs/edit_dialog.h"
 #include "frontend/dialogs/message_box.h"
 #include "frontend/features/setting_texts.h"
 #include "frontend/files/browser_panel.h"
@@ -50,9 +50,7 @@ std::u16string FirmwareLine() {
 
 // Empty when the user gave none.
 std::u16string AskForName(StringId question) {
-  char16_t name[kLongestName + 1] = {};
-  TheFrontEnd().ShowEditBox(kEnginePackage, str::kProfileTitle, question, name, kLongestName);
-  return name;
+  return AskForText(str::kProfileTitle, question, {}, kLongestName).value_or(u"");
 }
 
 class ProfilePage {

@@ -2,8 +2,11 @@
 #include "engine/post/setup_entry.h"
 
 #include "engine/forms/browser/form_browser.h"
+#include "platform/protocols/hardware_monitor.h"
 #include "platform/protocols/image_resource.h"
+#include "platform/protocols/on_screen_keyboard.h"
 #include "platform/protocols/pointer_device.h"
+#include "platform/protocols/system_information.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/forms_driver.h"
 #include "tests/sim/handles.h"
@@ -52,7 +55,12 @@ TEST_F(SetupEntry, ItWorksEachTimeAndGivesItsMemoryBack) {
 
 TEST_F(SetupEntry, ItNeedsNoOptionalProtocol) {
   machine.StartBoard();
-  RemoveProtocol(ImageResourceProtocol::kGuid);
+  for (const Guid& protocol :
+       {ImageResourceProtocol::kGuid, OnScreenKeyboardProtocol::kGuid, HwMonitorIoProtocol::kGuid,
+        HwMonitorReadProtocol::kGuid, PlatformValueProtocol::kGuid, PlatformValueReaderProtocol::kGuid,
+        DimmInfoProtocol::kGuid, SystemInfoTextProtocol::kGuid, CpuInfoProtocol::kGuid,
+        OcStatusProtocol::kGuid, MemoryProfileProtocol::kGuid})
+    RemoveProtocol(protocol);
   machine.EnterSetup();
   machine.Wait(3s);
   EXPECT_SHOWS(u"N/A");

@@ -52,16 +52,21 @@ TEST_F(WithStick, ACaptureIsTheScreenBeforeThePopup) {
 
   const Bytes file = *stick.Get(stick.List()[0]);
   ASSERT_EQ(file.size(), 3145782u);
-  const auto pixels = ReadArray<uefi::BltPixel>(ByteSpan(file).subspan(ReadAt<BmpHeader>(file)->pixel_offset));
+  const auto pixels =
+      ReadArray<uefi::BltPixel>(ByteSpan(file).subspan(ReadAt<BmpHeader>(file)->pixel_offset));
   for (size_t y = 0; y < 768; ++y)
-    ASSERT_TRUE(std::ranges::equal(std::span(pixels).subspan((767 - y) * 1024, 1024), std::span(screen).subspan(y * 1024, 1024))) << y;
+    ASSERT_TRUE(std::ranges::equal(std::span(pixels).subspan((767 - y) * 1024, 1024),
+                                   std::span(screen).subspan(y * 1024, 1024)))
+        << y;
   EXPECT_EQ(stick.open_files(), 0);
 }
 
 TEST_F(WithStick, ACaptureDoesNotAnswerTheQuestionBeneath) {
   uint8_t answer = kNoButton;
-  ShowAsMainPage(BlankPage().Add(Button(u"Ask", [&] { PostManager.ShowMessageBox(u"", u"Sure?", MessageBoxType::kYesNo, &answer); })));
-  for (const Key key : {Key::kEnter, Key::kF12, Key::kEnter, Key::kEnter, Key::kF12, Key::kEscape}) machine.Press(key);
+  ShowAsMainPage(BlankPage().Add(
+      Button(u"Ask", [&] { PostManager.ShowMessageBox(u"", u"Sure?", MessageBoxType::kYesNo, &answer); })));
+  for (const Key key : {Key::kEnter, Key::kF12, Key::kEnter, Key::kEnter, Key::kF12, Key::kEscape})
+    machine.Press(key);
   EXPECT_EQ(stick.List().size(), 1u);
   EXPECT_SHOWS(u"Sure?");
   EXPECT_EQ(answer, kNoButton);
@@ -134,7 +139,8 @@ TEST_F(WithStick, TheExportListsTheSettingsInSight) {
   SaveAs(u"abc", uefi::kLeftControl);
   const std::u16string text = TextIn(stick.Get(u"abc_setting.txt").value());
   EXPECT_TRUE(text.starts_with(u"\uFEFF[20"));
-  for (const char16_t* line : {u"]\r\nFast Boot [Enabled]\r\n", u"Core Multiplier [Auto]", u"Peak Power Limit (W) [88]"})
+  for (const char16_t* line :
+       {u"]\r\nFast Boot [Enabled]\r\n", u"Core Multiplier [Auto]", u"Peak Power Limit (W) [88]"})
     EXPECT_TRUE(text.contains(line)) << ToUtf8(line);
   EXPECT_FALSE(text.contains(u"Base Clock"));
 }

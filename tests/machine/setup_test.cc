@@ -1,6 +1,8 @@
 // The graphical setup on real firmware, worked as a user would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/forms/settings.h"
 #include "board/forms/variable_list.h"
 #include "frontend/features/change_log.h"
@@ -41,12 +43,15 @@ class GraphicalSetup : public testing::Test {
 
   template <class Settings>
   Settings Stored(const VariableName& variable) const {
-    return ReadAt<Settings>(qemu.nvram().Get(variable).value_or({})).value_or({});
+    return ReadAt<Settings>(qemu.nvram().Get(variable).value_or(Bytes())).value_or({});
   }
-  uint8_t StoredBaseClock() const { return Stored<board::TuningSettings>(kOcSettingsVariable).base_clock_mhz; }
+  uint8_t StoredBaseClock() const {
+    return Stored<board::TuningSettings>(kOcSettingsVariable).base_clock_mhz;
+  }
 
   bool Logged(std::u16string_view line) const {
-    return std::ranges::contains_subrange(qemu.nvram().Get(kBiosEventLogVariable).value_or({}), ElementBytes(line));
+    const Bytes log = qemu.nvram().Get(kBiosEventLogVariable).value_or(Bytes());
+    return !std::ranges::search(log, ElementBytes(line)).empty();
   }
 
   // Switches the machine off, checks the stick and copies its files out.
@@ -96,7 +101,7 @@ TEST_F(GraphicalSetup, ByPointerASettingIsSavedAndListedAsLastModified) {
   EXPECT_FALSE(Stored<board::PlatformSettings>(board::kPlatformSettingsVariable).iommu);
   EXPECT_TRUE(Logged(u"IOMMU [Enabled]->[Disabled]"));
   user.Click(718, 738);
-  EXPECT_TRUE(SetupUser::ShowsDialog(qemu.Screenshot()));
+  EXPECT_TRUE(qemu.WaitForScreen("the last changes", SetupUser::ShowsDialog));
 }
 
 TEST_F(GraphicalSetup, AnEditInAnotherDriversFormHolds) {
@@ -112,7 +117,8 @@ TEST_F(GraphicalSetup, AnEditInAnotherDriversFormHolds) {
 TEST_F(GraphicalSetup, SendFormShowsAPeersFormAndReturns) {
   qemu.CopyToUsbDrive(FirmwareFile("send_form.efi"), "EFI/BOOT/BOOTX64.EFI");
   const DevicePath any_usb_device = DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF});
-  qemu.nvram().Set(GlobalVariable(u"Boot0010"), LoadOption{.description = u"Peer", .path = any_usb_device}.Serialize());
+  qemu.nvram().Set(GlobalVariable(u"Boot0010"),
+                   LoadOption{.description = u"Peer", .path = any_usb_device}.Serialize());
   qemu.nvram().Set(kBootNextVariable, AsBytes(uint16_t{0x10}));
   qemu.Start();
   user.WaitForRows();
@@ -133,7 +139,8 @@ TEST_F(GraphicalSetup, ACaptureEqualsTheScreen) {
   ASSERT_EQ(file.size(), sizeof(BmpHeader) + 1024 * 768 * 4);
   const auto pixels = ReadArray<uint32_t>(ByteSpan(file).subspan(sizeof(BmpHeader)));
   for (int y = 80; y < 768; ++y) {  // The clock and the readings may have moved on.
-    for (int x = 0; x < 844; ++x) ASSERT_EQ(pixels[(767 - y) * 1024 + x] & 0xFFFFFF, screen.At(x, y)) << x << "," << y;
+    for (int x = 0; x < 844; ++x)
+      ASSERT_EQ(pixels[(767 - y) * 1024 + x] & 0xFFFFFF, screen.At(x, y)) << x << "," << y;
   }
 }
 
@@ -149,7 +156,8 @@ TEST_F(GraphicalSetup, AProfileRestoresTheSettingsAndTheExportListsThem) {
   user.Press({"ret", "right", "ret", "ret", "ret", "esc", "ret"});  // The profile is the stick's only one.
   SaveByKeyboard();
   EXPECT_TRUE(Stored<board::TuningSettings>(kOcSettingsVariable).manual_tuning);
-  EXPECT_TRUE(TextIn(tools::ReadFile(ReadStick() / "list_setting.txt")).contains(u"Clock Tuning [Manual]\r\n"));
+  EXPECT_TRUE(
+      TextIn(tools::ReadFile(ReadStick() / "list_setting.txt")).contains(u"Clock Tuning [Manual]\r\n"));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace {
 
 constexpr uint32_t Rgb(Colour colour) { return colour & 0xFFFFFF; }
 
-// Everything but what changes by itself: the header's clock, the monitor panel, and the seconds on the main page.
+// Everything but what changes by itself: the header's clock, the monitor panel, and the seconds on the main
+// page.
 bool LooksTheSame(const Screen& a, const Screen& b) {
   for (int y = 80; y < 768; ++y) {
     for (int x = 0; x < (y < 708 ? 844 : 1024); ++x) {
@@ -68,7 +69,7 @@ void SetupUser::ClickOk() {
 }
 
 bool SetupUser::ShowsDialog(const Screen& screen) {
-  return screen.At(600, 4) != Rgb(theme::kPanel) && screen.Count({240, 384, 10, 1}, Rgb(theme::kPanel)) > 0;
+  return screen.At(600, 4) != Rgb(theme::kPanel) && screen.Count({0, 384, 1024, 1}, Rgb(theme::kPanel)) > 0;
 }
 
 }  // namespace foyer::machine

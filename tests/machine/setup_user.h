@@ -1,5 +1,5 @@
-// Works the graphical setup in QEMU. Setup drops keys that are typed ahead, so each step waits until the screen
-// has answered it: use these only for input that changes the picture.
+// Works the graphical setup in QEMU. Setup drops keys that are typed ahead, so each step waits until the
+// screen has answered it: use these only for input that changes the picture.
 #pragma once
 
 #include "tests/machine/qemu.h"

@@ -14,7 +14,8 @@ Status ShowLastForms() {
   auto* database = LocateProtocol<uefi::HiiDatabaseProtocol>();
   auto* browser = LocateProtocol<uefi::FormBrowser2Protocol>();
   const PoolBuffer list = TRY(ReadSized([&](void* buffer, size_t* size) {
-    return database->ListPackageLists(database, uefi::PackageType::kForms, nullptr, size, static_cast<uefi::HiiHandle*>(buffer));
+    return database->ListPackageLists(database, uefi::PackageType::kForms, nullptr, size,
+                                      static_cast<uefi::HiiHandle*>(buffer));
   }));
   const auto* last = reinterpret_cast<const uefi::HiiHandle*>(list.end()) - 1;
   return browser->SendForm(browser, last, 1, nullptr, 0, nullptr, nullptr);
