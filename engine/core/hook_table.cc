@@ -18,6 +18,7 @@
 #include "engine/post/text_colours.h"
 #include "engine/security/drive_unlock.h"
 #include "engine/textui/password_encoder.h"
+#include "engine/textui/setup/date_time_control.h"
 
 namespace foyer {
 namespace {
@@ -71,7 +72,7 @@ constexpr auto HookAfterEfiBoot = PlainHook().Listing(CallBootPeerAfter);
 constexpr auto HookEnterSetup =
     PlainHook(CheckSetupPassword).Listing(CheckSetupPassword, RenameHardDriveBootOptions, CallSetupEntryPeer);
 
-constexpr auto HookAdjustPageTree = PlainHook(AdjustPageTree).Listing(AdjustPageTree);
+constexpr auto HookAdjustPageTree = PlainHook(AdjustPageTree).Listing(AdjustPageTree, InstallDateTimeHandlers);
 
 constexpr auto HookSetupDataReady = PlainHook().Listing(SetCsmVideoFlags, InstallSetupInterface);
 

@@ -69,6 +69,10 @@ Result<std::u16string> ReadControlText(const SetupControlRecord& control) {
   return TextIn(field);
 }
 
+bool IsLengthInRange(const SetupControlRecord& control, std::u16string_view text) {
+  return text.size() >= IfrGetMinimum(control.opcode) && text.size() <= IfrGetMaximum(control.opcode);
+}
+
 Status AskDriver(const SetupControlRecord& control) {
   return control.flags.interactive ? CallControlCallback(control, ControlEvent::kChanging) : Status::kSuccess;
 }

@@ -25,6 +25,9 @@ bool IsDeletionList(const SetupControlRecord& control);
 
 Result<std::u16string> ReadControlText(const SetupControlRecord& control);
 
+// By the limits of a string or password question.
+bool IsLengthInRange(const SetupControlRecord& control, std::u16string_view text);
+
 // Sends "changing" for an interactive control.
 Status AskDriver(const SetupControlRecord& control);
 

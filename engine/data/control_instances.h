@@ -5,6 +5,9 @@
 
 namespace foyer {
 
+// A text with this prompt is drawn as a line.
+inline constexpr std::u16string_view kSeparatorPrompt = u":--:";
+
 struct ShownControl {
   SharedControl control;  // The page's own record, or an instance of `source`.
   SharedControl source = control;

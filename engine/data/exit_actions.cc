@@ -24,10 +24,6 @@ namespace {
 
 using enum VariableIndex;
 
-bool Confirmed(const MessageBoxRecord* question) {
-  return !question || ShowMessageBoxRecord(*question, MessageBoxType::kYesNo) == kFirstButton;
-}
-
 // An option is active when the order names it.
 void SaveOptionAttributes(OptionTable& table, std::span<const uint16_t> order) {
   for (BootOptionRecord& option : table.options()) {
@@ -159,6 +155,10 @@ void LoadDefaults(const VarCache& defaults, const MessageBoxRecord* confirmation
 
 void DoLoadDefaults(VarCache* defaults, const MessageBoxRecord* confirmation) {
   if (defaults) LoadDefaults(*defaults, confirmation);
+}
+
+bool Confirmed(const MessageBoxRecord* question) {
+  return !question || ShowMessageBoxRecord(*question, MessageBoxType::kYesNo) == kFirstButton;
 }
 
 bool SaveChanges(const MessageBoxRecord* confirmation, const SetupPageRecord* page) {

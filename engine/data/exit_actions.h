@@ -34,6 +34,9 @@ void LoadPreviousValues(Confirm confirm = Confirm::kNo);
 void LoadDefaults(const VarCache& defaults, const MessageBoxRecord* confirmation = nullptr);
 void DoLoadDefaults(VarCache* defaults, const MessageBoxRecord* confirmation);
 
+// Asks in a text-mode box. No question counts as yes.
+bool Confirmed(const MessageBoxRecord* question);
+
 // For the text-mode setup. Each asks first, and gives false when it was cancelled or refused. `page` is the
 // one on show: its inconsistency checks must pass too.
 struct SetupPageRecord;

@@ -1,5 +1,6 @@
 #include "engine/security/drive_security_page.h"
 
+#include "engine/textui/setup/setup_application.h"
 #include "engine/data/variable_cache.h"
 #include "engine/forms/hii_strings.h"
 #include "engine/post/post_manager.h"
@@ -49,7 +50,7 @@ void SelectHddSecurityDrive(size_t index) {
 
 void RefreshHddSecurityPage() {
   SelectHddSecurityDrive(selected_drive);
-  // TODO(text setup): set the page-changed flag of a running application
+  if (CurrentApplication) CurrentApplication->MarkPageChanged();
 }
 
 std::optional<std::u16string> RefreshHddStatusVariable(size_t index) {

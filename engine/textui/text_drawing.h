@@ -22,6 +22,8 @@ inline constexpr char16_t kFullBlock = u'█';
 inline constexpr char16_t kLightShade = u'░';
 inline constexpr char16_t kArrowUp = u'▲';
 inline constexpr char16_t kArrowDown = u'▼';
+inline constexpr char16_t kArrowLeft = u'◄';
+inline constexpr char16_t kArrowRight = u'►';
 
 }  // namespace glyph
 

@@ -4,7 +4,7 @@
 #include "frontend/dialogs/confirm_actions.h"
 #include "frontend/dialogs/confirm_box.h"
 #include "frontend/dialogs/dialog_frame.h"
-#include "frontend/features/password_change.h"
+#include "engine/security/password_change.h"
 #include "strings/popups.h"
 #include "toolkit/widgets/edit_box.h"
 

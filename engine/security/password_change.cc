@@ -1,4 +1,4 @@
-#include "frontend/features/password_change.h"
+#include "engine/security/password_change.h"
 
 #include <algorithm>
 
@@ -12,10 +12,6 @@
 
 namespace foyer {
 namespace {
-
-bool IsDrivePassword(const SetupControlRecord& control) {
-  return control.variable == VariableIndex::kDriveSecurity;
-}
 
 // A typed text as the control takes it: our own passwords and those of drives know no lower case.
 class Secret {
@@ -44,14 +40,22 @@ class Secret {
   Bytes stored_;
 };
 
-bool IsCurrentPassword(const SetupControlRecord& control, const Secret& secret) {
+}  // namespace
+
+bool IsCurrentPassword(const SetupControlRecord& control, std::u16string_view typed) {
+  const Secret secret(control, typed);
   if (IsDrivePassword(control)) return Succeeded(HddPasswordCheck(control, secret.text()));
   Bytes stored(secret.stored().size());
   const ScopedWipe wipe(stored);
   return Succeeded(ReadControlValue(control, stored)) && std::ranges::equal(stored, secret.stored());
 }
 
-Status Store(const SetupControlRecord& control, const Secret& secret) {
+bool IsSamePassword(const SetupControlRecord& control, std::u16string_view first, std::u16string_view second) {
+  return Secret(control, first).text() == Secret(control, second).text();
+}
+
+Status StorePassword(const SetupControlRecord& control, std::u16string_view typed) {
+  const Secret secret(control, typed);
   SnapshotNewValue(control, secret.plain());
   SnapshotOldValue(&control);
   TRY(IsDrivePassword(control) ? HddPasswordSet(control, secret.text())
@@ -60,8 +64,6 @@ Status Store(const SetupControlRecord& control, const Secret& secret) {
   return AskDriver(control);
 }
 
-}  // namespace
-
 bool HasPassword(const SetupControlRecord& control) {
   return IsDrivePassword(control) ? Succeeded(HddPasswordCheck(control)) : PasswordControlIsSet(control);
 }
@@ -69,16 +71,12 @@ bool HasPassword(const SetupControlRecord& control) {
 PasswordResult ChangePassword(const SetupControlRecord& control, const TypedPasswords& typed) {
   if (HasPassword(control)) {
     if (typed.current.empty()) return PasswordResult::kInvalid;
-    if (!IsCurrentPassword(control, Secret(control, typed.current))) return PasswordResult::kWrongCurrent;
+    if (!IsCurrentPassword(control, typed.current)) return PasswordResult::kWrongCurrent;
     if (typed.fresh.empty() && typed.confirmation.empty() && !IsDrivePassword(control))
       return PasswordResult::kClearRequested;
   }
-  const Secret fresh(control, typed.fresh);
-  const size_t length = typed.fresh.size();
-  const bool acceptable = length >= IfrGetMinimum(control.opcode) &&
-                          length <= IfrGetMaximum(control.opcode) &&
-                          fresh.text() == Secret(control, typed.confirmation).text();
-  return acceptable && Succeeded(Store(control, fresh)) ? PasswordResult::kStored : PasswordResult::kInvalid;
+  const bool acceptable = IsLengthInRange(control, typed.fresh) && IsSamePassword(control, typed.fresh, typed.confirmation);
+  return acceptable && Succeeded(StorePassword(control, typed.fresh)) ? PasswordResult::kStored : PasswordResult::kInvalid;
 }
 
 }  // namespace foyer
