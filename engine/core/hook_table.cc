@@ -72,7 +72,8 @@ constexpr auto HookAfterEfiBoot = PlainHook().Listing(CallBootPeerAfter);
 constexpr auto HookEnterSetup =
     PlainHook(CheckSetupPassword).Listing(CheckSetupPassword, RenameHardDriveBootOptions, CallSetupEntryPeer);
 
-constexpr auto HookAdjustPageTree = PlainHook(AdjustPageTree).Listing(AdjustPageTree, InstallDateTimeHandlers);
+constexpr auto HookAdjustPageTree =
+    PlainHook(AdjustPageTree).Listing(AdjustPageTree, InstallDateTimeHandlers);
 
 constexpr auto HookSetupDataReady = PlainHook().Listing(SetCsmVideoFlags, InstallSetupInterface);
 

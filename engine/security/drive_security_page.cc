@@ -1,10 +1,10 @@
 #include "engine/security/drive_security_page.h"
 
-#include "engine/textui/setup/setup_application.h"
 #include "engine/data/variable_cache.h"
 #include "engine/forms/hii_strings.h"
 #include "engine/post/post_manager.h"
 #include "engine/security/drive_list.h"
+#include "engine/textui/setup/setup_application.h"
 #include "strings/security.h"
 #include "strings/text_boxes.h"
 

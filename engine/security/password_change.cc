@@ -50,7 +50,8 @@ bool IsCurrentPassword(const SetupControlRecord& control, std::u16string_view ty
   return Succeeded(ReadControlValue(control, stored)) && std::ranges::equal(stored, secret.stored());
 }
 
-bool IsSamePassword(const SetupControlRecord& control, std::u16string_view first, std::u16string_view second) {
+bool IsSamePassword(const SetupControlRecord& control, std::u16string_view first,
+                    std::u16string_view second) {
   return Secret(control, first).text() == Secret(control, second).text();
 }
 
@@ -75,8 +76,10 @@ PasswordResult ChangePassword(const SetupControlRecord& control, const TypedPass
     if (typed.fresh.empty() && typed.confirmation.empty() && !IsDrivePassword(control))
       return PasswordResult::kClearRequested;
   }
-  const bool acceptable = IsLengthInRange(control, typed.fresh) && IsSamePassword(control, typed.fresh, typed.confirmation);
-  return acceptable && Succeeded(StorePassword(control, typed.fresh)) ? PasswordResult::kStored : PasswordResult::kInvalid;
+  const bool acceptable =
+      IsLengthInRange(control, typed.fresh) && IsSamePassword(control, typed.fresh, typed.confirmation);
+  return acceptable && Succeeded(StorePassword(control, typed.fresh)) ? PasswordResult::kStored
+                                                                      : PasswordResult::kInvalid;
 }
 
 }  // namespace foyer

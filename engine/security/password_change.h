@@ -20,11 +20,14 @@ enum class PasswordResult {
   kWrongCurrent,
 };
 
-inline bool IsDrivePassword(const SetupControlRecord& control) { return control.variable == VariableIndex::kDriveSecurity; }
+inline bool IsDrivePassword(const SetupControlRecord& control) {
+  return control.variable == VariableIndex::kDriveSecurity;
+}
 
 bool HasPassword(const SetupControlRecord& control);
 
-// The steps of ChangePassword, for a dialogue that asks for one text at a time. Storing an empty text clears the password.
+// The steps of ChangePassword, for a dialogue that asks for one text at a time. Storing an empty text clears
+// the password.
 bool IsCurrentPassword(const SetupControlRecord& control, std::u16string_view typed);
 bool IsSamePassword(const SetupControlRecord& control, std::u16string_view first, std::u16string_view second);
 Status StorePassword(const SetupControlRecord& control, std::u16string_view typed);

@@ -1,10 +1,10 @@
 #include "frontend/dialogs/password_dialog.h"
 
 #include "engine/forms/controls.h"
+#include "engine/security/password_change.h"
 #include "frontend/dialogs/confirm_actions.h"
 #include "frontend/dialogs/confirm_box.h"
 #include "frontend/dialogs/dialog_frame.h"
-#include "engine/security/password_change.h"
 #include "strings/popups.h"
 #include "toolkit/widgets/edit_box.h"
 

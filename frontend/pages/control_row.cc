@@ -34,7 +34,6 @@ constexpr int kChannelCellWidth = 50;
 constexpr int kSingleCellWidth = 60;
 constexpr uint8_t kLastChannel = 3;
 
-
 bool IsOnForm(const SetupControlRecord& control, BoardForm form) {
   const SetupPageRecord* page = GetPageRecord(control.page);
   return page && IsBoardForm(*page, form);

@@ -56,7 +56,8 @@ constexpr FixedItem kRootPageItems[] = {
 }  // namespace
 
 std::unique_ptr<PageControl> CreatePageControl(SetupApplication& application, ShownControl shown) {
-  const ControlKindEntry* entry = std::ranges::find(kControlKinds, shown.control->kind, &ControlKindEntry::kind);
+  const ControlKindEntry* entry =
+      std::ranges::find(kControlKinds, shown.control->kind, &ControlKindEntry::kind);
   if (entry == std::end(kControlKinds) || !shown.control->flags.active) return nullptr;
   return entry->create(application, std::move(shown));
 }
@@ -64,7 +65,8 @@ std::unique_ptr<PageControl> CreatePageControl(SetupApplication& application, Sh
 std::vector<ShownControl> RootPageItems() {
   std::vector<ShownControl> items;
   for (const auto [prompt, help] : kRootPageItems) {
-    const ControlDescription item{.kind = ControlKind::kMemo, .flags = {.active = 1}, .prompt = prompt, .help = help};
+    const ControlDescription item{
+        .kind = ControlKind::kMemo, .flags = {.active = 1}, .prompt = prompt, .help = help};
     items.push_back({std::make_shared<SetupControlRecord>(item, kEnginePackage)});
   }
   return items;

@@ -55,7 +55,8 @@ Status TextEditControl::RemoveLast() {
 
 void TextEditControl::DrawValue(const TextRect& area, TextAttribute colours) {
   const int box_width = std::min<int>(max_length_, area.width - 2);
-  if (focused_) colours = palette_.edit_background | (entry_ ? palette_.edit_foreground : palette_.selected_foreground);
+  if (focused_)
+    colours = palette_.edit_background | (entry_ ? palette_.edit_foreground : palette_.selected_foreground);
   DrawRepeated(area.column, area.row, box_width, u' ', colours);
   DrawStringAt(area.column, area.row, CutToWidth(entry_ ? *entry_ : StoredText(), box_width), colours);
 }
@@ -115,7 +116,9 @@ Status NumericControl::Step(bool up) {
   return Status::kSuccess;
 }
 
-Status NumericControl::Draw() { return DateTimeHandlersInstalled() ? Status::kUnsupported : TextEditControl::Draw(); }
+Status NumericControl::Draw() {
+  return DateTimeHandlersInstalled() ? Status::kUnsupported : TextEditControl::Draw();
+}
 
 Status NumericControl::OnKey(KeyKind key, const ActionRecord& action) {
   if (locked() || DateTimeHandlersInstalled() || (action.pointer() && entry_)) return Status::kUnsupported;

@@ -10,14 +10,20 @@ namespace foyer {
 namespace {
 
 // The columns of a prompt that has a value beside it.
-int PromptColumns() { return CurrentLayout().prompt_width - CurrentLayout().controls.area.column - kControlInset; }
+int PromptColumns() {
+  return CurrentLayout().prompt_width - CurrentLayout().controls.area.column - kControlInset;
+}
 
-int LineCount(std::u16string_view text, int width) { return std::max<int>(WrapTextToWidth(text, width).size(), 1); }
+int LineCount(std::u16string_view text, int width) {
+  return std::max<int>(WrapTextToWidth(text, width).size(), 1);
+}
 
 }  // namespace
 
 PageControl::PageControl(SetupApplication& application, ShownControl shown)
-    : application_(application), shown_(std::move(shown)), refresh_countdown_(control().flags.refresh_interval) {
+    : application_(application),
+      shown_(std::move(shown)),
+      refresh_countdown_(control().flags.refresh_interval) {
   background_ = CurrentLayout().controls.background;
 }
 
@@ -66,7 +72,9 @@ Status PageControl::Draw() {
   return Status::kSuccess;
 }
 
-void PageControl::DrawValue(const TextRect& area, TextAttribute colours) { DrawTextLines(area, *ValueText(), colours); }
+void PageControl::DrawValue(const TextRect& area, TextAttribute colours) {
+  DrawTextLines(area, *ValueText(), colours);
+}
 
 Status PageControl::HandleAction(ActionRecord& action) {
   if (action.ticks()) return CountTick();

@@ -37,7 +37,9 @@ constexpr ScreenLayout kWideLayout = {
 
 }  // namespace
 
-const ScreenLayout& CurrentLayout() { return ScreenColumns() == kWideLayout.columns ? kWideLayout : kNarrowLayout; }
+const ScreenLayout& CurrentLayout() {
+  return ScreenColumns() == kWideLayout.columns ? kWideLayout : kNarrowLayout;
+}
 
 void AdjustTextLayout() { SelectTextMode(); }
 

@@ -95,14 +95,16 @@ Status PopupSelectControl::OnKey(KeyKind key, const ActionRecord&) {
 }
 
 void PopupSelectControl::OpenList(const OptionList& options, size_t current) {
-  list_ = std::make_unique<ListBoxControl>(StripEscapeSequences(PromptText()), ListBoxControl::Mode::kOptions);
+  list_ =
+      std::make_unique<ListBoxControl>(StripEscapeSequences(PromptText()), ListBoxControl::Mode::kOptions);
   list_->SetCallback([this](const CallbackRecord& record) { outcome_ = record; });
   FillList(options, current);
 }
 
 void PopupSelectControl::FillList(const OptionList& options, size_t current) {
   std::vector<ListBoxItem> items;
-  for (const ControlOption& option : options.options) items.push_back({HiiText(options.package, option.text)});
+  for (const ControlOption& option : options.options)
+    items.push_back({HiiText(options.package, option.text)});
   list_->SetListBoxItems(std::move(items));
   list_->SetCurrent(current);
 }
@@ -137,7 +139,8 @@ std::optional<std::u16string> OrderedListControl::ValueText() const {
   const OptionList list = StoredOrder();
   std::u16string lines;
   for (const ControlOption& entry : list.options) {
-    lines += u'[' + Ellipsize(HiiText(list.package, entry.text), ValueWidth(area_.width) - kBrackets) + u"]\n";
+    lines +=
+        u'[' + Ellipsize(HiiText(list.package, entry.text), ValueWidth(area_.width) - kBrackets) + u"]\n";
   }
   return lines;
 }

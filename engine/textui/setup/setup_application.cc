@@ -103,7 +103,8 @@ void SetupApplication::Run(FrontEndAction action) {
 }
 
 bool SetupApplication::IsHotKey(const EngineKeyData& key) const {
-  return std::ranges::any_of(hot_keys_, [&](const HotKeyRecord& record) { return KeyMatches(key, record.key); });
+  return std::ranges::any_of(hot_keys_,
+                             [&](const HotKeyRecord& record) { return KeyMatches(key, record.key); });
 }
 
 Status SetupApplication::OnKey(const EngineKeyData& key) {

@@ -1,7 +1,8 @@
 // The text-mode setup. The driver never starts it: its setup is the graphical one.
 //
 // Whoever runs it prepares the engine as for the graphical setup, and then, until exit_requested(), draws
-// current_page(), flushes the screen, reads an action, and offers that to the page and then to the application.
+// current_page(), flushes the screen, reads an action, and offers that to the page and then to the
+// application.
 #pragma once
 
 #include <map>

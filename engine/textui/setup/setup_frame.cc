@@ -52,7 +52,8 @@ void SetupFrame::Measure() {
 }
 
 std::optional<int> SetupFrame::NextShown(int from, int direction) const {
-  for (int position = from + direction; position >= 0 && position < std::ssize(heights_); position += direction) {
+  for (int position = from + direction; position >= 0 && position < std::ssize(heights_);
+       position += direction) {
     if (heights_[position] > 0) return position;
   }
   return std::nullopt;
@@ -70,7 +71,9 @@ int SetupFrame::FarEndOfWindow(int near_end, int direction) const {
 }
 
 // The window reaches from `edge` in that direction.
-void SetupFrame::AnchorWindow(int edge, int direction) { first_ = direction > 0 ? edge : FarEndOfWindow(edge, -1); }
+void SetupFrame::AnchorWindow(int edge, int direction) {
+  first_ = direction > 0 ? edge : FarEndOfWindow(edge, -1);
+}
 
 bool SetupFrame::Select(int position) {
   if (Failed(controls_[position]->SetFocus(true))) return false;
@@ -154,7 +157,8 @@ Status SetupFrame::HandleAction(ActionRecord& action) {
   if (controls_.empty()) return Status::kUnsupported;
   if (action.ticks()) {
     bool taken = false;
-    for (const std::unique_ptr<PageControl>& control : controls_) taken |= Succeeded(control->HandleAction(action));
+    for (const std::unique_ptr<PageControl>& control : controls_)
+      taken |= Succeeded(control->HandleAction(action));
     return taken ? Status::kSuccess : Status::kUnsupported;
   }
   if (!action.key()) return Status::kUnsupported;
@@ -163,7 +167,8 @@ Status SetupFrame::HandleAction(ActionRecord& action) {
 
   // An inconsistent page cannot be left, but the user must be able to reach the value that is wrong.
   const KeyKind key = action.Meaning();
-  if ((key != KeyKind::kNone || application_.IsHotKey(*action.key())) && CheckInconsistentIf(*GetPageRecord(page_))) {
+  if ((key != KeyKind::kNone || application_.IsHotKey(*action.key())) &&
+      CheckInconsistentIf(*GetPageRecord(page_))) {
     action.Clear();
   }
   return Navigate(key);

@@ -45,8 +45,9 @@ void SetupPage::BuildIfChanged() {
   changed_ = false;
   frame_.Fill(record());
   if (wanted_question_ != 0) frame_.SelectQuestion(std::exchange(wanted_question_, 0));
-  menu_.emplace(record()).SetCallback(
-      [this](const CallbackRecord& chosen) { application_.ShowMenuPage(std::get<ItemChosen>(chosen).index); });
+  menu_.emplace(record()).SetCallback([this](const CallbackRecord& chosen) {
+    application_.ShowMenuPage(std::get<ItemChosen>(chosen).index);
+  });
 }
 
 Status SetupPage::Draw() {
@@ -55,9 +56,10 @@ Status SetupPage::Draw() {
   const ScreenLayout& layout = CurrentLayout();
   const SetupBannerRecord& banner = SetupDatabase().banner;
   DrawGround(layout);
-  DrawTextFrame(layout.title,
-                record().frame_title ? HiiText(record().hii_handle, record().frame_title) : EngineText(banner.line1),
-                TextAlignment::kCentre);
+  DrawTextFrame(
+      layout.title,
+      record().frame_title ? HiiText(record().hii_handle, record().frame_title) : EngineText(banner.line1),
+      TextAlignment::kCentre);
   Place(*menu_, layout.menu_bar);
   menu_->Draw();
   frame_.Draw();

@@ -16,7 +16,8 @@ class SetupPage : public CallbackObject {
   void SelectOnArrival(uefi::QuestionId question) { wanted_question_ = question; }
   bool HasActiveControl() const { return frame_.HasActiveControl(); }
 
-  // Back to the page that the user came from, else to the parent. Does nothing while the page is inconsistent.
+  // Back to the page that the user came from, else to the parent. Does nothing while the page is
+  // inconsistent.
   void LeaveSubPage();
 
   Status Draw() override;

@@ -33,7 +33,9 @@ class HeadingControl : public PageControl {
   Status SetFocus(bool) override { return Status::kUnsupported; }
 
  private:
-  TextAttribute PromptColours() const override { return background_ | (grayed_ ? attribute::kDarkGrey : attribute::kBlack); }
+  TextAttribute PromptColours() const override {
+    return background_ | (grayed_ ? attribute::kDarkGrey : attribute::kBlack);
+  }
   Status OnRefreshDue() override { return Status::kSuccess; }
 };
 
@@ -46,7 +48,9 @@ class TextControl : public PageControl {
   std::u16string PromptText() const override;
   std::optional<std::u16string> ValueText() const override;
   TextAttribute PromptColours() const override { return background_ | attribute::kDarkGrey; }
-  void DrawValue(const TextRect& area, TextAttribute) override { PageControl::DrawValue(area, PromptColours()); }
+  void DrawValue(const TextRect& area, TextAttribute) override {
+    PageControl::DrawValue(area, PromptColours());
+  }
   Status OnRefreshDue() override { return Status::kSuccess; }
 };
 

@@ -21,7 +21,8 @@ bool RunPopupEditor(ActionReader& reader, PopupEditControl& popup, std::u16strin
   const bool cursor_was_visible = console && console->mode->cursor_visible;
   std::optional<bool> accepted;
   popup.SetPopupEditText(text);
-  popup.SetCallback([&](const CallbackRecord& record) { accepted = std::holds_alternative<TextEntered>(record); });
+  popup.SetCallback(
+      [&](const CallbackRecord& record) { accepted = std::holds_alternative<TextEntered>(record); });
   while (!accepted) {
     popup.Draw();
     FlushTextScreen();
@@ -35,7 +36,9 @@ bool RunPopupEditor(ActionReader& reader, PopupEditControl& popup, std::u16strin
 
 }  // namespace
 
-std::optional<std::u16string> StringControl::ValueText() const { return ReadControlText(control()).value_or({}); }
+std::optional<std::u16string> StringControl::ValueText() const {
+  return ReadControlText(control()).value_or({});
+}
 
 Status StringControl::OnKey(KeyKind key, const ActionRecord&) {
   if (locked() || key != KeyKind::kEnter) return Status::kUnsupported;

@@ -1,3 +1,5 @@
+#include "strings/text_setup.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/boot/boot_options.h"
@@ -18,7 +20,6 @@
 #include "engine/textui/text_layout.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
-#include "strings/text_setup.h"
 #include "tests/sim/forms_driver.h"
 #include "tests/sim/machine.h"
 #include "tools/strings/string_source.h"
@@ -46,9 +47,8 @@ class TextSetup : public testing::Test {
       EnumerateBootOptions();
       ReloadSetupData();
       AdjustPageTree();
-      application = *SetupApplication::Create({{{uefi::ScanCode::kF10}, [](SetupApplication& self) {
-                                                  self.Run(FrontEndAction::kSaveAndExit);
-                                                }}});
+      application = *SetupApplication::Create(
+          {{{uefi::ScanCode::kF10}, [](SetupApplication& self) { self.Run(FrontEndAction::kSaveAndExit); }}});
       RunLoop();
     });
     machine.Wait(1s);
@@ -69,7 +69,11 @@ class TextSetup : public testing::Test {
     return driver.BeginForms(u"Widget").Form(1, 0);
   }
   uefi::IfrQuestion Ask(std::u16string_view prompt, uint16_t offset, uint8_t flags = 0) {
-    return {.prompt = driver.Text(prompt), .id = ++last_question, .varstore = 1, .varstore_info = offset, .flags = flags};
+    return {.prompt = driver.Text(prompt),
+            .id = ++last_question,
+            .varstore = 1,
+            .varstore_info = offset,
+            .flags = flags};
   }
   SetupPageRecord& DriverPage() {
     return *std::ranges::find(Tables().pages, driver.hii_handle(), &SetupPageRecord::hii_handle);
@@ -84,7 +88,9 @@ class TextSetup : public testing::Test {
     application->ShowPage(page);
     machine.Wait(200ms);
   }
-  Bytes Data() { return Bytes(std::from_range, LiveCache->Value(FindQuestion(DriverPage().index, 1)->variable)); }
+  Bytes Data() {
+    return Bytes(std::from_range, LiveCache->Value(FindQuestion(DriverPage().index, 1)->variable));
+  }
 
   void Press(std::initializer_list<Key> keys) {
     for (const Key key : keys) machine.Press(key);
@@ -109,9 +115,11 @@ class TextSetup : public testing::Test {
   std::string Selected() const {
     const TextRect& area = CurrentLayout().controls.area;
     for (int row = area.row; row <= area.last_row(); ++row) {
-      if (machine.console.AttributeAt(area.column + kControlInset, row) != (attribute::kWhite | attribute::kOnLightGrey))
+      if (machine.console.AttributeAt(area.column + kControlInset, row) !=
+          (attribute::kWhite | attribute::kOnLightGrey))
         continue;
-      const std::string text = ToUtf8(machine.console.Row(row).substr(area.column + kControlInset, area.width - 3));
+      const std::string text =
+          ToUtf8(machine.console.Row(row).substr(area.column + kControlInset, area.width - 3));
       return text.substr(0, text.find("  "));
     }
     return "";
@@ -146,7 +154,7 @@ TEST_P(TextSetupLayouts, EveryPageOfTheBoardStaysInsideItsFrames) {
       EXPECT_TRUE(machine.Shows(u"Foyer Setup") && machine.Shows(u"Esc: Go back"));
       for (int row = layout.controls.area.row - 1; row < layout.status_line.area.row; ++row) {
         EXPECT_EQ(LiveTextScreen[CellIndex(gap, row)].character, u' ') << machine.console.Dump();
-        }
+      }
       EXPECT_FALSE(machine.Shows(u"%d") || machine.Shows(kSeparatorPrompt)) << machine.console.Dump();
     }
   }
@@ -154,7 +162,8 @@ TEST_P(TextSetupLayouts, EveryPageOfTheBoardStaysInsideItsFrames) {
 
 TEST_F(TextSetup, TheKeyHelpKeepsItsLinesInEveryLanguage) {
   for (const std::string_view language : tools::kLanguages) {
-    EXPECT_EQ(WrapTextToWidth(*GetHiiString(kEnginePackage, str::kKeyHelp, language), 25).size(), 9u) << language;
+    EXPECT_EQ(WrapTextToWidth(*GetHiiString(kEnginePackage, str::kKeyHelp, language), 25).size(), 9u)
+        << language;
   }
 }
 
@@ -205,8 +214,12 @@ TEST_F(TextSetup, LinksLeadInAndEscLeadsBack) {
 
 TEST_F(TextSetup, NumbersAreTypedSteppedAndKeptInRange) {
   IfrBuilder ifr = BeginForm({0xFB, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 3});
-  ifr.Numeric(Ask(u"Signed", 0), {.minimum = 0xF6, .maximum = 10, .display = uefi::IfrNumeric::kDisplaySigned}).End();
-  ifr.Numeric(Ask(u"Hex", 1), {.width = 2, .maximum = 0x1000, .step = 2, .display = uefi::IfrNumeric::kDisplayHex}).End();
+  ifr.Numeric(Ask(u"Signed", 0),
+              {.minimum = 0xF6, .maximum = 10, .display = uefi::IfrNumeric::kDisplaySigned})
+      .End();
+  ifr.Numeric(Ask(u"Hex", 1),
+              {.width = 2, .maximum = 0x1000, .step = 2, .display = uefi::IfrNumeric::kDisplayHex})
+      .End();
   ifr.Numeric(Ask(u"Huge", 3), {.width = 8, .maximum = UINT64_MAX}).End();
   ifr.Numeric(Ask(u"Locked", 11, uefi::IfrQuestion::kReadOnly));
   StartOn(ifr);
@@ -313,7 +326,8 @@ TEST_F(TextSetup, APasswordIsSetCheckedAndCleared) {
   Start();
   const std::vector<SharedControl> controls = AllControls();
   const SetupControlRecord& password = **std::ranges::find_if(controls, [](const SharedControl& control) {
-    return control->kind == ControlKind::kPassword && control->var_offset == offsetof(SetupPasswordData, administrator);
+    return control->kind == ControlKind::kPassword &&
+           control->var_offset == offsetof(SetupPasswordData, administrator);
   });
   application->ShowPage(password.page, password.question_id);
   const auto type = [&](std::initializer_list<std::u16string_view> answers) {
