@@ -19,12 +19,6 @@ class BootFlow : public PostFixture {
   void SetCode(BootFlowCode code) {
     machine.SetVariable(kBootFlowVariable, AsBytes(code), uefi::kVariableBootService);
   }
-
-  template <class Protocol>
-  void Install(Protocol& protocol) {
-    Handle handle = nullptr;
-    InstallProtocol<Protocol>(handle, &protocol);
-  }
 };
 
 TEST_F(BootFlow, WaitsForTheTimeoutAndEndsInSetupWhenNothingBoots) {

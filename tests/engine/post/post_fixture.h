@@ -59,6 +59,12 @@ class PostFixture : public testing::Test, FrontEnd {
   }
   void SetQuietBoot(uint8_t mode) { SetPasswords({}, {}, mode); }
 
+  template <class Protocol>
+  static void Install(Protocol& protocol) {
+    Handle handle = nullptr;
+    InstallProtocol<Protocol>(handle, &protocol);
+  }
+
   void StartDriver() {
     machine.StartDriver();
     InstalledFrontEnd = this;

@@ -1,0 +1,115 @@
+// Drive passwords, at POST and in setup.
+#include "platform/support/protocol.h"
+#include "tests/frontend/setup_test.h"
+#include "tests/sim/firmware.h"
+#include "tests/sim/runtime_services.h"
+#include "tests/sim/secure_drive.h"
+
+namespace foyer::sim {
+namespace {
+
+class DriveSecurity : public SetupTest {
+ protected:
+  // Fills the dialog's fields in turn; the last Enter presses Ok.
+  void Answer(std::initializer_list<std::u16string_view> fields) {
+    for (const std::u16string_view text : fields) machine.Type(std::u16string(text) + u'\r');
+    machine.Press(Key::kEnter);
+  }
+
+  void OpenDrive(std::u16string_view name) {
+    machine.EnterSetup();
+    machine.Open(u"Security");
+    machine.Open(name);
+  }
+};
+
+TEST_F(DriveSecurity, LockedDrivesAreAskedForInTurnAndPostGoesOn) {
+  const std::string longest(32, 'A');
+  SecureDrive first(u"First", 0, longest), open(u"Open", 1), second(u"Second", 2, "TWO", HddBusType(7));
+  machine.StartDriver();
+  EXPECT_SHOWS(u"P0:First");
+  EXPECT_SHOWS(u"Enter User password:");
+  machine.Type(u"wrong\r");
+  EXPECT_SHOWS(u"Invalid Password");
+  machine.Type(u"\r" + std::u16string(34, u'a') + u"\r");
+  EXPECT_FALSE(first.locked);
+
+  EXPECT_SHOWS(u"HDD2:Second");
+  EXPECT_HIDES(u"First");
+  machine.Type(u"1\r\r2\r\r3\r");
+  EXPECT_SHOWS(u"Invalid Password. HDD is Locked");
+  machine.Press(Key::kEnter);
+  EXPECT_TRUE(second.locked);
+  EXPECT_EQ(std::ranges::count(StatusCodes, 0x03051004u), 1);
+  EXPECT_TRUE(machine.Returned());
+  EXPECT_HIDES(u"Second");
+  EXPECT_TRUE(std::ranges::any_of(machine.display.pixels(), &uefi::BltPixel::blue)) << "the logo is back";
+  EXPECT_TRUE(HasProtocol(second.handle(), HddPasswordReadyGuid));
+  EXPECT_EQ(std::string((*first.drives)[0].password.data()), longest);
+}
+
+TEST_F(DriveSecurity, ALateDriveIsAskedForOnlyUntilTheFirstBoot) {
+  AddBootOptions({{.description = u"Missing"}});
+  SecureDrive early(u"Early", 0, "X");
+  early.tries_left = 0;
+  machine.StartDriver();
+  EXPECT_SHOWS(u"Power-off the system and then power it on to unlock the drive");
+  machine.Press(Key::kEnter);
+  machine.PowerOn();
+
+  std::optional<SecureDrive> late, too_late;
+  machine.Run([&] { late.emplace(u"Late", 1, "Y"); });
+  EXPECT_SHOWS(u"P1:Late");
+  machine.Type(u"y\r");
+  ASSERT_TRUE(machine.WaitUntil([&] { return early.frozen && late->frozen; }));
+  EXPECT_TRUE(machine.Run([&] { too_late.emplace(u"Too Late", 2, "Z"); }));
+  EXPECT_EQ(*too_late->drive_count, 3u);
+}
+
+TEST_F(DriveSecurity, APasswordIsSetAndClearedInSetupAndStoredNowhere) {
+  SecureDrive other(u"Other", 0), drive(u"Archive", 1), last(u"Last", 2);
+  OpenDrive(u"P1:Archive");
+  machine.Open(u"Drive User Password");
+  Answer({u"secret", u"secret"});
+  EXPECT_EQ(drive.user_password, "SECRET");
+  EXPECT_EQ(other.user_password + last.user_password, "");
+  EXPECT_EQ(machine.ValueOf(u"Protected"), u"Yes");
+  machine.Screenshot("drive_security");
+
+  machine.Open(u"Drive User Password");
+  Answer({u"secret", u"", u""});
+  EXPECT_EQ(drive.user_password, "");
+  EXPECT_EQ(machine.ValueOf(u"Protected"), u"No");
+
+  Confirm(Key::kF10);
+  for (const StoredVariable& variable : Nvram) {
+    EXPECT_FALSE(std::ranges::contains_subrange(variable.value, ElementBytes(std::u16string(u"SECRET"))));
+  }
+}
+
+TEST_F(DriveSecurity, ADriveThatRefusesIsReportedAsAFailure) {
+  SecureDrive drive(u"Stubborn", 0);
+  drive.refuses_changes = true;
+  OpenDrive(u"P0:Stubborn");
+  machine.Open(u"Drive User Password");
+  Answer({u"secret", u"secret"});
+  EXPECT_SHOWS(u"Invalid Password");
+}
+
+TEST_F(DriveSecurity, TheMasterPasswordOpensADriveThatStayedLocked) {
+  SecureDrive drive(u"Forgotten", 0, "LOST");
+  drive.master_password = "MASTER";
+  machine.StartDriver();
+  machine.Press(Key::kEscape);
+  machine.Press(Key::kEnter);
+  machine.PowerOn();
+  OpenDrive(u"P0:Forgotten");
+  EXPECT_EQ(machine.ValueOf(u"Locked"), u"Yes");
+  machine.Open(u"Drive Master Password");
+  Answer({u"master", u"", u""});
+  EXPECT_FALSE(drive.locked);
+  EXPECT_EQ(drive.user_password, "");
+}
+
+}  // namespace
+}  // namespace foyer::sim

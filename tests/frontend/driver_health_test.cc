@@ -1,0 +1,75 @@
+#include "engine/boot/driver_health.h"
+
+#include "platform/support/protocol.h"
+#include "tests/frontend/setup_test.h"
+#include "tests/sim/faults.h"
+#include "tests/sim/health_driver.h"
+#include "tests/sim/images.h"
+#include "tests/sim/volume.h"
+
+namespace foyer::sim {
+namespace {
+
+using enum uefi::HealthState;
+
+class DriverHealth : public SetupTest {
+ protected:
+  void OpenDriver() {
+    machine.EnterSetup();
+    machine.Open(u"Driver Health");
+    machine.Open(u"RAID Driver     Failed");
+  }
+};
+
+TEST_F(DriverHealth, AControllerIsListedRepairedAndAsksForItsRestart) {
+  HealthDriver driver;
+  const Handle odd = driver.Add({u"Odd", uefi::HealthState{9}});
+  const Handle array = driver.Add({u"Array", kRepairRequired, kRebootRequired});
+  driver.Add({.name = u"Spare", .state = kRepairRequired, .handle = array, .child = odd});
+  OpenDriver();
+  EXPECT_EQ(machine.FocusedText(), u"Odd");
+  machine.Screenshot("driver_health");
+  machine.Open(u"Array     Repair Required");
+  EXPECT_SHOWS(u"The array was degraded.");
+  machine.Press(Key::kEnter);
+
+  machine.Open(u"Array     Reboot Required");
+  EXPECT_SHOWS(u"Proceed with Sytem Reboot");
+  machine.Press(Key::kEscape);
+  EXPECT_FALSE(machine.WasReset());
+  machine.Open(u"Array     Reboot Required");
+  machine.Press(Key::kEnter);
+  EXPECT_TRUE(machine.WasReset());
+  EXPECT_EQ(driver.controllers[2].state, kHealthy);
+}
+
+TEST_F(DriverHealth, ARepairThatNeedsConfigurationOpensTheDriversForm) {
+  HealthDriver driver;
+  driver.Add({u"Array", kRepairRequired, kConfigurationRequired});
+  OpenDriver();
+  machine.Open(u"Array     Repair Required");
+  machine.Press(Key::kEnter);
+  EXPECT_SHOWS(u"Rebuild Rate");
+  machine.Press(Key::kEscape);
+  EXPECT_SHOWS(u"Array     Configuration Required");
+}
+
+TEST_F(DriverHealth, ADeviceThatWillNotBootIsRepairedAndTriedAgain) {
+  Volume disk, unrelated({.port = 1});
+  disk.Put(kRemovableMediaFile, RegisterProgram("os", [](Handle, uefi::SystemTable*) { return Status::kSuccess; }));
+  HealthDriver driver(disk.handle());
+  driver.Add({.name = u"Disk", .state = kRepairRequired, .handle = disk.handle()});
+  // The disk is its own driver, which makes a cycle.
+  void* opened = nullptr;
+  Boot().OpenProtocol(disk.handle(), &uefi::DiskIoProtocol::kGuid, &opened, disk.handle(), disk.handle(), uefi::kOpenByDriver);
+  machine.PowerOn();
+  EXPECT_EQ(CheckBootDeviceHealth(unrelated.path()), Status::kUnsupported);
+
+  FaultInjector = [&](std::string_view service) {
+    return service == "LoadImage" && driver.controllers[0].state != kHealthy ? Status::kDeviceError : Status::kSuccess;
+  };
+  EXPECT_TRUE(machine.WaitUntil([] { return std::ranges::contains(StartedPrograms, "os"); }));
+}
+
+}  // namespace
+}  // namespace foyer::sim
