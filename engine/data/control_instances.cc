@@ -97,7 +97,6 @@ void FillDynamicText(ShownControl& shown, SpecialActionKind kind, size_t number)
       break;
     case SpecialActionKind::kDrives:
       shown.prompt = RefreshHddStatusVariable(number);
-      SelectHddSecurityDrive(number);
       break;
     case SpecialActionKind::kDriverPages:
       LinkDriverPage(shown, number);

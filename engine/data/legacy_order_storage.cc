@@ -78,7 +78,7 @@ void SaveLegacyDevOrder(PoolBuffer& cached_order) {
   for (const uint16_t number : boot_order) {
     BootOptionRecord* option = FindBootOption(number);
     if (!option) break;
-    if (!option->legacy()) continue;
+    if (option->devices.empty()) continue;  // No legacy option, or one that was given no group.
     Result<LegacyGroup> group = LegacyGroup::At(cached_order, option->group_offset);
     if (!group || group->stored_size() > to_store.size() - position) break;
     std::ranges::copy(group->Serialize(), to_cache.begin() + position);
@@ -87,6 +87,8 @@ void SaveLegacyDevOrder(PoolBuffer& cached_order) {
     option->group_offset = position;
     position += group->stored_size();
   }
+  // With a damaged order, or no legacy BIOS, there is nothing to replace the stored groups with.
+  if (position == 0) return;
   std::ranges::copy(to_cache, cached_order.begin());
 
   uint32_t attributes = uefi::kVariableDefaultAttributes;

@@ -7,6 +7,7 @@
 #include "engine/textui/setup/setup_application.h"
 #include "strings/security.h"
 #include "strings/text_boxes.h"
+#include "platform/support/scoped_value.h"
 
 namespace foyer {
 namespace {
@@ -54,6 +55,8 @@ void RefreshHddSecurityPage() {
 }
 
 std::optional<std::u16string> RefreshHddStatusVariable(size_t index) {
+  // The drives are also listed while the page of one is open, and a password must not go to another.
+  const ScopedValue keep_selection(selected_drive, selected_drive);
   if (Result<DriveSecurityData> data = ReadVariable<DriveSecurityData>(kIdeSecDevVariable)) {
     GetHddSecurityStatus(*data, index);
     WriteVariable(kIdeSecDevVariable, uefi::kVariableBootService, AsBytes(*data));
@@ -64,6 +67,7 @@ std::optional<std::u16string> RefreshHddStatusVariable(size_t index) {
 
 Status HddPasswordCheck(const SetupControlRecord& control, std::optional<std::u16string_view> text) {
   if (control.variable != VariableIndex::kDriveSecurity) return Status::kUnsupported;
+  RefreshHddSecurityPage();  // Discarding changes brings back the state of whichever drive was listed last.
   const DriveSecurityData data = TRY(CachedDriveData());
   const HddPasswordKind kind = KindOf(control);
   if (!data.enabled || (kind == HddPasswordKind::kMaster && !data.master_password_set))

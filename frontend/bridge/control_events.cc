@@ -45,7 +45,10 @@ Status EditValue(const SetupControlRecord& control, const Value& value) {
 
 void FollowReference(SetupControlRecord& control) {
   const bool handled = ActivateRefControl(control);
-  if (control.target_page == kNoPage) return;
+  if (control.target_page == kNoPage) {
+    if (!handled) RebuildCurrentPage();  // A repair, for one, changes the lines of its page.
+    return;
+  }
   SnapshotOldValue(nullptr);
   const Status answer = AskDriver(control);
   RepaintAfterDriver(control);

@@ -4,6 +4,7 @@
 #include "tests/sim/firmware.h"
 #include "tests/sim/runtime_services.h"
 #include "tests/sim/secure_drive.h"
+#include "engine/security/drive_security_page.h"
 
 namespace foyer::sim {
 namespace {
@@ -69,12 +70,12 @@ TEST_F(DriveSecurity, ALateDriveIsAskedForOnlyUntilTheFirstBoot) {
 TEST_F(DriveSecurity, APasswordIsSetAndClearedInSetupAndStoredNowhere) {
   SecureDrive other(u"Other", 0), drive(u"Archive", 1), last(u"Last", 2);
   OpenDrive(u"P1:Archive");
+  RefreshHddStatusVariable(2);  // As whatever lists the drives does.
   machine.Open(u"Drive User Password");
   Answer({u"secret", u"secret"});
   EXPECT_EQ(drive.user_password, "SECRET");
   EXPECT_EQ(other.user_password + last.user_password, "");
   EXPECT_EQ(machine.ValueOf(u"Protected"), u"Yes");
-  machine.Screenshot("drive_security");
 
   machine.Open(u"Drive User Password");
   Answer({u"secret", u"", u""});

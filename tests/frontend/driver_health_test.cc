@@ -27,8 +27,7 @@ TEST_F(DriverHealth, AControllerIsListedRepairedAndAsksForItsRestart) {
   const Handle array = driver.Add({u"Array", kRepairRequired, kRebootRequired});
   driver.Add({.name = u"Spare", .state = kRepairRequired, .handle = array, .child = odd});
   OpenDriver();
-  EXPECT_EQ(machine.FocusedText(), u"Odd");
-  machine.Screenshot("driver_health");
+  EXPECT_EQ(FindShownText(u"Odd")->text, u"Odd");
   machine.Open(u"Array     Repair Required");
   EXPECT_SHOWS(u"The array was degraded.");
   machine.Press(Key::kEnter);

@@ -42,7 +42,6 @@ TEST_F(LegacyOrder, TheOrderChosenInSetupReachesTheLegacyBios) {
   machine.Choose(u"Boot Option #1", u"Gamma");
   machine.Choose(u"Boot Option #2", u"Disabled");
   EXPECT_EQ(machine.ValueOf(u"Boot Option #2"), u"Alpha");
-  machine.Screenshot("legacy_order");
   machine.Press(Key::kEscape);
   EXPECT_EQ(machine.ValueOf(u"Boot Option #2"), u"Gamma");
 

@@ -14,7 +14,7 @@ SecureDrive::SecureDrive(std::u16string_view name, uint8_t port, std::string pas
                           .PrepareForBoot = Thunk<&SecureDrive::OnPrepareForBoot>::Call,
                           .ReturnPasswordStatus = Thunk<&SecureDrive::OnPasswordStatus>::Call,
                           .bus_type = bus},
-      uefi::DiskInfoProtocol{.WhichIde = Thunk<&SecureDrive::OnWhichIde>::Call},
+      uefi::DiskInfoProtocol{.Inquiry = Thunk<&SecureDrive::OnDescribe>::Call, .Identify = Thunk<&SecureDrive::OnDescribe>::Call, .WhichIde = Thunk<&SecureDrive::OnWhichIde>::Call},
       user_password(std::move(password)),
       locked(!user_password.empty()),
       port_(port) {

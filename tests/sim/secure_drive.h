@@ -30,6 +30,7 @@ class SecureDrive : public HddSecurityProtocol, public uefi::DiskInfoProtocol {
   Status OnUnlock(HddPasswordKind kind, const char* password);
   Status OnDisable(HddPasswordKind kind, const char* password);
   Status OnPrepareForBoot();
+  Status OnDescribe(void*, uint32_t*) { return Status::kNotFound; }
   Status OnWhichIde(uint32_t* channel, uint32_t* device);
   std::string& PasswordOf(HddPasswordKind kind) { return kind == HddPasswordKind::kUser ? user_password : master_password; }
 

@@ -19,6 +19,7 @@
 #include "tests/sim/hardware.h"
 #include "tests/sim/legacy_bios.h"
 #include "engine/boot/setup_interface.h"
+#include "tests/sim/runtime_services.h"
 
 namespace foyer {
 namespace {
@@ -92,6 +93,8 @@ TEST_F(BoardHooks, AnOldRootPointerIsPaddedAndWipedAgainBeforeALegacyBoot) {
   sim::Chipset.on_memory_write = [&](sim::Hardware::Write write) {
     wiped += write.address - kPlace < 36 && write.value == 0 && sim::Chipset.msrs[0x26C] == 0x1818181818181818;
   };
+  machine.StartBoard();
+  sim::FindVariable(u"Setup")->value[std::to_underlying(SetupByte::kCsmState)] = kCsmOn;
   PowerOn();
   Story();
   EXPECT_EQ(placed, (std::vector<Bytes>{root_pointer + Bytes(16), {'I', 'F', 'E', '$', 0}}));
@@ -104,6 +107,7 @@ TEST_F(BoardHooks, TheFirstSaveDecidesOnTheLegacyBiosAndEverySaveIsCounted) {
   const auto want_secure_boot = [](uint8_t wanted) { (*SetupIfFindVariable(kSecureBootSetupVariable))[0] = wanted; };
   machine.SetVariable(kDefaultBootOrderVariable, AsBytes(uint16_t{1}));
   OpenSetupData();
+  (*SetupIfFindVariable(kSetupVariable))[std::to_underlying(SetupByte::kCsmChoice)] = 0;
   want_secure_boot(1);
   ASSERT_TRUE(SaveChangesWithoutPrompt());
   EXPECT_EQ(Stored(SetupByte::kCsmState), kCsmOff);
@@ -131,7 +135,7 @@ TEST_F(BoardHooks, KeyVariablesAreJudgedWithinTheirBounds) {
   const Bytes factory = List(uefi::kCertX509Guid, 100, 1);
   const Bytes other = List(uefi::kCertSha256Guid, 76, 2);
   SetGlobal(u"PKDefault", factory);
-  constexpr int kNothingWritten = -1;
+  constexpr int kNothingWritten = 0xEE;
   const std::pair<Bytes, int> cases[] = {
       {other, 1},
       {factory, 2},
@@ -150,11 +154,11 @@ TEST_F(BoardHooks, KeyVariablesAreJudgedWithinTheirBounds) {
     SCOPED_TRACE(&entry - cases);
     const auto& [value, status] = entry;
     SetGlobal(u"PK", value);
-    DeleteVariable(kSecureVarPresentVariable);
+    machine.SetVariable(kSecureVarPresentVariable, Bytes(6, kNothingWritten));
     LoadPreviousValues();
     const Bytes stored = machine.Variable(u"SecureVarPresent");
-    EXPECT_EQ(stored.empty() ? kNothingWritten : stored.back(), status);
-    if (status != kNothingWritten) EXPECT_TRUE(std::ranges::equal(SetupIfFindVariable(kSecureVarPresentVariable).value_or({}), stored));
+    EXPECT_EQ(stored.back(), status);
+    EXPECT_TRUE(std::ranges::equal(SetupIfFindVariable(kSecureVarPresentVariable).value_or({}), stored));
   }
 }
 
