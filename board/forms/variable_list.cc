@@ -110,7 +110,11 @@ std::span<const VariableDefinition> BoardVariables() {
       Scratch(42, Own(u"Reading"), state::kReading),
 
       // It has to exist for the engine to refresh it.
-      {.index = VariableIndex{47}, .id = kSecureVarPresentVariable, .layout = AsBytes(state::kKeys), .attributes = kForThisBoot, .flags = kPushedByEngine},
+      {.index = VariableIndex{47},
+       .id = kSecureVarPresentVariable,
+       .layout = AsBytes(state::kKeys),
+       .attributes = kForThisBoot,
+       .flags = kPushedByEngine},
       Observed(48, GlobalVariable(u"SecureBoot"), state::kSecureBootActive, kPushedByEngine),
       Observed(49, GlobalVariable(u"SetupMode"), state::kSecureBootSetupMode, kPushedByEngine),
   };

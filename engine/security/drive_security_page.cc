@@ -5,9 +5,9 @@
 #include "engine/post/post_manager.h"
 #include "engine/security/drive_list.h"
 #include "engine/textui/setup/setup_application.h"
+#include "platform/support/scoped_value.h"
 #include "strings/security.h"
 #include "strings/text_boxes.h"
-#include "platform/support/scoped_value.h"
 
 namespace foyer {
 namespace {

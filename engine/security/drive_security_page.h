@@ -16,7 +16,8 @@ void GetHddSecurityStatus(DriveSecurityData& data, size_t index);
 void SelectHddSecurityDrive(size_t index);
 void RefreshHddSecurityPage();
 
-// The same for the stored one, without selecting the drive. Gives its name; nothing when there is no such drive.
+// The same for the stored one, without selecting the drive. Gives its name; nothing when there is no such
+// drive.
 std::optional<std::u16string> RefreshHddStatusVariable(size_t index);
 
 // Whether the drive has a password of the control's kind and, when a text is given, whether that unlocks it.

@@ -1,10 +1,10 @@
 // Drive passwords, at POST and in setup.
+#include "engine/security/drive_security_page.h"
 #include "platform/support/protocol.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/firmware.h"
 #include "tests/sim/runtime_services.h"
 #include "tests/sim/secure_drive.h"
-#include "engine/security/drive_security_page.h"
 
 namespace foyer::sim {
 namespace {

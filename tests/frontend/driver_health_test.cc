@@ -55,17 +55,20 @@ TEST_F(DriverHealth, ARepairThatNeedsConfigurationOpensTheDriversForm) {
 
 TEST_F(DriverHealth, ADeviceThatWillNotBootIsRepairedAndTriedAgain) {
   Volume disk, unrelated({.port = 1});
-  disk.Put(kRemovableMediaFile, RegisterProgram("os", [](Handle, uefi::SystemTable*) { return Status::kSuccess; }));
+  disk.Put(kRemovableMediaFile,
+           RegisterProgram("os", [](Handle, uefi::SystemTable*) { return Status::kSuccess; }));
   HealthDriver driver(disk.handle());
   driver.Add({.name = u"Disk", .state = kRepairRequired, .handle = disk.handle()});
   // The disk is its own driver, which makes a cycle.
   void* opened = nullptr;
-  Boot().OpenProtocol(disk.handle(), &uefi::DiskIoProtocol::kGuid, &opened, disk.handle(), disk.handle(), uefi::kOpenByDriver);
+  Boot().OpenProtocol(disk.handle(), &uefi::DiskIoProtocol::kGuid, &opened, disk.handle(), disk.handle(),
+                      uefi::kOpenByDriver);
   machine.PowerOn();
   EXPECT_EQ(CheckBootDeviceHealth(unrelated.path()), Status::kUnsupported);
 
   FaultInjector = [&](std::string_view service) {
-    return service == "LoadImage" && driver.controllers[0].state != kHealthy ? Status::kDeviceError : Status::kSuccess;
+    return service == "LoadImage" && driver.controllers[0].state != kHealthy ? Status::kDeviceError
+                                                                             : Status::kSuccess;
   };
   EXPECT_TRUE(machine.WaitUntil([] { return std::ranges::contains(StartedPrograms, "os"); }));
 }

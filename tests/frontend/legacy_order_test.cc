@@ -1,6 +1,7 @@
 // Legacy devices: their groups, their order in setup, and the priorities that they are booted with.
-#include "engine/boot/boot_launch.h"
 #include "engine/boot/legacy_order.h"
+
+#include "engine/boot/boot_launch.h"
 #include "platform/setup/boot_variables.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/legacy_bios.h"
@@ -24,7 +25,8 @@ class LegacyOrder : public SetupTest {
 
   std::vector<Numbers> StoredGroups() const {
     std::vector<Numbers> groups;
-    for (const LegacyGroup& group : ParseLegacyGroups(machine.Variable(u"LegacyDevOrder")).value_or({})) groups.push_back(group.devices);
+    for (const LegacyGroup& group : ParseLegacyGroups(machine.Variable(u"LegacyDevOrder")).value_or({}))
+      groups.push_back(group.devices);
     return groups;
   }
 
@@ -95,7 +97,8 @@ TEST_F(LegacyOrder, DefaultsFollowTheOptionsOrChangeNothing) {
   machine.PowerOn();
   const auto image = [](const std::vector<Numbers>& groups) {
     Bytes bytes;
-    for (const Numbers& devices : groups) bytes.append_range(LegacyGroup{uint32_t(kHardDisk), devices}.Serialize());
+    for (const Numbers& devices : groups)
+      bytes.append_range(LegacyGroup{uint32_t(kHardDisk), devices}.Serialize());
     return bytes;
   };
   PoolBuffer target;

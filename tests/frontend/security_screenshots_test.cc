@@ -19,7 +19,8 @@ TEST_P(DeviceScreenshots, Pages) {
   machine.SetVariable(kPlatformLangVariable, ElementBytes(GetParam() + '\0'));
   SecureDrive drive(u"Archive Disk 4TB", 1);
   LegacyBios bios;
-  bios.AddOption(1, u"Disks", kHardDisk, {bios.AddDevice(kHardDisk, "Archive Disk 4TB"), bios.AddDevice(kHardDisk, "")});
+  bios.AddOption(1, u"Disks", kHardDisk,
+                 {bios.AddDevice(kHardDisk, "Archive Disk 4TB"), bios.AddDevice(kHardDisk, "")});
   HealthDriver driver;
   driver.Add({u"Array 0", uefi::HealthState::kConfigurationRequired});
   machine.EnterSetup();
@@ -28,8 +29,11 @@ TEST_P(DeviceScreenshots, Pages) {
   PublishLegacyGroupSize();
   RebuildDriverHealthList(0);
 
-  constexpr std::pair<uefi::FormId, const char*> kPages[] = {
-      {10019, "drives"}, {10022, "drive"}, {10023, "health"}, {10024, "controllers"}, {10027, "legacy_order"}};
+  constexpr std::pair<uefi::FormId, const char*> kPages[] = {{10019, "drives"},
+                                                             {10022, "drive"},
+                                                             {10023, "health"},
+                                                             {10024, "controllers"},
+                                                             {10027, "legacy_order"}};
   for (const auto& [form, name] : kPages) {
     ShowAdvancedPage(std::ranges::find(Tables().pages, form, &SetupPageRecord::form_id)->index);
     machine.Wait(300ms);

@@ -18,7 +18,9 @@ HealthDriver::HealthDriver(Handle handle) {
 
   forms_.buffers[u"Data"] = {0};
   tools::IfrBuilder ifr = forms_.BeginForms(u"RAID Settings");
-  ifr.Form(1, forms_.Text(u"RAID Settings")).Checkbox({.prompt = forms_.Text(u"Rebuild Rate"), .id = 1, .varstore = 1}).End();
+  ifr.Form(1, forms_.Text(u"RAID Settings"))
+      .Checkbox({.prompt = forms_.Text(u"Rebuild Rate"), .id = 1, .varstore = 1})
+      .End();
   forms_.Publish(ifr.Finish());
 }
 
@@ -28,15 +30,18 @@ Handle HealthDriver::Add(Controller controller) {
 }
 
 HealthDriver::Controller* HealthDriver::Find(Handle controller, Handle child) {
-  const auto found = std::ranges::find_if(controllers, [&](const Controller& c) { return c.handle == controller && c.child == child; });
+  const auto found = std::ranges::find_if(
+      controllers, [&](const Controller& c) { return c.handle == controller && c.child == child; });
   return found == controllers.end() ? nullptr : &*found;
 }
 
-Status HealthDriver::OnStatus(Handle controller, Handle child, uefi::HealthState* state, uefi::HealthMessage** messages,
-                              uefi::HiiHandle* form) {
+Status HealthDriver::OnStatus(Handle controller, Handle child, uefi::HealthState* state,
+                              uefi::HealthMessage** messages, uefi::HiiHandle* form) {
   using enum uefi::HealthState;
   if (!controller) {
-    *state = std::ranges::all_of(controllers, [](const Controller& c) { return c.state == kHealthy; }) ? kHealthy : kFailed;
+    *state = std::ranges::all_of(controllers, [](const Controller& c) { return c.state == kHealthy; })
+                 ? kHealthy
+                 : kFailed;
     return Status::kSuccess;
   }
   const Controller* found = Find(controller, child);

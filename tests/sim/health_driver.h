@@ -26,7 +26,8 @@ class HealthDriver : public uefi::DriverHealthProtocol, public uefi::ComponentNa
 
  private:
   Controller* Find(Handle controller, Handle child);
-  Status OnStatus(Handle controller, Handle child, uefi::HealthState* state, uefi::HealthMessage** messages, uefi::HiiHandle* form);
+  Status OnStatus(Handle controller, Handle child, uefi::HealthState* state, uefi::HealthMessage** messages,
+                  uefi::HiiHandle* form);
   Status OnRepair(Handle controller, Handle child, void*);
   Status OnDriverName(const char*, const char16_t** name);
   Status OnControllerName(Handle controller, Handle child, const char*, const char16_t** name);

@@ -16,7 +16,8 @@ void AppendTo(const VariableName& variable, ByteSpan more) {
 }  // namespace
 
 LegacyBios::LegacyBios()
-    : LegacyBiosProtocol{.LegacyBoot = Thunk<&LegacyBios::OnBoot>::Call, .GetBbsInfo = Thunk<&LegacyBios::OnGetInfo>::Call} {
+    : LegacyBiosProtocol{.LegacyBoot = Thunk<&LegacyBios::OnBoot>::Call,
+                         .GetBbsInfo = Thunk<&LegacyBios::OnGetInfo>::Call} {
   Handle handle = nullptr;
   InstallProtocol<LegacyBiosProtocol>(handle, this);
 }
@@ -24,10 +25,13 @@ LegacyBios::LegacyBios()
 uint16_t LegacyBios::AddDevice(uefi::BbsDeviceType type, std::string_view description) {
   constexpr uint16_t kTextSegment = 0xF000, kTextRoom = 0x100;
   const uint16_t index = table.size();
-  DevicePath& path = paths_.emplace_back().Append(uefi::AcpiNode{uefi::AcpiNode::kPciRootHid, 2}).Append(uefi::SataNode{index});
+  DevicePath& path = paths_.emplace_back()
+                         .Append(uefi::AcpiNode{uefi::AcpiNode::kPciRootHid, 2})
+                         .Append(uefi::SataNode{index});
   Handle handle = nullptr;
   InstallProtocol<uefi::DevicePathProtocol>(handle, const_cast<uefi::DevicePathProtocol*>(path.get()));
-  BbsEntry entry{.boot_priority = BbsEntry::kUnassigned, .device_type = uint16_t(type), .device_handle = handle};
+  BbsEntry entry{
+      .boot_priority = BbsEntry::kUnassigned, .device_type = uint16_t(type), .device_handle = handle};
   if (!description.empty()) {
     entry.description_segment = kTextSegment;
     entry.description_offset = index * kTextRoom;
@@ -39,8 +43,10 @@ uint16_t LegacyBios::AddDevice(uefi::BbsDeviceType type, std::string_view descri
   return index;
 }
 
-void LegacyBios::AddOption(uint16_t number, std::u16string description, uefi::BbsDeviceType type, std::vector<uint16_t> devices) {
-  const LoadOption option{.description = std::move(description), .path = DevicePath().Append(uefi::BbsNode{type})};
+void LegacyBios::AddOption(uint16_t number, std::u16string description, uefi::BbsDeviceType type,
+                           std::vector<uint16_t> devices) {
+  const LoadOption option{.description = std::move(description),
+                          .path = DevicePath().Append(uefi::BbsNode{type})};
   AppendTo(GlobalVariable(OptionVariableName(OptionKind::kBoot, number).c_str()), option.Serialize());
   AppendTo(kBootOrderVariable, AsBytes(number));
   AppendTo(kLegacyDevOrderVariable, LegacyGroup{uint32_t(type), std::move(devices)}.Serialize());
@@ -52,7 +58,8 @@ Status LegacyBios::OnBoot(const uefi::DevicePathProtocol*, uint32_t, void*) {
   return Status::kDeviceError;
 }
 
-Status LegacyBios::OnGetInfo(uint16_t* controller_count, IdeControllerInfo** controllers, uint16_t* count, BbsEntry** entries) {
+Status LegacyBios::OnGetInfo(uint16_t* controller_count, IdeControllerInfo** controllers, uint16_t* count,
+                             BbsEntry** entries) {
   *controller_count = 0;
   *controllers = nullptr;
   *count = table.size();

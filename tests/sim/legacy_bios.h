@@ -16,7 +16,8 @@ class LegacyBios : public LegacyBiosProtocol {
   uint16_t AddDevice(uefi::BbsDeviceType type, std::string_view description);
 
   // Appends a boot option to "BootOrder" and its group to "LegacyDevOrder".
-  void AddOption(uint16_t number, std::u16string description, uefi::BbsDeviceType type, std::vector<uint16_t> devices);
+  void AddOption(uint16_t number, std::u16string description, uefi::BbsDeviceType type,
+                 std::vector<uint16_t> devices);
 
   std::vector<BbsEntry> table;
   // For each LegacyBoot, the priorities of all devices.
@@ -24,7 +25,8 @@ class LegacyBios : public LegacyBiosProtocol {
 
  private:
   Status OnBoot(const uefi::DevicePathProtocol*, uint32_t, void*);
-  Status OnGetInfo(uint16_t* controller_count, IdeControllerInfo** controllers, uint16_t* count, BbsEntry** entries);
+  Status OnGetInfo(uint16_t* controller_count, IdeControllerInfo** controllers, uint16_t* count,
+                   BbsEntry** entries);
 
   std::deque<DevicePath> paths_;
 };

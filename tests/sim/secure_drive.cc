@@ -14,12 +14,16 @@ SecureDrive::SecureDrive(std::u16string_view name, uint8_t port, std::string pas
                           .PrepareForBoot = Thunk<&SecureDrive::OnPrepareForBoot>::Call,
                           .ReturnPasswordStatus = Thunk<&SecureDrive::OnPasswordStatus>::Call,
                           .bus_type = bus},
-      uefi::DiskInfoProtocol{.Inquiry = Thunk<&SecureDrive::OnDescribe>::Call, .Identify = Thunk<&SecureDrive::OnDescribe>::Call, .WhichIde = Thunk<&SecureDrive::OnWhichIde>::Call},
+      uefi::DiskInfoProtocol{.Inquiry = Thunk<&SecureDrive::OnDescribe>::Call,
+                             .Identify = Thunk<&SecureDrive::OnDescribe>::Call,
+                             .WhichIde = Thunk<&SecureDrive::OnWhichIde>::Call},
       user_password(std::move(password)),
       locked(!user_password.empty()),
       port_(port) {
   std::ranges::copy(name.substr(0, std::size(model)), model);
-  path_.Append(uefi::AcpiNode{uefi::AcpiNode::kPciRootHid, 1}).Append(uefi::PciNode{.device = 0x11}).Append(uefi::SataNode{port});
+  path_.Append(uefi::AcpiNode{uefi::AcpiNode::kPciRootHid, 1})
+      .Append(uefi::PciNode{.device = 0x11})
+      .Append(uefi::SataNode{port});
   InstallProtocol<uefi::DevicePathProtocol>(handle_, const_cast<uefi::DevicePathProtocol*>(path_.get()));
   InstallProtocol<uefi::DiskInfoProtocol>(handle_, this);
   InstallProtocol<HddSecurityProtocol>(handle_, this);
@@ -27,7 +31,11 @@ SecureDrive::SecureDrive(std::u16string_view name, uint8_t port, std::string pas
 }
 
 Status SecureDrive::OnStatus(HddSecurityStatus* status) {
-  *status = {.supported = true, .enabled = !user_password.empty(), .locked = locked, .frozen = frozen, .count_expired = tries_left == 0};
+  *status = {.supported = true,
+             .enabled = !user_password.empty(),
+             .locked = locked,
+             .frozen = frozen,
+             .count_expired = tries_left == 0};
   return Status::kSuccess;
 }
 

@@ -12,7 +12,8 @@ namespace foyer::sim {
 class SecureDrive : public HddSecurityProtocol, public uefi::DiskInfoProtocol {
  public:
   // Plugs it in. With a password it is locked.
-  SecureDrive(std::u16string_view name, uint8_t port, std::string password = {}, HddBusType bus = HddBusType::kIde);
+  SecureDrive(std::u16string_view name, uint8_t port, std::string password = {},
+              HddBusType bus = HddBusType::kIde);
 
   Handle handle() const { return handle_; }
 
@@ -32,7 +33,9 @@ class SecureDrive : public HddSecurityProtocol, public uefi::DiskInfoProtocol {
   Status OnPrepareForBoot();
   Status OnDescribe(void*, uint32_t*) { return Status::kNotFound; }
   Status OnWhichIde(uint32_t* channel, uint32_t* device);
-  std::string& PasswordOf(HddPasswordKind kind) { return kind == HddPasswordKind::kUser ? user_password : master_password; }
+  std::string& PasswordOf(HddPasswordKind kind) {
+    return kind == HddPasswordKind::kUser ? user_password : master_password;
+  }
 
   uint8_t port_;
   DevicePath path_;

@@ -1,4 +1,5 @@
 // The board's hooks, run by the boots and saves that they belong to.
+#include "engine/boot/setup_interface.h"
 #include "engine/core/hook_table.h"
 #include "engine/data/default_sets.h"
 #include "engine/data/exit_actions.h"
@@ -18,7 +19,6 @@
 #include "tests/engine/post/post_fixture.h"
 #include "tests/sim/hardware.h"
 #include "tests/sim/legacy_bios.h"
-#include "engine/boot/setup_interface.h"
 #include "tests/sim/runtime_services.h"
 
 namespace foyer {
@@ -62,7 +62,8 @@ TEST_F(BoardHooks, PeersAreCalledAroundABootAndMayStartABootManagerFirst) {
       .AppliesToThisBoot = []() EFIAPI { return true; },
       .GetPolicy = [](OsBootPolicy* out) EFIAPI { return *out = {1, u"Vendor"}, Status::kSuccess; }};
   static int polls = 0;
-  static KeyPollPeerProtocol poller{.Poll = [](KeyPollPeerProtocol*, size_t) EFIAPI { return ++polls, Status::kSuccess; }};
+  static KeyPollPeerProtocol poller{.Poll = [](KeyPollPeerProtocol*, size_t)
+                                                EFIAPI { return ++polls, Status::kSuccess; }};
   Install(hook);
   Install(policy);
   Install(poller);
@@ -76,22 +77,25 @@ TEST_F(BoardHooks, PeersAreCalledAroundABootAndMayStartABootManagerFirst) {
 TEST_F(BoardHooks, AnOldRootPointerIsPaddedAndWipedAgainBeforeALegacyBoot) {
   constexpr uint64_t kPlace = 0xF0100;
   static std::vector<Bytes> placed;
-  static LegacyTablesProtocol tables{.Place = [](const void* table, size_t, size_t length, LegacyTableLocation* where) EFIAPI {
-    placed.emplace_back(std::from_range, ByteSpan(static_cast<const uint8_t*>(table), length));
-    if (where) *where = {kPlace, length};
-    return Status::kSuccess;
-  }};
+  static LegacyTablesProtocol tables{
+      .Place = [](const void* table, size_t, size_t length, LegacyTableLocation* where) EFIAPI {
+        placed.emplace_back(std::from_range, ByteSpan(static_cast<const uint8_t*>(table), length));
+        if (where) *where = {kPlace, length};
+        return Status::kSuccess;
+      }};
   Install(tables);
   Bytes root_pointer(20, 0xAA);
   Boot().InstallConfigurationTable(&uefi::kAcpi10TableGuid, root_pointer.data());
   sim::LegacyBios bios;
   AddOption(1, "os");
   SetOrder({1});
-  bios.AddOption(2, u"Disks", uefi::BbsDeviceType::kHardDisk, {bios.AddDevice(uefi::BbsDeviceType::kHardDisk, "Disk")});
+  bios.AddOption(2, u"Disks", uefi::BbsDeviceType::kHardDisk,
+                 {bios.AddDevice(uefi::BbsDeviceType::kHardDisk, "Disk")});
   sim::Chipset.msrs = {{0xC0010010, 1}, {0x26C, 5}};
   int wiped = 0;
   sim::Chipset.on_memory_write = [&](sim::Hardware::Write write) {
-    wiped += write.address - kPlace < 36 && write.value == 0 && sim::Chipset.msrs[0x26C] == 0x1818181818181818;
+    wiped +=
+        write.address - kPlace < 36 && write.value == 0 && sim::Chipset.msrs[0x26C] == 0x1818181818181818;
   };
   machine.StartBoard();
   sim::FindVariable(u"Setup")->value[std::to_underlying(SetupByte::kCsmState)] = kCsmOn;
@@ -104,7 +108,9 @@ TEST_F(BoardHooks, AnOldRootPointerIsPaddedAndWipedAgainBeforeALegacyBoot) {
 }
 
 TEST_F(BoardHooks, TheFirstSaveDecidesOnTheLegacyBiosAndEverySaveIsCounted) {
-  const auto want_secure_boot = [](uint8_t wanted) { (*SetupIfFindVariable(kSecureBootSetupVariable))[0] = wanted; };
+  const auto want_secure_boot = [](uint8_t wanted) {
+    (*SetupIfFindVariable(kSecureBootSetupVariable))[0] = wanted;
+  };
   machine.SetVariable(kDefaultBootOrderVariable, AsBytes(uint16_t{1}));
   OpenSetupData();
   (*SetupIfFindVariable(kSetupVariable))[std::to_underlying(SetupByte::kCsmChoice)] = 0;
@@ -124,12 +130,13 @@ TEST_F(BoardHooks, TheFirstSaveDecidesOnTheLegacyBiosAndEverySaveIsCounted) {
 
 TEST_F(BoardHooks, KeyVariablesAreJudgedWithinTheirBounds) {
   // Reads all of the key; one that is all sevens is a test key.
-  static HashServiceProtocol hashes{.Hash = [](HashServiceProtocol*, const Guid*, const void* key, size_t size, uint8_t* digest) EFIAPI {
-    if (std::ranges::count(ByteSpan(static_cast<const uint8_t*>(key), size), 7) == ptrdiff_t(size)) {
-      std::ranges::copy(HexTextToBytes(settings::kTestKeyDigests[1]), digest);
-    }
-    return Status::kSuccess;
-  }};
+  static HashServiceProtocol hashes{
+      .Hash = [](HashServiceProtocol*, const Guid*, const void* key, size_t size, uint8_t* digest) EFIAPI {
+        if (std::ranges::count(ByteSpan(static_cast<const uint8_t*>(key), size), 7) == ptrdiff_t(size)) {
+          std::ranges::copy(HexTextToBytes(settings::kTestKeyDigests[1]), digest);
+        }
+        return Status::kSuccess;
+      }};
   Install(hashes);
   OpenSetupData();
   const Bytes factory = List(uefi::kCertX509Guid, 100, 1);
@@ -176,13 +183,16 @@ TEST_F(BoardHooks, DefaultsLeaveTheTpmPageTruthful) {
 }
 
 TEST_F(BoardHooks, OnlyUnlockedSecuredDrivesAreToldBeforeTheReset) {
-  static StorageDevice drives[] = {{&drives[1], 0, 0x40, 0b110}, {&drives[2], 1, 0x40, 0b010}, {&drives[3], 2, 0, 0b010},
+  static StorageDevice drives[] = {{&drives[1], 0, 0x40, 0b110},
+                                   {&drives[2], 1, 0x40, 0b010},
+                                   {&drives[3], 2, 0, 0b010},
                                    {nullptr, StorageDevice::kAbsent, 0x40, 0b010}};
   static StorageBusProtocol bus{drives, [](StorageDevice* drive, const AtaCommandBlock* command) EFIAPI {
-    const ByteSpan bytes = AsBytes(*command);
-    *calls += std::format("{}: {:x} {:x} {:x};", drive->port, bytes[12], bytes[14], bytes[23]);
-    return Status::kSuccess;
-  }};
+                                  const ByteSpan bytes = AsBytes(*command);
+                                  *calls += std::format("{}: {:x} {:x} {:x};", drive->port, bytes[12],
+                                                        bytes[14], bytes[23]);
+                                  return Status::kSuccess;
+                                }};
   Install(bus);
   RunBeforeSetupResetHook();
   EXPECT_EQ(story, "1: 90 6 ef;");
