@@ -143,6 +143,8 @@ TEST_F(EasyMode, TheMemoryProfileIsTheBoards) {
 TEST_F(EasyMode, TheKeyboardReachesEveryChoice) {
   AddNumberedOptions(2);
   EnterEasyMode();
+  machine.Press(Key::kEnter);  // An open list raises its panel, which must get its place back.
+  machine.Press(Key::kEscape);
   std::u16string visited;
   for (int i = 0; i < 8; ++i) {
     visited += machine.FocusedText() + u";";

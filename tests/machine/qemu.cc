@@ -198,11 +198,14 @@ void Qemu::MovePointer(int x, int y) {
   SendInput(axis('x', x, 1024) + "," + axis('y', y, 768));
 }
 
+void Qemu::SetButton(bool down) {
+  SendInput(std::format(R"({{"type":"btn","data":{{"button":"left","down":{}}}}})", down));
+}
+
 void Qemu::Click(int x, int y) {
   MovePointer(x, y);
-  for (const bool down : {true, false}) {
-    SendInput(std::format(R"({{"type":"btn","data":{{"button":"left","down":{}}}}})", down));
-  }
+  SetButton(true);
+  SetButton(false);
 }
 
 }  // namespace foyer::machine

@@ -66,6 +66,7 @@ class Qemu {
   void Type(std::string_view text);
   // In pixels of a screen of 1024 x 768.
   void MovePointer(int x, int y);
+  void SetButton(bool down);
   void Click(int x, int y);
 
   // Runs a command of QEMU's machine protocol, whose arguments are a JSON object, and gives the reply.

@@ -24,6 +24,20 @@ PropertyList ListProperties(const PropertyList& properties) {
   return list;
 }
 
+// Gives the sibling that came next, for Lower.
+CView* Raise(CView& view) {
+  CView* next = view.GetNextSibling();
+  view.BringToFront();
+  return next;
+}
+
+// The arrow keys follow the order of siblings, and a parent without a layout would not restore it.
+void Lower(CView& view, CView* next) {
+  CView* parent = view.GetParent();
+  if (!parent || !next || next->GetParent() != parent || view.GetNextSibling()) return;
+  while (next != &view) parent->MoveChildToEnd(*std::exchange(next, next->GetNextSibling()));
+}
+
 }  // namespace
 
 CComboBox::CComboBox(CView& parent)
@@ -151,8 +165,8 @@ void CComboBox::OpenList() {
   list_.view().SetVisible(true);
   PlaceList();
   // The list must lie over the neighbours of this box and of its row.
-  if (CView* row = view().GetDelegateAncestor()) row->BringToFront();
-  view().BringToFront();
+  if (CView* row = view().GetDelegateAncestor()) after_row_ = Raise(*row);
+  after_box_ = Raise(view());
   open_ = true;
   TimedRefreshAllowed = false;
 }
@@ -173,6 +187,8 @@ void CComboBox::CloseList() {
   list_.view().SetVisible(false);
   list_.view().SetFocusable(false);
   list_.ReturnToSelected();
+  Lower(view(), after_box_.get());
+  if (CView* row = view().GetDelegateAncestor()) Lower(*row, after_row_.get());
   if (CView* parent = view().GetParent()) parent->Relink();
   view().PostEventUp(ViewEventCode::kArrangementChanged);
   view().PostEventUp(ViewEventCode::kRepaintRequest);

@@ -45,7 +45,9 @@ class CComboBox : public CControl {
   CTextLabel& label_;
   CTextButton& drop_button_;
   CListBox& list_;
-  WidgetStyle plain_style_;  // As the properties gave it, before any markup.
+  WidgetStyle plain_style_;   // As the properties gave it, before any markup.
+  WeakRef<CView> after_box_;  // The next siblings of the box and of its row, while it is open.
+  WeakRef<CView> after_row_;
   bool open_ = false;
   bool status_mode_ = false;
 };

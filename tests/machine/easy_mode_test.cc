@@ -1,0 +1,131 @@
+// The easy mode and the fan page on real firmware. Their readings change by themselves, so each step waits
+// for a colour in a known place.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <format>
+
+#include "platform/setup/fan_settings.h"
+#include "platform/support/load_option.h"
+#include "tests/machine/qemu.h"
+#include "toolkit/graphics/geometry.h"
+#include "toolkit/widgets/theme.h"
+
+namespace foyer::machine {
+namespace {
+
+// Places on the English screen.
+constexpr Point kAdvancedRow{6, 148};
+constexpr Point kMemorySelector{130, 418};
+constexpr Point kFirstBootRow{930, 420};
+constexpr Area kFirstBootName{776, 420, 100, 24};
+constexpr Point kSecondBootRow{930, 460};
+constexpr Point kStandardButton{300, 565};
+constexpr Point kManualButton{856, 565};
+constexpr Point kManualMark{900, 588};
+constexpr Point kApplyButton{856, 642};
+constexpr Point kLowerFanPoint{533, 423};  // 30 degrees and 25 per cent.
+constexpr Point kMovedFanPoint{483, 361};  // 20 degrees and 50 per cent.
+constexpr Point kMovedFanRing = kMovedFanPoint - Point{0, 5};
+
+constexpr Colour kLiveCurve = 0xFFFF0000;
+
+class EasyMode : public testing::Test {
+ protected:
+  void Await(Point place, Colour colour) {
+    if (HasFailure()) return;
+    EXPECT_TRUE(qemu.WaitForScreen(
+        std::format("{:X} at {}, {}", colour, place.x, place.y), [&](const Screen& screen) {
+          return screen.Count({place.x - 2, place.y - 2, 5, 5}, colour & 0xFFFFFF) > 0;
+        }));
+  }
+
+  void Enter() {
+    ASSERT_TRUE(qemu.WaitForPost());
+    qemu.Press("delete");
+    ASSERT_TRUE(qemu.WaitForScreen("the advanced mode", [](const Screen& screen) {
+      return screen.Count({kAdvancedRow.x, kAdvancedRow.y, 1, 480}, theme::kAccentTint & 0xFFFFFF) > 20;
+    }));
+    qemu.Press("f7");
+    Await(kMemorySelector, theme::kAccentTint);
+  }
+
+  void Save() {
+    qemu.Press("f10");
+    ASSERT_TRUE(qemu.WaitForScreen("the question", [](const Screen& screen) {
+      return screen.Count(screen.bounds(), theme::kAccent & 0xFFFFFF) > 2000;
+    }));
+    qemu.Press("ret");
+  }
+
+  // Leaves the button down. What lies at `from` turns `hovered` under the pointer.
+  void Drag(Point from, Point to, Colour hovered) {
+    qemu.MovePointer(from.x, from.y);
+    Await(from, hovered);
+    qemu.SetButton(true);
+    qemu.MovePointer(from.x - 1, from.y - 1);
+    qemu.MovePointer(to.x, to.y);
+  }
+
+  void AddProbe(uint16_t number, const std::u16string& name) {
+    const LoadOption option{.description = name,
+                            .path = DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF}),
+                            .optional_data = Bytes(std::from_range, ElementBytes(name))};
+    qemu.nvram().Set(GlobalVariable(OptionVariableName(OptionKind::kBoot, number).c_str()),
+                     option.Serialize());
+  }
+
+  Qemu qemu;
+};
+
+TEST_F(EasyMode, TheItemDraggedToTheTopBoots) {
+  qemu.CopyToUsbDrive(FirmwareFile("boot_probe.efi"), "EFI/BOOT/BOOTX64.EFI");
+  AddProbe(0x20, u"First");
+  AddProbe(0x21, u"Second");
+  qemu.nvram().Set(GlobalVariable(u"BootOrder"), ElementBytes(std::array<uint16_t, 2>{0x20, 0x21}));
+  qemu.Start();
+  Enter();
+  const auto first_name = [](const Screen& screen) {
+    return screen.Count(kFirstBootName, theme::kField & 0xFFFFFF);
+  };
+  const int before = first_name(qemu.Screenshot());
+  Drag(kSecondBootRow, kFirstBootRow, theme::kHover);
+  ASSERT_TRUE(
+      qemu.WaitForScreen("another name", [&](const Screen& screen) { return first_name(screen) != before; }));
+  qemu.SetButton(false);
+  Save();
+  ASSERT_TRUE(qemu.WaitForSerial("probe: done"));
+  EXPECT_TRUE(qemu.Serial().contains("\"Second\""));
+  EXPECT_FALSE(qemu.Serial().contains("\"First\""));
+}
+
+TEST_F(EasyMode, ADraggedFanCurveIsThereAfterARestart) {
+  qemu.Start();
+  Enter();
+  if (const char* folder = std::getenv("FOYER_SCREENSHOTS"))
+    qemu.SaveScreenshot(std::string(folder) + "/easy.png");
+  qemu.Press("f6");
+  Await(kStandardButton, theme::kAccentTint);
+  qemu.Click(kManualButton.x, kManualButton.y);
+  Await(kManualMark, theme::kAccent);
+  Drag(kLowerFanPoint, kMovedFanPoint, theme::kBrightAccent);
+  Await(kMovedFanPoint - Point{20, 0}, kLiveCurve);
+  qemu.SetButton(false);
+  Await(kApplyButton, theme::kDeepAccent);
+  qemu.Click(kApplyButton.x, kApplyButton.y);
+  Await(kApplyButton, theme::kGround);
+  qemu.Press("esc");
+  Await(kMemorySelector, theme::kAccentTint);
+  Save();
+
+  Enter();
+  qemu.Press("f6");
+  Await(kManualMark, theme::kAccent);
+  Await(kMovedFanRing, theme::kAccent);
+  const FanHeaderSettings stored = ReadAt<FanSettings>(qemu.nvram().Get(kFanSettingsVariable).value())->cpu;
+  EXPECT_EQ(stored.lower_temperature_by_type[0], 20);
+  EXPECT_EQ(stored.lower_duty_by_type[0], 50);
+}
+
+}  // namespace
+}  // namespace foyer::machine
