@@ -20,6 +20,13 @@ screenshots: host
 	FOYER_SCREENSHOTS=$(CURDIR)/build/screenshots ctest --preset host -j $(JOBS) -R Screenshots
 	@echo "The pictures are in build/screenshots."
 
+FUZZ_SECONDS ?= 600
+.PHONY: fuzz
+fuzz: deps
+	@test -f build/$@/build.ninja || cmake --preset $@
+	@cmake --build --preset $@
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
+
 firmware host: deps
 	@test -f build/$@/build.ninja || cmake --preset $@
 	@cmake --build --preset $@

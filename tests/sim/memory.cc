@@ -12,7 +12,6 @@
 namespace foyer::sim {
 namespace {
 
-constexpr size_t kLargestBlock = 256 << 20;
 // Shows code that takes new memory for zeros.
 constexpr uint8_t kGarbage = 0xA5;
 
@@ -31,7 +30,7 @@ void* Take(size_t size, size_t alignment) {
 
 Status EFIAPI AllocatePool(uefi::MemoryType, size_t size, void** buffer) {
   RequireTpl(uefi::Tpl::kNotify, "AllocatePool");
-  if (Failed(EnterService("AllocatePool")) || size > kLargestBlock) return Status::kOutOfResources;
+  if (Failed(EnterService("AllocatePool")) || size > LargestBlock) return Status::kOutOfResources;
   *buffer = Take(size, sizeof(uint64_t));
   return Status::kSuccess;
 }
@@ -46,7 +45,7 @@ Status EFIAPI FreePool(void* buffer) {
 
 Status EFIAPI AllocatePages(uefi::AllocateType type, uefi::MemoryType, size_t pages,
                             uefi::PhysicalAddress* memory) {
-  if (Failed(EnterService("AllocatePages")) || pages > kLargestBlock / uefi::kPageSize)
+  if (Failed(EnterService("AllocatePages")) || pages > LargestBlock / uefi::kPageSize)
     return Status::kOutOfResources;
   if (type == uefi::AllocateType::kAddress) return Status::kNotFound;
   *memory = reinterpret_cast<uintptr_t>(Take(pages * uefi::kPageSize, uefi::kPageSize));

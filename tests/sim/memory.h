@@ -23,6 +23,9 @@ ByteSpan TerminatedBytes(const Text& text) {
   return ElementBytes(std::span(text.c_str(), text.size() + 1));
 }
 
+// A larger allocation fails.
+inline size_t LargestBlock = 256 << 20;
+
 struct PoolUsage {
   size_t allocations = 0;  // Ever made.
   size_t bytes = 0;        // In use.

@@ -1,0 +1,25 @@
+// A family of outside bytes and the code that reads them.
+//
+// `make fuzz` runs each under libFuzzer. An input that found a fault goes into findings/<name>/, which
+// `make test` replays together with the seeds.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/support/bytes.h"
+
+namespace foyer::sim {
+
+struct FuzzTarget {
+  std::string_view name;
+  // Starts the machine, once, and gives sound inputs to begin with.
+  std::vector<Bytes> (*prepare)();
+  void (*run)(ByteSpan input);
+};
+
+extern const FuzzTarget kPicturesTarget, kVariablesTarget, kFormsTarget;
+
+inline const FuzzTarget* const kFuzzTargets[] = {&kPicturesTarget, &kVariablesTarget, &kFormsTarget};
+
+}  // namespace foyer::sim

@@ -1,0 +1,33 @@
+// fuzzer TARGET CORPUS_FOLDER [libFuzzer's options]
+#include "tests/fuzz/fuzz_target.h"
+#include "tools/common/tool.h"
+
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*run)(const uint8_t* data, size_t size));
+
+namespace {
+
+const foyer::sim::FuzzTarget* target;
+
+int RunOne(const uint8_t* data, size_t size) {
+  target->run({data, size});
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace foyer;
+  for (const sim::FuzzTarget* candidate : sim::kFuzzTargets) {
+    if (argc == 1) std::printf("%s\n", std::string(candidate->name).c_str());
+    if (argc > 2 && candidate->name == argv[1]) target = candidate;
+  }
+  if (argc == 1) return 0;
+  if (!target) tools::Fail("usage: fuzzer TARGET CORPUS_FOLDER [OPTION...]; without arguments it lists the targets");
+
+  int number = 0;
+  for (const Bytes& seed : target->prepare()) tools::WriteFile(std::format("{}/seed-{}", argv[2], ++number), seed);
+  argv[1] = argv[0];
+  --argc;
+  ++argv;
+  return LLVMFuzzerRunDriver(&argc, &argv, RunOne);
+}
