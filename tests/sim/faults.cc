@@ -30,6 +30,18 @@ void FailEvery(std::string_view service, Status status) {
   };
 }
 
+std::optional<std::string> FailOneCall(size_t number, const std::function<void()>& work) {
+  std::optional<std::string> failed;
+  FaultInjector = [&](std::string_view service) {
+    if (number-- != 0) return Status::kSuccess;
+    failed = service;
+    return Status::kDeviceError;
+  };
+  work();
+  FaultInjector = nullptr;
+  return failed;
+}
+
 Status EnterService(std::string_view service) {
   Require(library_calls == 0 || service == "AllocatePool", "a service is called inside a LibraryCall");
   return FaultInjector ? FaultInjector(service) : Status::kSuccess;

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
+#include <optional>
+#include <string>
 
 #include "platform/support/result.h"
 
@@ -20,6 +21,10 @@ inline std::function<Status(std::string_view service)> FaultInjector;
 
 // Makes every call of one service fail from now on.
 void FailEvery(std::string_view service, Status status = Status::kDeviceError);
+
+// Runs `work` with only its `number`th such call failing, counted from 0. Gives that service's name, or
+// nothing when the work made fewer calls.
+std::optional<std::string> FailOneCall(size_t number, const std::function<void()>& work);
 
 // For simulated services: TRY(EnterService("SetVariable")).
 Status EnterService(std::string_view service);

@@ -1,11 +1,11 @@
 // Logos, and pictures on any attached volume.
-#include "engine/images/bmp.h"
+#include "engine/images/bmp_codec.h"
 #include "engine/images/jpeg_decoder.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/sim/firmware.h"
 #include "tests/sim/memory.h"
 #include "tests/sim/paths.h"
-#include "toolkit/images/image_decoder_factory.h"
+#include "toolkit/images/image_decoder.h"
 #include "tools/common/tool.h"
 
 namespace foyer::sim {

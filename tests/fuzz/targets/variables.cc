@@ -24,19 +24,10 @@ Machine* machine;
 std::vector<StoredVariable> sound_state;
 std::vector<VariableName> writable;
 
-Bytes SoundOption() {
-  const DevicePath path = BuildFileDevicePath(nullptr, u"\\loader.efi");
-  ByteWriter option;
-  option.Write(LoadOption::kActive);
-  option.Write(uint16_t(path.bytes().size()));
-  option.WriteText(u"Loader");
-  option.Append(path.bytes());
-  return option.Finish();
-}
-
 std::vector<Bytes> Prepare() {
   machine = new Machine;
-  for (const char16_t* name : {u"Boot0000", u"Boot0001", u"Driver0000"}) machine->SetVariable(GlobalVariable(name), SoundOption());
+  const LoadOption option{.description = u"Loader", .path = BuildFileDevicePath(nullptr, u"\\loader.efi")};
+  for (const char16_t* name : {u"Boot0000", u"Boot0001", u"Driver0000"}) machine->SetVariable(GlobalVariable(name), option.Serialize());
   machine->StartDriver();
   EnumerateBootOptions();
   ReloadSetupData();
@@ -76,17 +67,17 @@ void Run(ByteSpan input) {
   EnumerateBootOptions();
   LoadDefaultSets();
   BuildVariableCache(&*StandardDefaults);
-  ReadPasswordVariable();
+  std::ignore = ReadPasswordVariable();
   ReadStoredChangeLog();
   for (size_t position = 0; position < CountBootListEntries(); ++position) {
-    GetBootListEntryName(position, BootListOrder::kCachedOrder);
+    std::ignore = GetBootListEntryName(position, BootListOrder::kCachedOrder);
     IsBootEntryDisabled(position, BootListOrder::kCachedOrder, DisabledTest::kCachedOrder);
   }
   VarCacheWrite(VariableIndex::kBootOrder, 0, AsBytes<uint16_t>(1));
   RestoreVarSnapshot();
   CollectChangeLog();
   LoadDefaults(*StandardDefaults, nullptr);
-  machine->Run([] { SaveChangesWithoutPrompt(); });
+  machine->Run([] { std::ignore = SaveChangesWithoutPrompt(); });
   // The save may be refused in a box.
   while (!machine->Returned()) machine->Press(Key::kEnter);
 }
