@@ -18,8 +18,8 @@ struct FuzzTarget {
   void (*run)(ByteSpan input);
 };
 
-extern const FuzzTarget kPicturesTarget, kVariablesTarget, kFormsTarget;
+extern const FuzzTarget kPicturesTarget, kVariablesTarget, kFormsTarget, kUpdateTarget, kDownloadTarget, kPppTarget;
 
-inline const FuzzTarget* const kFuzzTargets[] = {&kPicturesTarget, &kVariablesTarget, &kFormsTarget};
+inline const FuzzTarget* const kFuzzTargets[] = {&kPicturesTarget, &kVariablesTarget, &kFormsTarget, &kUpdateTarget, &kDownloadTarget, &kPppTarget};
 
 }  // namespace foyer::sim

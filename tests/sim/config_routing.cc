@@ -51,7 +51,8 @@ Result<uefi::HiiConfigAccessProtocol*> FindOwner(const char16_t* text, const cha
   const Bytes path = HexTextToBytes(TRY(FieldReader(text, progress).TakeHeader()));
   for (const Handle handle : LocateHandles(uefi::HiiConfigAccessProtocol::kGuid)) {
     const DevicePath own = DevicePathOf(handle);
-    if (std::ranges::equal(own.bytes(), path)) return HandleProtocol<uefi::HiiConfigAccessProtocol>(handle);
+    auto* access = HandleProtocol<uefi::HiiConfigAccessProtocol>(handle);
+    if (access && std::ranges::equal(own.bytes(), path)) return access;
   }
   return Status::kNotFound;
 }

@@ -1,0 +1,38 @@
+// What a name server and an update server send: DNS answers, HTTP responses, the index and the archive.
+#include "tests/fuzz/fuzz_target.h"
+#include "tests/sim/firmware.h"
+#include "tests/sim/memory.h"
+#include "tests/sim/update_site.h"
+#include "update/net/client/dns_message.h"
+#include "update/net/client/http_message.h"
+#include "update/net/client/update_index.h"
+#include "update/net/client/zip_archive.h"
+
+namespace foyer::sim {
+namespace {
+
+Bytes query;
+
+std::vector<Bytes> Prepare() {
+  constexpr uint8_t kAddressRecord = 1, kAliasRecord = 5;
+  StartFirmware();
+  LargestBlock = 4 << 20;
+  query = *BuildDnsQuery(1, "updates.foyer.invalid");
+  const std::string index = "<version> 0101\n<release-date> 26/12/2026\n<path> /firmware/FW0101.zip\n";
+  return {DnsReply(query, {DnsRecord(kAliasRecord, Bytes{1, 'a', 0}), DnsRecord(kAddressRecord, Bytes{192, 0, 2, 1})}),
+          Bytes(std::from_range, HttpResponse(index)), Bytes(std::from_range, ZipArchive("UPDATE.CAP", ElementBytes(index)))};
+}
+
+void Run(ByteSpan input) {
+  const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
+  std::ignore = ParseDnsAnswer(query, input);
+  std::ignore = ParseHttpResponse(input);
+  if (const auto newest = AnalyzeIdx(text)) std::ignore = BuildHttpRequest("host", newest->DownloadPath());
+  std::ignore = UnzipRom(input);
+}
+
+}  // namespace
+
+const FuzzTarget kDownloadTarget{"download", Prepare, Run};
+
+}  // namespace foyer::sim
