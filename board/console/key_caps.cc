@@ -62,8 +62,8 @@ void LayOutRow(const KeyRow& row, bool shifted, int top, int height, std::vector
 void DrawGlyph(char16_t character, std::span<uefi::BltPixel> from_corner) {
   auto* font = LocateProtocol<uefi::HiiFontProtocol>();
   PoolPtr<uefi::ImageOutput> glyph;
-  if (!font || Failed(font->GetGlyph(font, character, nullptr, std::out_ptr(glyph), nullptr)) || !glyph)
-    return;
+  if (!font || Failed(font->GetGlyph(font, character, nullptr, std::out_ptr(glyph), nullptr))) return;
+  if (!glyph) return;
   const PoolPtr<uefi::BltPixel> pixels(glyph->bitmap);
   for (size_t y = 0; y < std::min<size_t>(glyph->height, uefi::kGlyphHeight); ++y) {
     for (size_t x = 0; x < std::min<size_t>(glyph->width, uefi::kGlyphWidth); ++x) {

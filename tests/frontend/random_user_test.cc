@@ -13,7 +13,9 @@
 namespace foyer::sim {
 namespace {
 
-unsigned Setting(const char* name, unsigned fallback) { return std::getenv(name) ? std::atoi(std::getenv(name)) : fallback; }
+unsigned Setting(const char* name, unsigned fallback) {
+  return std::getenv(name) ? std::atoi(std::getenv(name)) : fallback;
+}
 
 class RandomUser {
  public:
@@ -22,7 +24,8 @@ class RandomUser {
   void Act() {
     const size_t kind = Below(100);
     if (kind < 55) {
-      PressAny({kUp, kDown, kDown, kDown, kLeft, kRight, kEnter, kEnter, kEnter, kTab, kPlus, kMinus, kSpace, kEscape, kPageUp, kPageDown, kHome, kEnd, kBackspace, kDelete});
+      PressAny({kUp,   kDown,  kDown,  kDown,   kLeft,   kRight,    kEnter, kEnter, kEnter,     kTab,
+                kPlus, kMinus, kSpace, kEscape, kPageUp, kPageDown, kHome,  kEnd,   kBackspace, kDelete});
     } else if (kind < 59) {
       PressAny({kF1, kF2, kF3, kF5, kF6, kF7, kF8, kF10, kF11, kF12});
     } else if (kind < 66) {
@@ -42,7 +45,9 @@ class RandomUser {
   using enum Key;
 
   size_t Below(size_t limit) { return random_() % limit; }
-  void PressAny(std::initializer_list<Key> keys) { machine_.keyboard.Press(keys.begin()[Below(keys.size())]); }
+  void PressAny(std::initializer_list<Key> keys) {
+    machine_.keyboard.Press(keys.begin()[Below(keys.size())]);
+  }
 
   Point Target() {
     const std::vector<ShownText> texts = ShownTexts();

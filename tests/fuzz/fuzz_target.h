@@ -18,8 +18,10 @@ struct FuzzTarget {
   void (*run)(ByteSpan input);
 };
 
-extern const FuzzTarget kPicturesTarget, kVariablesTarget, kFormsTarget, kUpdateTarget, kDownloadTarget, kPppTarget;
+extern const FuzzTarget kPicturesTarget, kVariablesTarget, kFormsTarget, kUpdateTarget, kDownloadTarget,
+    kPppTarget;
 
-inline const FuzzTarget* const kFuzzTargets[] = {&kPicturesTarget, &kVariablesTarget, &kFormsTarget, &kUpdateTarget, &kDownloadTarget, &kPppTarget};
+inline const FuzzTarget* const kFuzzTargets[] = {&kPicturesTarget, &kVariablesTarget, &kFormsTarget,
+                                                 &kUpdateTarget,   &kDownloadTarget,  &kPppTarget};
 
 }  // namespace foyer::sim

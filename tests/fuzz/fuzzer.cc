@@ -22,10 +22,12 @@ int main(int argc, char** argv) {
     if (argc > 2 && candidate->name == argv[1]) target = candidate;
   }
   if (argc == 1) return 0;
-  if (!target) tools::Fail("usage: fuzzer TARGET CORPUS_FOLDER [OPTION...]; without arguments it lists the targets");
+  if (!target)
+    tools::Fail("usage: fuzzer TARGET CORPUS_FOLDER [OPTION...]; without arguments it lists the targets");
 
   int number = 0;
-  for (const Bytes& seed : target->prepare()) tools::WriteFile(std::format("{}/seed-{}", argv[2], ++number), seed);
+  for (const Bytes& seed : target->prepare())
+    tools::WriteFile(std::format("{}/seed-{}", argv[2], ++number), seed);
   argv[1] = argv[0];
   --argc;
   ++argv;

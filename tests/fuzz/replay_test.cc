@@ -15,7 +15,8 @@ TEST_P(HostileInput, SeedsAndEarlierFindingsDoNoHarm) {
   std::vector<Bytes> inputs = target.prepare();
   ASSERT_FALSE(inputs.empty());
   std::error_code no_findings;
-  for (const auto& file : std::filesystem::directory_iterator(SourcePath("tests/fuzz/findings") / target.name, no_findings)) {
+  for (const auto& file :
+       std::filesystem::directory_iterator(SourcePath("tests/fuzz/findings") / target.name, no_findings)) {
     inputs.push_back(tools::ReadFile(file));
   }
   for (const Bytes& input : inputs) target.run(input);

@@ -25,7 +25,8 @@ void EditSettingsAndBootOrder() {
 TEST(Saving, LeavesEachVariableWhollyOldOrNewWhicheverCallFails) {
   Machine machine;
   for (const char16_t* name : {u"Boot0000", u"Boot0001", u"Boot0002"}) {
-    const LoadOption option{.attributes = LoadOption::kActive, .description = name, .path = BuildFileDevicePath(nullptr, name)};
+    const LoadOption option{
+        .attributes = LoadOption::kActive, .description = name, .path = BuildFileDevicePath(nullptr, name)};
     machine.SetVariable(GlobalVariable(name), option.Serialize());
   }
   machine.StartDriver();
@@ -43,14 +44,16 @@ TEST(Saving, LeavesEachVariableWhollyOldOrNewWhicheverCallFails) {
     Nvram = before;
     EditSettingsAndBootOrder();
     const std::optional<std::string> failed = FailOneCall(call, [&] {
-      for (machine.Run([] { std::ignore = SaveChangesWithoutPrompt(); }); !machine.Returned();) machine.Press(Key::kEnter);
+      for (machine.Run([] { std::ignore = SaveChangesWithoutPrompt(); }); !machine.Returned();)
+        machine.Press(Key::kEnter);
     });
     if (!failed) break;
     for (const StoredVariable& variable : Nvram) {
       EXPECT_TRUE(std::ranges::contains(before, variable) || std::ranges::contains(after, variable))
           << ToUtf8(variable.name) << " after call " << call << ", " << *failed;
     }
-    for (const StoredVariable& variable : after) EXPECT_TRUE(FindVariable(variable.name)) << ToUtf8(variable.name) << " after call " << call;
+    for (const StoredVariable& variable : after)
+      EXPECT_TRUE(FindVariable(variable.name)) << ToUtf8(variable.name) << " after call " << call;
   }
 }
 

@@ -19,8 +19,10 @@ std::vector<Bytes> Prepare() {
   LargestBlock = 4 << 20;
   query = *BuildDnsQuery(1, "updates.foyer.invalid");
   const std::string index = "<version> 0101\n<release-date> 26/12/2026\n<path> /firmware/FW0101.zip\n";
-  return {DnsReply(query, {DnsRecord(kAliasRecord, Bytes{1, 'a', 0}), DnsRecord(kAddressRecord, Bytes{192, 0, 2, 1})}),
-          Bytes(std::from_range, HttpResponse(index)), Bytes(std::from_range, ZipArchive("UPDATE.CAP", ElementBytes(index)))};
+  return {DnsReply(query, {DnsRecord(kAliasRecord, Bytes{1, 'a', 0}),
+                           DnsRecord(kAddressRecord, Bytes{192, 0, 2, 1})}),
+          Bytes(std::from_range, HttpResponse(index)),
+          Bytes(std::from_range, ZipArchive("UPDATE.CAP", ElementBytes(index)))};
 }
 
 void Run(ByteSpan input) {

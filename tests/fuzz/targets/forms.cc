@@ -27,7 +27,9 @@ std::vector<Bytes> BoardForms() {
     packages.Skip(packages.Peek<uefi::PackageHeader>()->length.value());
   }
   const SharedForms forms = *FormsPackage::Parse(packages.Rest());
-  const auto between = [&](Opcode first, Opcode end) { return forms->bytes().subspan(first.offset(), end.offset() - first.offset()); };
+  const auto between = [&](Opcode first, Opcode end) {
+    return forms->bytes().subspan(first.offset(), end.offset() - first.offset());
+  };
   const ByteSpan prologue = between(forms->formset(), forms->formset().FindInScope(IfrOp::kForm));
 
   std::vector<Bytes> seeds;
@@ -65,7 +67,8 @@ void UseEveryControl() {
 
 void Run(ByteSpan opcodes) {
   ByteWriter package;
-  package.Write(uefi::PackageHeader{uefi::Uint24::From(sizeof(uefi::PackageHeader) + opcodes.size()), uefi::PackageType::kForms});
+  package.Write(uefi::PackageHeader{uefi::Uint24::From(sizeof(uefi::PackageHeader) + opcodes.size()),
+                                    uefi::PackageType::kForms});
   package.Append(opcodes);
   driver->Publish(package.bytes());
   ActiveSendForm->handles = {driver->hii_handle()};

@@ -33,11 +33,13 @@ std::vector<Bytes> Prepare() {
   PppoeAddTag(tags, PppoeTag::kAcName, Bytes{'a', 'c'});
   PppoeAddTag(tags, PppoeTag::kHostUniq, Bytes(4));
   return {Conversation({ask_for_pap, {}, pap_accepted, own_address, {}}),
-          Conversation({ask_for_chap, {}, challenge, chap_accepted, own_address, {}}), PppoeFrame{.payload = tags.bytes()}.Build()};
+          Conversation({ask_for_chap, {}, challenge, chap_accepted, own_address, {}}),
+          PppoeFrame{.payload = tags.bytes()}.Build()};
 }
 
 void Run(ByteSpan input) {
-  if (const Result<PppoeFrame> frame = PppoeFrame::Parse(input)) std::ignore = PppoeTags::Parse(frame->payload);
+  if (const Result<PppoeFrame> frame = PppoeFrame::Parse(input))
+    std::ignore = PppoeTags::Parse(frame->payload);
 
   Bytes acknowledgement;
   const auto remember_request = [&](ByteSpan sent) {
@@ -50,7 +52,8 @@ void Run(ByteSpan input) {
   link.Start();
   ByteReader reader(input);
   while (const Result<uint8_t> size = reader.Read<uint8_t>()) {
-    const Bytes payload(std::from_range, *size == kAcknowledge ? acknowledgement : reader.Take(*size).value_or({}));
+    const Bytes payload(std::from_range,
+                        *size == kAcknowledge ? acknowledgement : reader.Take(*size).value_or({}));
     link.PppDispatch(payload);
     link.Tick();
   }

@@ -15,9 +15,12 @@ namespace {
 std::vector<Bytes> Prepare() {
   StartFirmware();
   LargestBlock = 4 << 20;
-  const Bytes driver = RegisterProgram("flash_driver", [](Handle, uefi::SystemTable*) { return Status::kSuccess; });
-  const Bytes plain = tools::BuildVolume({{FlashDriverFileGuid, uefi::FileType::kDriver, {{uefi::SectionType::kPe32, driver}}}});
-  const Bytes nested = tools::BuildVolume({{kDriverFileGuid, uefi::FileType::kVolumeImage, {{uefi::SectionType::kVolumeImage, plain}}}});
+  const Bytes driver =
+      RegisterProgram("flash_driver", [](Handle, uefi::SystemTable*) { return Status::kSuccess; });
+  const Bytes plain = tools::BuildVolume(
+      {{FlashDriverFileGuid, uefi::FileType::kDriver, {{uefi::SectionType::kPe32, driver}}}});
+  const Bytes nested = tools::BuildVolume(
+      {{kDriverFileGuid, uefi::FileType::kVolumeImage, {{uefi::SectionType::kVolumeImage, plain}}}});
   return {plain, nested, tools::BuildUpdateImage(driver, plain)};
 }
 

@@ -27,13 +27,17 @@ std::vector<VariableName> writable;
 std::vector<Bytes> Prepare() {
   machine = new Machine;
   const LoadOption option{.description = u"Loader", .path = BuildFileDevicePath(nullptr, u"\\loader.efi")};
-  for (const char16_t* name : {u"Boot0000", u"Boot0001", u"Driver0000"}) machine->SetVariable(GlobalVariable(name), option.Serialize());
+  for (const char16_t* name : {u"Boot0000", u"Boot0001", u"Driver0000"})
+    machine->SetVariable(GlobalVariable(name), option.Serialize());
   machine->StartDriver();
   EnumerateBootOptions();
   ReloadSetupData();
   SaveVarSnapshot();
   StoreChangeLog({u"Setting [old]->[new]"});
-  for (const VariableName& absent : {GlobalVariable(u"Key0000"), kLegacyDevOrderVariable, kDisabledDevsVariable, kStdDefaultsVariable, kMfgDefaultsVariable, kDefaultBootOrderVariable, kDefaultDriverOrderVariable, kDefaultLegacyDevOrderVariable}) {
+  for (const VariableName& absent :
+       {GlobalVariable(u"Key0000"), kLegacyDevOrderVariable, kDisabledDevsVariable, kStdDefaultsVariable,
+        kMfgDefaultsVariable, kDefaultBootOrderVariable, kDefaultDriverOrderVariable,
+        kDefaultLegacyDevOrderVariable}) {
     if (!FindVariable(absent.name)) machine->SetVariable(absent, Bytes(16));
   }
   sound_state = Nvram;
@@ -62,7 +66,8 @@ Status StoreNext(ByteReader& input) {
 
 void Run(ByteSpan input) {
   Nvram = sound_state;
-  for (ByteReader reader(input); Succeeded(StoreNext(reader));) {}
+  for (ByteReader reader(input); Succeeded(StoreNext(reader));) {
+  }
 
   EnumerateBootOptions();
   LoadDefaultSets();
