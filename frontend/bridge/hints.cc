@@ -6,6 +6,7 @@
 #include "toolkit/runtime/application.h"
 #include "toolkit/runtime/desktop.h"
 #include "toolkit/text/text_box.h"
+#include "toolkit/widgets/theme.h"
 
 namespace foyer {
 namespace {
@@ -19,6 +20,8 @@ constexpr int kEdgeDistance = 10;
 void ShowHint(std::u16string_view text) {
   CTextBox& box = GetDesktopObject()->help_box();
   CView& view = box.view();
+  view.SetBackgroundColour(theme::kOutline);
+  box.label().view().SetForegroundColour(theme::kText);
   view.SetWidth(ScaleX(kHintWidth));
   box.SetText(text);
 

@@ -78,6 +78,7 @@ TEST_F(AdvancedMode, ButtonsExplainThemselvesUnderThePointer) {
 
 TEST_F(AdvancedMode, DependentRowsAppearAndComeAlive) {
   machine.EnterSetup();
+  machine.OpenTab(u"Tuning");  // The row is a favourite too.
   machine.Select(u"Clock Tuning");
   EXPECT_HIDES(u"Base Clock");
   machine.Press(Key::kDown);
