@@ -43,6 +43,7 @@ Status RunBootPhase() {
   CreateBootOptions();
   PrintSummary(*post);
   if (IsUpdateBoot()) WriteBootFlowVariable(BootFlowCode::kFirmwareUpdate);
+  Log(u"firmware %s", RunningFirmware().version);
   Log(u"running POST");
   // It returns when a fast boot is called off, and then wants a full one.
   while (true) post->RunBootFlow();

@@ -1,0 +1,180 @@
+// The internet update on real firmware's network stack, against real servers in a second guest.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/setup/boot_flow.h"
+#include "platform/support/firmware_identity.h"
+#include "platform/support/text.h"
+#include "tests/machine/qemu.h"
+#include "toolkit/widgets/theme.h"
+#include "tools/common/tool.h"
+
+namespace foyer::machine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Area kDialogArea{228, 200, 568, 360};
+constexpr char kPassword[] = "sesame42";
+
+std::vector<uint32_t> DialogPixels(const Screen& screen) {
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < kDialogArea.height; y += 2) {
+    for (int x = 0; x < kDialogArea.width; x += 2)
+      pixels.push_back(screen.At(kDialogArea.left + x, kDialogArea.top + y));
+  }
+  return pixels;
+}
+
+// Such as Ok, Yes or Next. No full page has one there, and no box that only asks to wait.
+bool ShowsPrimaryButton(const Screen& screen) {
+  return screen.Count(kDialogArea, theme::kAccent & 0xFFFFFF) +
+             screen.Count(kDialogArea, theme::kDeepAccent & 0xFFFFFF) >
+         2500;
+}
+
+class InternetUpdate : public testing::Test {
+ protected:
+  ~InternetUpdate() override {
+    if (server_ == 0) return;
+    kill(server_, SIGKILL);
+    waitpid(server_, nullptr, 0);
+  }
+
+  // Starts both guests, with one cable between them, and goes as far as the choice of the connection.
+  void Start(const std::string& authentication = "noauth") {
+    Publish();
+    int cable[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, cable), 0);
+    const auto plug = [&](int end) { return std::format("socket,id=net,fd={}", cable[end]); };
+    server_ = Spawn(
+        {FOYER_SOURCE_DIR "/tests/machine/update_server/run.sh", qemu.state(), authentication, plug(0)});
+    close(cable[0]);
+    qemu.nvram().Set(kEnterVyUpdateVariable, Bytes{1},
+                     uefi::kVariableNonVolatile | uefi::kVariableBootService);
+    qemu.Start({"-netdev", plug(1)});
+    close(cable[1]);
+
+    // A new machine's network stack is off. Switching it on restarts into the utility.
+    ASSERT_NO_FATAL_FAILURE(ChooseInternet());
+    qemu.Press("ret");
+    ASSERT_NO_FATAL_FAILURE(ChooseInternet());
+    ASSERT_TRUE(qemu.WaitUntil("the server", [&] { return ServerLog().contains("server: ready"); }));
+  }
+
+  // Waits after each key until the dialog has changed and is at rest.
+  void Press(std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+      const std::vector<uint32_t> before = DialogPixels(qemu.Screenshot());
+      std::vector<uint32_t> last = before;
+      qemu.Press(key);
+      ASSERT_TRUE(qemu.WaitForScreen(key, [&](const Screen& screen) {
+        const std::vector<uint32_t> now = DialogPixels(screen);
+        return std::exchange(last, now) == now && now != before;
+      }));
+    }
+  }
+
+  // Each text goes into a field, and Tab leads on to the next. A number starts as 0.
+  void Fill(std::string_view texts) {
+    for (const std::string_view text : Split(texts, ' ')) {
+      for (const char& character : text == "0" ? "" : text) ASSERT_NO_FATAL_FAILURE(Press({{&character, 1}}));
+      ASSERT_NO_FATAL_FAILURE(Press({"tab"}));
+    }
+  }
+
+  void Dial(std::string_view password) {
+    ASSERT_NO_FATAL_FAILURE(Press({"tab", "ret", "ret"}));
+    ASSERT_NO_FATAL_FAILURE(Fill(std::format("anna {}", password)));
+    Press({"tab"});
+    qemu.Press("ret");
+  }
+
+  void ExpectUpdateFrom(std::string_view client_address) {
+    ASSERT_NO_FATAL_FAILURE(ConfirmAfter("Rom name is FW.zip"));
+    ASSERT_TRUE(qemu.WaitForScreen("the progress bar", [](const Screen& screen) {
+      return screen.Count(kDialogArea, theme::kProgress & 0xFFFFFF) > 100;
+    }));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAfter("Check CRC32 ok!!"));
+    ASSERT_TRUE(qemu.WaitForSerial("board: started"));
+    ASSERT_TRUE(qemu.WaitForSerial("board: firmware " + next_version_));
+    EXPECT_TRUE(ServerLog().contains(std::format("nginx: {} 200 /MB/FW.zip", client_address))) << ServerLog();
+    EXPECT_FALSE(qemu.Serial().contains(kPassword));
+  }
+
+  std::string ServerLog() const {
+    const fs::path log = qemu.state() / "server.log";
+    return exists(log) ? tools::ReadTextFile(log) : "";
+  }
+
+  Qemu qemu;
+
+ private:
+  void Publish() {
+    const fs::path www = qemu.state() / "www", folder = www / "pub/ZEVO/mb/idx/AM4/private";
+    create_directories(folder);
+    create_directories(www / "MB");
+    std::string model = Narrow(settings::kModel);
+    std::ranges::replace(model, ' ', '-');
+    const std::string index =
+        "<version>\t" + next_version_ + "\r\n<release-date>\t1/2/2027\r\n<path>\t\\MB\\FW.zip\r\n";
+    tools::WriteFile(folder / (model + ".idx"), ElementBytes(index));
+    tools::WriteFile(www / "default-dns-server", ElementBytes(Narrow(settings::kDefaultDnsServer)));
+    int status = -1;
+    waitpid(Spawn({"zip", "-qj", www / "MB/FW.zip", FirmwareFile("demonstration.cap")}), &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+
+  void ChooseInternet() {
+    ASSERT_TRUE(qemu.WaitForPost());
+    ASSERT_TRUE(qemu.WaitForScreen("the choice of the method", ShowsPrimaryButton));
+    Press({"right", "ret", "ret"});
+  }
+
+  void ConfirmAfter(std::string_view debug_text) {
+    ASSERT_TRUE(qemu.WaitForSerial(debug_text));
+    ASSERT_TRUE(qemu.WaitForScreen("a question", ShowsPrimaryButton));
+    qemu.Press("ret");
+  }
+
+  const std::string next_version_ = std::format("{:04}", std::stoi(Narrow(settings::kVersion)) + 1);
+  pid_t server_ = 0;
+};
+
+TEST_F(InternetUpdate, OverDhcp) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Press({"ret"});
+  qemu.Press("ret");
+  ExpectUpdateFrom("192.0.2.50");
+}
+
+TEST_F(InternetUpdate, WithAFixedAddress) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Press({"tab", "tab", "ret", "ret"});
+  Fill("192 0 2 7 255 255 255 0 192 0 2 1 198 51 100 53");
+  Press({"tab"});
+  qemu.Press("ret");
+  ExpectUpdateFrom("192.0.2.7");
+}
+
+TEST_F(InternetUpdate, OverPppoeWithPap) {
+  ASSERT_NO_FATAL_FAILURE(Start("require-pap"));
+  Dial(kPassword);
+  ExpectUpdateFrom("203.0.113.50");
+  EXPECT_TRUE(ServerLog().contains("PAP AuthAck"));
+}
+
+TEST_F(InternetUpdate, OverPppoeWithChap) {
+  ASSERT_NO_FATAL_FAILURE(Start("require-chap"));
+  Dial(kPassword);
+  ExpectUpdateFrom("203.0.113.50");
+  EXPECT_TRUE(ServerLog().contains("CHAP Success"));
+}
+
+}  // namespace
+}  // namespace foyer::machine
