@@ -5,7 +5,7 @@ image=$1.new
 PATH=$PATH:/usr/sbin:/sbin
 
 rm -f "$image"
-truncate -s 34M "$image"
+truncate -s 512M "$image"
 echo 'start=1MiB, size=32MiB, type=uefi' | sfdisk --quiet --label gpt "$image"
 mkfs.fat -n DEMO --offset 2048 "$image" $((32 * 1024)) >/dev/null 2>&1
 mmd -i "$image@@1M" ::EFI ::EFI/BOOT
