@@ -5,7 +5,7 @@ QEMU_ARGS ?=
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard engine toolkit frontend update platform board tools tests bench) -name '*.cc' -o -name '*.h')
 
-.PHONY: run test screenshots firmware host deps format check-format lint clean
+.PHONY: run test bench screenshots firmware host deps format check-format lint clean
 
 run: firmware
 	@scripts/run-machine.sh "$(STATE)" $(QEMU_ARGS)
@@ -27,6 +27,12 @@ fuzz: deps
 	@cmake --build --preset $@
 	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
+# The firmware's own code and flags, on the simulator. SCENARIOS picks some of those in bench/main.cc.
+bench: firmware
+	@test -f build/$@/build.ninja || cmake --preset $@
+	@cmake --build --preset $@
+	@build/bench/foyer_bench $(SCENARIOS)
+
 firmware host: deps
 	@test -f build/$@/build.ninja || cmake --preset $@
 	@cmake --build --preset $@
@@ -44,4 +50,4 @@ lint: host
 	@run-clang-tidy-19 -quiet -j $(JOBS) -p build/host '^$(CURDIR)/(engine|toolkit|frontend|update|platform|board|tools)/'
 
 clean:
-	rm -rf build/firmware build/host
+	rm -rf build/bench build/firmware build/host

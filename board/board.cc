@@ -38,7 +38,10 @@ Status DispatchFirmware() {
   TRY(dxe->ProcessFirmwareVolume(volume.data(), volume.size(), &handle));
   volume.Release();  // The firmware reads its files from there from now on.
   RefreshMachineFacts();
-  return dxe->Dispatch();
+  const uint64_t start = hardware::ReadTimeStampCounter();
+  TRY(dxe->Dispatch());
+  Log(u"firmware volume dispatched in %ld ticks", hardware::ReadTimeStampCounter() - start);
+  return Status::kSuccess;
 }
 
 namespace {
@@ -47,7 +50,6 @@ Status Run(Handle image) {
   Boot().SetWatchdogTimer(0, 0, 0, nullptr);
   TRY(InstallPlatform(image));
   TRY(DispatchFirmware());
-  Log(u"firmware volume dispatched");
   return RunBootPhase();
 }
 
@@ -56,7 +58,7 @@ Status Run(Handle image) {
 
 Status EFIAPI BoardEntry(Handle image, uefi::SystemTable* system_table) {
   SetSystemTable(system_table);
-  board::Log(u"started");
+  board::Log(u"started after %ld ticks", hardware::ReadTimeStampCounter());
   // Returning would unload code that installed protocols point to.
   board::Log(u"cannot go on: %r", board::Run(image));
   hardware::Halt();

@@ -19,7 +19,7 @@ target_link_libraries(machine_flags INTERFACE common_flags)
 # The driver stays resident, so its singletons are never destroyed.
 target_compile_options(machine_flags INTERFACE -fno-c++-static-destructors -fno-threadsafe-statics)
 
-if(FOYER_BUILD STREQUAL "firmware")
+if(FOYER_BUILD MATCHES "^(firmware|bench)$")
   # Timer interrupts land on our stack, so there is no red zone.
   target_compile_options(machine_flags INTERFACE
     -O2 -gline-tables-only -fPIE -mno-red-zone -fno-stack-protector -fno-asynchronous-unwind-tables)

@@ -6,7 +6,6 @@
 #include "frontend/dialogs/dialog_frame.h"
 #include "platform/support/services.h"
 #include "strings/popups.h"
-#include "toolkit/containers/page_container.h"
 
 namespace foyer {
 namespace {
@@ -54,9 +53,7 @@ PageDef FieldBox(DateTimeField field) {
 }
 
 PageDef FieldRow(uefi::StringId separator, std::initializer_list<CaptionedField> fields) {
-  const PageDef row = Group()
-                          .Sized(kDialogWidth, kCaptionHeight + theme::kControlHeight)
-                          .With(Property::kNavigationMode, PageNavigationMode::kPassEverything);
+  const PageDef row = Group().Sized(kDialogWidth, kCaptionHeight + theme::kControlHeight);
   for (int x = 0; const auto& [caption, field] : fields) {
     if (x > 0) {
       row.Add(Label(separator, theme::Line(theme::kBodySize, theme::kMutedText))

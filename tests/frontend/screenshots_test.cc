@@ -1,12 +1,18 @@
 // Draws every page and dialog of the advanced mode in every language, and checks that their texts fit.
 #include "engine/core/front_end.h"
+#include "engine/forms/controls.h"
 #include "engine/forms/languages.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/bridge/page_switching.h"
+#include "frontend/dialogs/boot_menu.h"
 #include "frontend/dialogs/change_log_dialogs.h"
 #include "frontend/dialogs/confirm_actions.h"
+#include "frontend/dialogs/date_time_popup.h"
+#include "frontend/dialogs/language_popup.h"
+#include "frontend/dialogs/password_dialog.h"
 #include "frontend/dialogs/progress_box.h"
 #include "frontend/pages/advanced_navigation.h"
+#include "frontend/pages/boot_pages.h"
 #include "frontend/pages/start_page.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/frontend/text_fit.h"
@@ -44,6 +50,14 @@ TEST_P(Screenshots, AdvancedPages) {
   }
 }
 
+void ShowPasswordChange() {
+  const std::vector<SharedControl> controls = AllControls();
+  const SharedControl control =
+      *std::ranges::find(controls, ControlKind::kPassword, &SetupControlRecord::kind);
+  WriteControlValue(*control, AsBytes(u'?'));
+  ShowPasswordDialog(control);
+}
+
 TEST_P(Screenshots, Dialogs) {
   machine.EnterSetup();
   ShowAdvancedPage(FindFormById(BoardForm::kTweaker)->index);
@@ -56,7 +70,13 @@ TEST_P(Screenshots, Dialogs) {
       {"confirm_user_defaults", ConfirmSaveUserDefaults},
       {"progress",
        [] { ShowProgressBox(ProgressAction::kUpdate, u"Firmware Update", u"Do not switch off.", 60); }},
+      {"date_and_time", OpenDateTimePopup},
+      {"languages", [] { ShowLanguagePopup({600, 43, 700, 72}); }},
+      {"boot_menu", ShowBootMenu},
+      {"password", ShowPasswordChange},
       {"start_page", ShowStartPage},
+      {"bbs_menu", ShowBbsMenuPage},
+      {"boot_order", ShowBootOrderPage},
   };
   for (const auto& [name, show] : dialogs) {
     show();

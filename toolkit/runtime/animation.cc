@@ -1,5 +1,6 @@
 #include "toolkit/runtime/animation.h"
 
+#include "toolkit/runtime/animations_off.h"
 #include "toolkit/runtime/clock.h"
 #include "toolkit/runtime/slot_list.h"
 #include "toolkit/views/view.h"
@@ -66,7 +67,8 @@ void CAnimation::Tick() {
     return !GetAnimationManager().running.Contains(this) || run_ != run;
   };
 
-  const uint64_t elapsed = NowInMilliseconds() - start_;
+  const bool skipped = AnimationsOff && !timing.repeat && !timing.ping_pong;
+  const uint64_t elapsed = skipped ? UINT64_MAX : NowInMilliseconds() - start_;
   for (size_t index = 0; index < timing.key_times.size(); ++index) {
     if (!timing.key_times[index] || *timing.key_times[index] > elapsed) continue;
     timing.key_times[index].reset();

@@ -1,0 +1,105 @@
+#include "frontend/bridge/on_screen_keyboard.h"
+
+#include "board/console/key_caps.h"
+#include "frontend/bridge/keyboard_output.h"
+#include "frontend/dialogs/edit_dialog.h"
+#include "platform/support/protocol.h"
+#include "tests/frontend/setup_test.h"
+
+namespace foyer::sim {
+namespace {
+
+class OnScreenKeyboard : public SetupTest {
+ protected:
+  OnScreenKeyboard() {
+    machine.EnterSetup();
+    driver = LocateProtocol<OnScreenKeyboardProtocol>();
+  }
+
+  void AskAndClickTheField() {
+    machine.Run([this] { answer = AskForText(u"Name", u"", u"pre", 20); });
+    machine.Click(u"pre");
+  }
+
+  Point Corner() const {
+    uint32_t x = 0, y = 0;
+    driver->GetPosition(driver, 0, &y, &x);
+    return {int(x), int(y)};
+  }
+
+  void Tap(std::u16string_view legend, bool shifted = false) {
+    const std::vector<board::KeyCap> caps = board::LayOutKeys(KeyboardLayout::kFull, shifted);
+    const board::KeyCap& cap = *std::ranges::find(caps, legend, &board::KeyCap::legend);
+    machine.Click(Corner() + Point{cap.left + cap.width / 2, cap.top + cap.height / 2});
+  }
+
+  uefi::BltPixel PixelOfFirstKey() const { return machine.display.At(Corner().x + 5, Corner().y + 5); }
+
+  OnScreenKeyboardProtocol* driver = nullptr;
+  std::optional<std::u16string> answer;
+};
+
+TEST_F(OnScreenKeyboard, TypesIntoTheClickedFieldAlsoAfterItWasDragged) {
+  AskAndClickTheField();
+  ASSERT_TRUE(driver->shown);
+  const uefi::BltPixel face = PixelOfFirstKey();
+  machine.Screenshot("on_screen_keyboard");
+  Tap(u"Back");
+  Tap(u"Shift");
+  Tap(u"Q", true);
+
+  // Across the keys and beyond the screen's edge.
+  const Point before = Corner();
+  machine.MoveTo(before + Point{100, -10});
+  machine.tablet.Press();
+  for (const Point to : {before + Point{100, 50}, Point{1020, 20}}) machine.MoveTo(to);
+  machine.tablet.Release();
+  machine.Wait(100ms);
+  EXPECT_EQ(Corner(), (Point{1024 - board::kKeyboardWidth - 2, board::kKeyboardHeight / 5 + 2}));
+  EXPECT_EQ(PixelOfFirstKey(), face);
+
+  Tap(u"q");
+  Tap(u"Enter");
+  EXPECT_EQ(answer, u"prQq");
+  EXPECT_FALSE(driver->shown);
+  EXPECT_NE(PixelOfFirstKey(), face);
+}
+
+TEST_F(OnScreenKeyboard, LeavingTheFieldHidesItUnlessItIsPinned) {
+  AskAndClickTheField();
+  machine.Press(Key::kTab);
+  EXPECT_FALSE(driver->shown);
+  OskToggle();
+  machine.Click(u"pre");
+  machine.Press(Key::kTab);
+  EXPECT_TRUE(driver->shown);
+
+  machine.Press(Key::kEscape);
+  machine.Press(Key::kF10);
+  EXPECT_FALSE(driver->shown);
+  machine.Press(Key::kEscape);
+  EXPECT_TRUE(driver->shown);
+}
+
+TEST_F(OnScreenKeyboard, ADriversRectanglesAreClippedToItsKeys) {
+  using enum uefi::BltOperation;
+  constexpr uefi::BltPixel kRed{0, 0, 0xFF, 0xFF};
+  driver->SetPosition(driver, 0, 100, 200);
+  KeyboardOutput output(*driver, machine.display);
+  std::vector<uefi::BltPixel> block(10 * 10, kRed);
+  output.Blt(&output, block.data(), kBufferToVideo, 0, 0, 195, 95, 10, 10, 0);
+  output.Blt(&output, block.data(), kBufferToVideo, 0, 0, 200 + board::kKeyboardWidth - 2,
+             100 + board::kKeyboardHeight - 2, 10, 10, 0);
+  output.Blt(&output, block.data(), kBufferToVideo, 0, 0, SIZE_MAX - 3, 100, 10, 10, 0);
+  EXPECT_EQ(std::ranges::count(ReadArray<uefi::BltPixel>(output.TakeNewFrame().value()), kRed),
+            5 * 5 + 2 * 2);
+
+  block.assign(block.size(), {});
+  output.Blt(&output, block.data(), kVideoToBuffer, 198, 98, 0, 0, 10, 10, 0);
+  EXPECT_EQ(std::ranges::count(block, kRed), 5 * 5);
+  EXPECT_EQ(block[2 * 10 + 2], kRed);
+  EXPECT_FALSE(output.TakeNewFrame());
+}
+
+}  // namespace
+}  // namespace foyer::sim

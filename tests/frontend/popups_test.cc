@@ -1,0 +1,180 @@
+#include "engine/core/front_end.h"
+#include "frontend/dialogs/boot_menu.h"
+#include "frontend/dialogs/date_time_popup.h"
+#include "frontend/features/boot_entries.h"
+#include "frontend/pages/start_page.h"
+#include "platform/support/text.h"
+#include "tests/frontend/setup_test.h"
+#include "tests/sim/images.h"
+#include "tests/sim/volume.h"
+
+namespace foyer::sim {
+namespace {
+
+using Popups = SetupTest;
+
+TEST_F(Popups, ADriversEditBoxChangesItsTextOnlyOnOk) {
+  machine.EnterSetup();
+  std::vector<char16_t> text{u'a', u'b', u'c', 0, 0, 0};
+  const auto edit = [&] {
+    machine.Run([&] { TheFrontEnd().ShowEditBox(nullptr, 0, 0, text.data(), text.size() - 1); });
+  };
+  edit();
+  EXPECT_SHOWS(u"Edit Box");
+  machine.Type(u"x");
+  machine.Click(u"Cancel");
+  EXPECT_TRUE(machine.Returned());
+  EXPECT_EQ(std::u16string(text.data()), u"abc");
+
+  edit();
+  machine.Type(u"\b 1234");
+  machine.Click(u"Ok");
+  EXPECT_EQ(std::u16string(text.data()), u"ab 12");
+  EXPECT_HIDES(u"Edit Box");
+}
+
+Point LanguageButton() { return {540, 57}; }
+
+TEST_F(Popups, ALanguageTakesEffectAndIsStoredAtOnce) {
+  machine.EnterSetup();
+  machine.Click(LanguageButton());
+  EXPECT_SHOWS(u"Deutsch");
+  machine.Click(Point{100, 600});
+  EXPECT_HIDES(u"Deutsch");
+
+  machine.Click(LanguageButton());
+  machine.Click(u"Deutsch");
+  EXPECT_SHOWS(u"Systemsprache");
+  EXPECT_EQ(AsciiIn(machine.Variable(u"PlatformLang")), "de-DE");
+
+  // The list opens on the current language, and Spanish is the next.
+  machine.Click(LanguageButton());
+  machine.Press(Key::kDown);
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(AsciiIn(machine.Variable(u"PlatformLang")), "es-ES");
+}
+
+class DateTime : public SetupTest {
+ protected:
+  DateTime() {
+    machine.EnterSetup();
+    const uefi::Time leap_day{.year = 2028, .month = 2, .day = 29, .hour = 10, .minute = 20, .second = 30};
+    Runtime().SetTime(&leap_day);
+    OpenDateTimePopup();
+  }
+
+  static std::vector<int> Clock() {
+    uefi::Time now{};
+    Runtime().GetTime(&now, nullptr);
+    return {now.year, now.month, now.day, now.hour, now.minute};
+  }
+};
+
+TEST_F(DateTime, FollowsTheClockUntilAnEditAndCancelChangesNothing) {
+  machine.Wait(15500ms);
+  machine.Type(u"7");
+  const std::vector<ShownText> texts = ShownTexts();
+  const std::u16string second = texts[texts.size() - 3].text;
+  EXPECT_TRUE(second == u"44" || second == u"45") << machine.DescribeScreen();
+  machine.Wait(5s);
+  EXPECT_EQ(ShownTexts()[texts.size() - 3].text, second);
+  machine.Click(u"Cancel");
+  EXPECT_EQ(Clock(), (std::vector{2028, 2, 29, 10, 20}));
+}
+
+TEST_F(DateTime, SavesOnlyDaysThatExist) {
+  machine.Press(Key::kRight);
+  machine.Type(u"30\r");
+  EXPECT_SHOWS(u"Invalid Input Range");
+  machine.Press(Key::kEnter);
+  machine.Press(Key::kRight);
+  machine.Type(u"2999");
+  machine.Press(Key::kRight);
+  EXPECT_SHOWS(u"2097");
+  machine.Type(u"23");
+  machine.Click(u"Save");
+  EXPECT_EQ(Clock(), (std::vector{2097, 2, 28, 23, 20}));
+  EXPECT_HIDES(u"System Date & Time setting");
+}
+
+// Four options whose programs return at once. The second is disabled and the third hidden.
+class BootPopups : public SetupTest {
+ protected:
+  BootPopups() {
+    const std::pair<std::u16string, uint32_t> options[] = {
+        {u"First", LoadOption::kActive},
+        {u"Second", 0},
+        {u"Third", LoadOption::kActive | LoadOption::kHidden},
+        {u"Fourth", LoadOption::kActive}};
+    for (uint16_t number = 1; const auto& [name, attributes] : options) {
+      disk.Put(name,
+               RegisterProgram(ToUtf8(name), [](Handle, uefi::SystemTable*) { return Status::kSuccess; }));
+      const LoadOption option{attributes, name, BuildFileDevicePath(disk.handle(), u"\\" + name)};
+      machine.SetVariable(GlobalVariable(OptionVariableName(OptionKind::kBoot, number++).c_str()),
+                          option.Serialize());
+    }
+    machine.SetVariable(kBootOrderVariable, ElementBytes(std::vector<uint16_t>{1, 2, 3, 4}));
+    machine.EnterSetup();
+  }
+
+  Volume disk;
+};
+
+TEST_F(BootPopups, TheMenuListsWhatIsEnabledAndComesBackFromABoot) {
+  ShowBootMenu();
+  machine.Wait(100ms);
+  EXPECT_HIDES(u"Second");
+  EXPECT_HIDES(u"Third");
+  machine.Click(u"Fourth");
+  EXPECT_EQ(StartedPrograms.back(), "Fourth");
+  EXPECT_HIDES(u"Fourth");
+  EXPECT_EQ(machine.FocusedText(), u"System Language");
+}
+
+TEST_F(BootPopups, ADraggedOrderIsStoredOnOkAndTheBbsMenuFollowsIt) {
+  ShowStartPage();
+  machine.Wait(100ms);
+  machine.Click(u"Boot Order");
+  const std::vector<uint16_t> before = StoredBootOrder();
+  const Point from = CentreOf(FindShownText(u"First").value().area);
+  machine.MoveTo(from);
+  machine.tablet.Press();
+  for (int distance = 10; distance <= 70; distance += 20) machine.MoveTo(from + Point{0, distance});
+  machine.tablet.Release();
+  machine.Wait(1s);
+
+  machine.Press(Key::kEscape);
+  machine.Click(u"Cancel");
+  EXPECT_EQ(StoredBootOrder(), before);
+  Confirm(Key::kEscape);
+  std::vector<uint16_t> swapped = before;
+  std::swap(swapped[0], swapped[1]);
+  EXPECT_EQ(StoredBootOrder(), swapped);
+
+  machine.Click(u"BBS");
+  EXPECT_HIDES(u"Third");
+  machine.Click(u"First");
+  EXPECT_EQ(StartedPrograms.back(), "First");
+  Confirm(Key::kEscape);
+  EXPECT_SHOWS(u"Shell");
+}
+
+TEST_F(Popups, WithoutBootOptionsTheMenuSaysSo) {
+  machine.EnterSetup();
+  machine.Run(ShowBootMenu);
+  EXPECT_SHOWS(u"The system cannot find any bootable devices.");
+}
+
+TEST(BootDeviceClass, ComesFromTheFirstNode) {
+  const auto legacy = [](uefi::BbsDeviceType type) {
+    return ClassOf({.path = DevicePath().Append(uefi::BbsNode{type})});
+  };
+  EXPECT_EQ(legacy(uefi::BbsDeviceType::kUsb), BootDeviceClass::kUsb);
+  EXPECT_EQ(legacy(uefi::BbsDeviceType::kNetwork), BootDeviceClass::kDisk);
+  EXPECT_EQ(ClassOf({.path = DevicePath().Append(DevicePathNode{uefi::kCdRomNode})}),
+            BootDeviceClass::kOptical);
+  EXPECT_EQ(ClassOf({}), BootDeviceClass::kDisk);
+}
+
+}  // namespace
+}  // namespace foyer::sim
