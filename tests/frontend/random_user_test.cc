@@ -66,8 +66,13 @@ class RandomUser {
   std::mt19937 random_;
 };
 
-// With nothing to boot, the machine then returns to setup.
-void EFIAPI IgnoreReset(uefi::ResetType, Status, size_t, const void*) {}
+bool cold_reset = false;
+
+// After a save the machine then has nothing to boot, and returns to setup. There is no way back from a cold
+// reset.
+void EFIAPI IgnoreReset(uefi::ResetType type, Status, size_t, const void*) {
+  cold_reset |= type == uefi::ResetType::kCold;
+}
 
 TEST(RandomUser, CannotBreakSetup) {
   Machine machine;
@@ -77,12 +82,15 @@ TEST(RandomUser, CannotBreakSetup) {
 
   RandomUser user(machine, Setting("FOYER_RANDOM_SEED", 1));
   std::set<std::u16string> seen;
-  for (unsigned event = Setting("FOYER_RANDOM_EVENTS", 1500); event > 0; --event) {
+  unsigned event = 0;
+  for (; event < Setting("FOYER_RANDOM_EVENTS", 1500); ++event) {
     user.Act();
+    if (cold_reset) break;
     ASSERT_FALSE(machine.Halted() || machine.WasReset()) << machine.DescribeScreen();
     if (event % 10 != 0) continue;
     for (const ShownText& shown : ShownTexts()) seen.insert(shown.text);
   }
+  std::printf("%u events, %zu different texts\n", event, seen.size());
   EXPECT_GT(seen.size(), 200u) << "the run was stuck on:\n" << machine.DescribeScreen();
 }
 
