@@ -33,6 +33,8 @@ DevicePath PathOf(const Volume::Options& options) {
   } else {
     path.Append(uefi::PciNode{.device = 0x14}).Append(uefi::UsbNode{.parent_port = options.port});
   }
+  constexpr uint8_t kBootEntry[20] = {};
+  if (options.bus == Volume::Bus::kUsbOptical) path.Append({uefi::kCdRomNode, kBootEntry});
   return path;
 }
 

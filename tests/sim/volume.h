@@ -18,7 +18,7 @@ namespace foyer::sim {
 // Paths have backslashes, start at the root and ignore case. It must outlive the files opened on it.
 class Volume : uefi::SimpleFileSystemProtocol, uefi::DiskIoProtocol, uefi::BlockIoProtocol {
  public:
-  enum class Bus { kSata, kUsb, kUsbBehindBridge };
+  enum class Bus { kSata, kUsb, kUsbBehindBridge, kUsbOptical };
 
   struct Options {
     Bus bus = Bus::kSata;

@@ -23,6 +23,11 @@
 #include "toolkit/widgets/text_area.h"
 #include "toolkit/widgets/time_picker.h"
 #include "toolkit/widgets/two_option_switch.h"
+#include "toolkit/containers/flow_container.h"
+#include "toolkit/containers/horizontal_scroller.h"
+#include "toolkit/containers/titled_image.h"
+#include "toolkit/containers/tree_node_container.h"
+#include "toolkit/containers/vertical_list_container.h"
 
 namespace foyer {
 namespace {
@@ -165,6 +170,40 @@ TEST_F(Screenshots, WidgetsOnAPage) {
   EXPECT_EQ(screen.ColourAt({700, 255}), theme::kProgress);
   EXPECT_NE(screen.ColourAt({700, 400}), theme::kPanel) << "The series is not filled";
   Save("widgets-on-a-page");
+}
+
+TEST_F(Screenshots, Containers) {
+  const auto list = [&](const char16_t* name, int x) {
+    Caption(name, x, 12);
+    Put<CStateImage>(theme::Card().At(x, 36).Sized(316, 216));
+    return &Put<CVerticalListContainer>(PropertyList().At(x + 8, 44).Sized(300, 200));
+  };
+  CWidget* rows = list(u"List", 24);
+  for (const char16_t* text : {u"CPU", u"Memory", u"Storage", u"USB", u"Network", u"Fans", u"Power", u"Security"})
+    Put<CTextButton>(theme::Link().With(kWidth, 280), ValueType::kText, text, {}, rows);
+
+  CWidget* tree = list(u"Tree", 356);
+  const auto node = [&](const char16_t* title, bool has_children, CWidget* parent) {
+    return &Put<CTreeNodeContainer>(theme::TreeRow(has_children).With(kWidth, 300), ValueType::kText, title, {}, parent);
+  };
+  auto* open = node(u"CPU Configuration", true, tree);
+  node(u"Hovered", false, open)->OnHoverEnter({});
+  node(u"Focused", false, open)->OnFocusIn();
+  node(u"Hidden", false, node(u"USB Configuration", true, tree));
+  open->Expand();
+
+  Caption(u"Flow", 688, 12);
+  auto& flow = Put<CFlowContainer>(PropertyList{{kGapX, 8}, {kGapY, 8}}.At(688, 36).Sized(324, 216));
+  Caption(u"Strip", 24, 276);
+  auto& strip = Put<CHorizontalScroller>(
+      PropertyList{{kAxis, ScrollAxis::kHorizontal}, {kListSpacing, 8}}.At(24, 300).Sized(500, 40));
+  for (const char16_t* text : {u"NVMe", u"SATA", u"USB", u"Network", u"Optical"}) {
+    Put<CTitledImage>(theme::Card().With(kFontSize, theme::kBodySize).Sized(100, 70), ValueType::kText, text, {}, &flow);
+    Put<CTextButton>(theme::Button(), ValueType::kText, text, {}, &strip);
+  }
+  EXPECT_TRUE(screen.Shows(u"Focused"));
+  EXPECT_FALSE(screen.Shows(u"Hidden"));
+  Save("containers");
 }
 
 // As the Web Content Accessibility Guidelines define it.
