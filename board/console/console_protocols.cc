@@ -9,6 +9,7 @@
 #include "platform/support/protocol.h"
 #include "platform/uefi/acpi.h"
 #include "platform/uefi/text_output.h"
+#include "board/console/input_lock.h"
 
 namespace foyer::board {
 namespace {
@@ -17,18 +18,17 @@ namespace {
 // held back: a loader that does not know this protocol must still be seen.
 class ConsoleControl : public ConsoleControlProtocol {
  public:
-  explicit ConsoleControl(Keyboard& keyboard)
+  ConsoleControl()
       : ConsoleControlProtocol{.GetMode = Thunk<&ConsoleControl::OnGetMode>::Call,
                                .SetMode = Thunk<&ConsoleControl::OnSetMode>::Call,
-                               .LockStdIn = Thunk<&ConsoleControl::OnLockStdIn>::Call},
-        keyboard_(keyboard) {}
+                               .LockStdIn = Thunk<&ConsoleControl::OnLockStdIn>::Call} {}
 
  private:
   Status OnGetMode(ScreenMode* mode, bool* graphics_exists, bool* input_locked) {
     if (!mode) return Status::kInvalidParameter;
     *mode = mode_;
     if (graphics_exists) *graphics_exists = true;
-    if (input_locked) *input_locked = keyboard_.locked();
+    if (input_locked) *input_locked = IsStandardInputLocked();
     return Status::kSuccess;
   }
 
@@ -42,11 +42,10 @@ class ConsoleControl : public ConsoleControlProtocol {
 
   Status OnLockStdIn(const char16_t* password) {
     if (!password) return Status::kInvalidParameter;
-    keyboard_.Lock(password);
+    LockStandardInput(password);
     return Status::kSuccess;
   }
 
-  Keyboard& keyboard_;
   ScreenMode mode_ = ScreenMode::kText;
 };
 
@@ -68,7 +67,7 @@ void WithdrawPlatformLogo() {
 
 Status InstallConsoleProtocols() {
   static Keyboard keyboard;
-  static ConsoleControl control(keyboard);
+  static ConsoleControl control;
   AdjustDisplayModes();
   WithdrawPlatformLogo();
   // A machine without a keyboard still boots.

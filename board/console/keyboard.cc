@@ -14,11 +14,6 @@ Status Keyboard::Install() {
   return InstallProtocol<KeyCodeProtocol>(handle, this);
 }
 
-void Keyboard::Lock(std::u16string_view password) {
-  password_ = password;
-  typed_.clear();
-}
-
 Status Keyboard::OnReset(bool extended_verification) { return input_->Reset(input_, extended_verification); }
 
 Status Keyboard::OnReadKey(EngineKeyData* key) {
@@ -28,22 +23,11 @@ Status Keyboard::OnReadKey(EngineKeyData* key) {
   } else {
     TRY(input_->ReadKeyStrokeEx(input_, &stroke));
   }
-  if (locked()) {
-    TryUnlock(stroke.key.character);
-    return Status::kNotReady;
-  }
   *key = {.scan_code = stroke.key.scan_code,
           .character = stroke.key.character,
           .shift_state = stroke.shift_state,
           .toggle_state = stroke.toggle_state};
   return Status::kSuccess;
-}
-
-void Keyboard::TryUnlock(char16_t character) {
-  if (character == 0) return;
-  if (typed_.size() == password_.size()) typed_.erase(0, 1);
-  typed_ += character;
-  if (typed_ == password_) Lock({});
 }
 
 }  // namespace foyer::board

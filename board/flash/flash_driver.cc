@@ -91,6 +91,7 @@ uint32_t EFIAPI Flash(const void* image, FlashUpdateProtocol::Callback on_progre
 
 Status EFIAPI FlashDriverEntry(Handle /*image*/, uefi::SystemTable* system_table) {
   SetSystemTable(system_table);
+  board::Log(u"flash driver started");
   state.Describe(RunningFirmware());
   static FlashUpdateProtocol protocol{.info = &state.info, .Flash = Flash, .Check = Check};
   Handle handle = nullptr;

@@ -161,8 +161,12 @@ TEST_F(StickTest, AFailedFlashIsReportedAndCanBeTriedAgainByKeyboard) {
   machine.Wait(6s);
   EXPECT_FALSE(machine.WasReset());
 
+  machine.keyboard.Press(Key::kEnter);
+  uefi::InputKey key;
+  EXPECT_EQ(System().con_in->ReadKeyStroke(System().con_in, &key), Status::kNotReady) << "Standard input is locked";
+
   FaultInjector = nullptr;
-  for (int answer = 0; answer < 3; ++answer) machine.Press(Key::kEnter);
+  for (int answer = 0; answer < 4; ++answer) machine.Press(Key::kEnter);
   EXPECT_TRUE(machine.WaitUntil([&] { return machine.WasReset(); })) << machine.DescribeScreen();
   EXPECT_TRUE(FlashIsUpdated());
 }
