@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "board/console/display_modes.h"
+#include "board/console/input_lock.h"
 #include "board/console/keyboard.h"
 #include "board/console/screen_keyboard.h"
 #include "platform/protocols/console_control.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/acpi.h"
 #include "platform/uefi/text_output.h"
-#include "board/console/input_lock.h"
 
 namespace foyer::board {
 namespace {

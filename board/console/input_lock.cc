@@ -25,7 +25,8 @@ Status EFIAPI ReadUnlessLocked(uefi::SimpleTextInputProtocol* input, uefi::Input
 }  // namespace
 
 void LockStandardInput(std::u16string_view password) {
-  if (!platform_read && System().con_in) platform_read = HookService(System().con_in->ReadKeyStroke, ReadUnlessLocked);
+  if (!platform_read && System().con_in)
+    platform_read = HookService(System().con_in->ReadKeyStroke, ReadUnlessLocked);
   awaited = password;
   typed.clear();
 }

@@ -1,4 +1,5 @@
-// Locks the console's standard input. The key-code protocol stays open, so that setup's boxes can be answered.
+// Locks the console's standard input. The key-code protocol stays open, so that setup's boxes can be
+// answered.
 #pragma once
 
 #include <string_view>

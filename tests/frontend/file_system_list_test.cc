@@ -28,7 +28,8 @@ TEST_F(FileSystemListTest, NamesVolumesAndCountsUsbDrivesApart) {
 
   EXPECT_EQ(FsIndexFromName(u"fs12:\\x"), 12u);
   EXPECT_EQ(FsIndexFromName(u"fs:\\x"), 0u);
-  for (const char16_t* path : {u"fs3:\\", u"fs1:", u"fs184467440737095516160:\\"}) EXPECT_FALSE(FsOpenPath(list, path));
+  for (const char16_t* path : {u"fs3:\\", u"fs1:", u"fs184467440737095516160:\\"})
+    EXPECT_FALSE(FsOpenPath(list, path));
 }
 
 TEST_F(FileSystemListTest, AWriteReplacesTheWholeFileOrFails) {

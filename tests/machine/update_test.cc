@@ -33,12 +33,14 @@ std::vector<uint32_t> PixelsIn(const Screen& screen, Area area) {
 
 class UpdateFromStick : public testing::Test {
  protected:
-  // Behind a dialog the page is dimmed, so the ground that shows is the dialog's. Each has another amount of it.
+  // Behind a dialog the page is dimmed, so the ground that shows is the dialog's. Each has another amount of
+  // it.
   [[nodiscard]] bool WaitForAnotherDialog() {
     return qemu_.WaitForScreen("another dialog", [this](const Screen& screen) {
       const int ground = screen.Count(kDialogArea, Rgb(theme::kPanel));
       constexpr int kCursorPixels = 400;
-      if (PageIsBare(screen) || ground == 0 || std::abs(ground - dialog_ground_) < kCursorPixels) return false;
+      if (PageIsBare(screen) || ground == 0 || std::abs(ground - dialog_ground_) < kCursorPixels)
+        return false;
       dialog_ground_ = ground;
       return true;
     });
@@ -52,7 +54,8 @@ class UpdateFromStick : public testing::Test {
 
   // Opens the second drive, which is the stick. The first is the one through which QEMU hands over the board.
   [[nodiscard]] bool StartIntoStoragePage() {
-    qemu_.nvram().Set(kEnterVyUpdateVariable, AsBytes(uint8_t{1}), uefi::kVariableNonVolatile | uefi::kVariableBootService);
+    qemu_.nvram().Set(kEnterVyUpdateVariable, AsBytes(uint8_t{1}),
+                      uefi::kVariableNonVolatile | uefi::kVariableBootService);
     qemu_.Start();
     dialog_ground_ = 0;
     if (!qemu_.WaitForPost() || !WaitForAnotherDialog()) return false;
@@ -97,7 +100,8 @@ TEST_F(UpdateFromStick, FlashesResetsAndRunsTheNewVersion) {
   ASSERT_TRUE(qemu_.WaitForPost());
   // POST writes variables, so the machine is switched off only once it rests in setup.
   qemu_.Press("delete");
-  ASSERT_TRUE(qemu_.WaitForScreen("setup's header", [](const Screen& screen) { return screen.At(600, 4) == Rgb(theme::kPanel); }));
+  ASSERT_TRUE(qemu_.WaitForScreen(
+      "setup's header", [](const Screen& screen) { return screen.At(600, 4) == Rgb(theme::kPanel); }));
   qemu_.Stop();
   EXPECT_TRUE(std::ranges::starts_with(Flash(), tools::ReadFile(FirmwareFile("generated/next_version.fv"))));
 
@@ -107,8 +111,8 @@ TEST_F(UpdateFromStick, FlashesResetsAndRunsTheNewVersion) {
 
 TEST_F(UpdateFromStick, RefusesWhatIsNotSignedByUs) {
   const Bytes good = tools::ReadFile(FirmwareFile("demonstration.cap"));
-  const Bytes image =
-      tools::BuildUpdateImage(tools::ReadFile(FirmwareFile("flash_driver.efi")), tools::ReadFile(FirmwareFile("foyer.fv")));
+  const Bytes image = tools::BuildUpdateImage(tools::ReadFile(FirmwareFile("flash_driver.efi")),
+                                              tools::ReadFile(FirmwareFile("foyer.fv")));
   Bytes changed = good;
   changed[good.size() / 2] ^= 1;
   const Bytes files[] = {changed, tools::SignUpdate(image, tools::SigningKey::Generate()), image,
@@ -124,7 +128,8 @@ TEST_F(UpdateFromStick, RefusesWhatIsNotSignedByUs) {
   for (int row = 1; row <= std::ssize(files); ++row) {
     ASSERT_TRUE(ReadFile(row));
     ASSERT_TRUE(AnswerAndWaitForPage());
-    EXPECT_EQ(qemu_.Screenshot().Count(kChosenVersion, Rgb(theme::kPanel)), kChosenVersion.width * kChosenVersion.height);
+    EXPECT_EQ(qemu_.Screenshot().Count(kChosenVersion, Rgb(theme::kPanel)),
+              kChosenVersion.width * kChosenVersion.height);
   }
   // Only the one in the chip.
   const std::string serial = qemu_.Serial();

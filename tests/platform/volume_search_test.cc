@@ -33,14 +33,17 @@ Section Headed(uefi::SectionType type, const Header& header, const Bytes& data) 
   return {type, Joined(Bytes(std::from_range, AsBytes(header)), data)};
 }
 
-Section Stored(const Section& inner) { return Headed(kCompression, uefi::CompressionHeader{}, BuildSections({inner})); }
+Section Stored(const Section& inner) {
+  return Headed(kCompression, uefi::CompressionHeader{}, BuildSections({inner}));
+}
 
 Bytes VolumeWith(std::vector<Section> sections, uefi::FileType type = uefi::FileType::kDriver) {
   return tools::BuildVolume({{kWanted, type, std::move(sections)}});
 }
 
 Bytes Nested(const Bytes& volume) {
-  return tools::BuildVolume({{kOther, uefi::FileType::kVolumeImage, {tools::CompressSections({{kVolumeImage, volume}})}}});
+  return tools::BuildVolume(
+      {{kOther, uefi::FileType::kVolumeImage, {tools::CompressSections({{kVolumeImage, volume}})}}});
 }
 
 template <class T>
@@ -52,7 +55,9 @@ Bytes Patched(Bytes bytes, size_t offset, const T& value) {
 // An extension header, a large file and an extended section.
 Bytes VolumeInLongForms() {
   ByteWriter out;
-  out.Write(uefi::VolumeHeader{.length = 4096, .signature = uefi::VolumeHeader::kSignature, .header_length = 56,
+  out.Write(uefi::VolumeHeader{.length = 4096,
+                               .signature = uefi::VolumeHeader::kSignature,
+                               .header_length = 56,
                                .extended_header_offset = 56});
   out.Write(kOther);
   out.Write(uint32_t{20});
@@ -66,7 +71,8 @@ Bytes VolumeInLongForms() {
   return out.Finish();
 }
 
-Status EFIAPI ExtractCode(uefi::GuidedSectionExtractionProtocol*, const void*, void** output, size_t* size, uint32_t*) {
+Status EFIAPI ExtractCode(uefi::GuidedSectionExtractionProtocol*, const void*, void** output, size_t* size,
+                          uint32_t*) {
   PoolBuffer run = *PoolBuffer::CopyOf(BuildSections({kCodeSection}));
   *size = run.size();
   *output = run.Release();

@@ -6,7 +6,12 @@
 #include "platform/support/text.h"
 #include "tests/toolkit/widgets/widget_test.h"
 #include "toolkit/containers/fan_curve_chart.h"
+#include "toolkit/containers/flow_container.h"
+#include "toolkit/containers/horizontal_scroller.h"
 #include "toolkit/containers/pack_container.h"
+#include "toolkit/containers/titled_image.h"
+#include "toolkit/containers/tree_node_container.h"
+#include "toolkit/containers/vertical_list_container.h"
 #include "toolkit/widgets/clickable_label.h"
 #include "toolkit/widgets/clock.h"
 #include "toolkit/widgets/combo_box.h"
@@ -23,11 +28,6 @@
 #include "toolkit/widgets/text_area.h"
 #include "toolkit/widgets/time_picker.h"
 #include "toolkit/widgets/two_option_switch.h"
-#include "toolkit/containers/flow_container.h"
-#include "toolkit/containers/horizontal_scroller.h"
-#include "toolkit/containers/titled_image.h"
-#include "toolkit/containers/tree_node_container.h"
-#include "toolkit/containers/vertical_list_container.h"
 
 namespace foyer {
 namespace {
@@ -179,12 +179,14 @@ TEST_F(Screenshots, Containers) {
     return &Put<CVerticalListContainer>(PropertyList().At(x + 8, 44).Sized(300, 200));
   };
   CWidget* rows = list(u"List", 24);
-  for (const char16_t* text : {u"CPU", u"Memory", u"Storage", u"USB", u"Network", u"Fans", u"Power", u"Security"})
+  for (const char16_t* text :
+       {u"CPU", u"Memory", u"Storage", u"USB", u"Network", u"Fans", u"Power", u"Security"})
     Put<CTextButton>(theme::Link().With(kWidth, 280), ValueType::kText, text, {}, rows);
 
   CWidget* tree = list(u"Tree", 356);
   const auto node = [&](const char16_t* title, bool has_children, CWidget* parent) {
-    return &Put<CTreeNodeContainer>(theme::TreeRow(has_children).With(kWidth, 300), ValueType::kText, title, {}, parent);
+    return &Put<CTreeNodeContainer>(theme::TreeRow(has_children).With(kWidth, 300), ValueType::kText, title,
+                                    {}, parent);
   };
   auto* open = node(u"CPU Configuration", true, tree);
   node(u"Hovered", false, open)->OnHoverEnter({});
@@ -198,7 +200,8 @@ TEST_F(Screenshots, Containers) {
   auto& strip = Put<CHorizontalScroller>(
       PropertyList{{kAxis, ScrollAxis::kHorizontal}, {kListSpacing, 8}}.At(24, 300).Sized(500, 40));
   for (const char16_t* text : {u"NVMe", u"SATA", u"USB", u"Network", u"Optical"}) {
-    Put<CTitledImage>(theme::Card().With(kFontSize, theme::kBodySize).Sized(100, 70), ValueType::kText, text, {}, &flow);
+    Put<CTitledImage>(theme::Card().With(kFontSize, theme::kBodySize).Sized(100, 70), ValueType::kText, text,
+                      {}, &flow);
     Put<CTextButton>(theme::Button(), ValueType::kText, text, {}, &strip);
   }
   EXPECT_TRUE(screen.Shows(u"Focused"));

@@ -22,7 +22,8 @@ namespace {
 Bytes Built(const char* name) { return tools::ReadFile(BuildPath(name)); }
 
 Bytes SignedByUs(ByteSpan image) {
-  return tools::SignUpdate(image, tools::SigningKey::Parse(tools::ReadFile(SourcePath("build/keys/development.der"))));
+  return tools::SignUpdate(
+      image, tools::SigningKey::Parse(tools::ReadFile(SourcePath("build/keys/development.der"))));
 }
 
 Bytes ImageOf(ByteSpan volume) { return tools::BuildUpdateImage(Built("flash_driver.efi"), volume); }
@@ -142,8 +143,8 @@ TEST_F(StickTest, NothingOfAFileWithoutOurSignatureIsLoaded) {
 
 TEST_F(StickTest, AnotherBoardsImageIsRefusedByItsDriver) {
   const Bytes identity = FirmwareIdentity{.model = u"Another Board"}.Serialize();
-  const Bytes volume =
-      tools::BuildVolume({{kIdentityFileGuid, uefi::FileType::kFreeform, {{uefi::SectionType::kRaw, identity}}}});
+  const Bytes volume = tools::BuildVolume(
+      {{kIdentityFileGuid, uefi::FileType::kFreeform, {{uefi::SectionType::kRaw, identity}}}});
   stick.Put(u"OTHER.CAP", SignedByUs(ImageOf(volume)));
   OpenUtility();
   Read(u"OTHER.CAP");
@@ -163,7 +164,8 @@ TEST_F(StickTest, AFailedFlashIsReportedAndCanBeTriedAgainByKeyboard) {
 
   machine.keyboard.Press(Key::kEnter);
   uefi::InputKey key;
-  EXPECT_EQ(System().con_in->ReadKeyStroke(System().con_in, &key), Status::kNotReady) << "Standard input is locked";
+  EXPECT_EQ(System().con_in->ReadKeyStroke(System().con_in, &key), Status::kNotReady)
+      << "Standard input is locked";
 
   FaultInjector = nullptr;
   for (int answer = 0; answer < 4; ++answer) machine.Press(Key::kEnter);
@@ -208,7 +210,8 @@ TEST_F(StickTest, WarnsAboutDiskEncryptionWhileATpmIsInUse) {
 }
 
 TEST_F(UpdateTest, OpensAtStartWhenAskedAndWorksWithoutADrive) {
-  machine.SetVariable(kEnterVyUpdateVariable, AsBytes(uint8_t{1}), uefi::kVariableNonVolatile | uefi::kVariableBootService);
+  machine.SetVariable(kEnterVyUpdateVariable, AsBytes(uint8_t{1}),
+                      uefi::kVariableNonVolatile | uefi::kVariableBootService);
   machine.PowerOn();
   ASSERT_TRUE(machine.WaitUntil([&] { return machine.Shows(u"via Internet"); }));
   EXPECT_EQ(machine.Variable(u"EnterVyUpdate"), Bytes{0});
@@ -231,11 +234,13 @@ class CapsuleBootTest : public UpdateTest {
 
 TEST_F(CapsuleBootTest, FlashesTheFirstCapsuleThatHoldsAnUpdate) {
   const Bytes foreign(64, 7);
-  Bytes wrapped(std::from_range, AsBytes(CapsuleHeader{.guid = kUsualWrapperGuid, .header_size = sizeof(CapsuleHeader)}));
+  Bytes wrapped(std::from_range,
+                AsBytes(CapsuleHeader{.guid = kUsualWrapperGuid, .header_size = sizeof(CapsuleHeader)}));
   wrapped.append_range(good);
   wrapped.resize(AlignUp(wrapped.size(), 4096));
   const auto hob = [](const Bytes& capsule) {
-    return uefi::CapsuleHob{{uefi::HobType::kCapsule, sizeof(uefi::CapsuleHob)}, uintptr_t(capsule.data()), capsule.size()};
+    return uefi::CapsuleHob{
+        {uefi::HobType::kCapsule, sizeof(uefi::CapsuleHob)}, uintptr_t(capsule.data()), capsule.size()};
   };
   struct {
     uefi::HandoffHob handoff{{uefi::HobType::kHandoff, sizeof handoff}, 0, uefi::BootMode::kFlashUpdate};
