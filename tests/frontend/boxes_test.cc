@@ -1,9 +1,14 @@
 // The boxes that other drivers get from the POST manager while setup runs.
+#include <algorithm>
+
+#include "engine/core/front_end.h"
 #include "engine/forms/hii_strings.h"
 #include "engine/post/post_manager.h"
 #include "frontend/bridge/page_def.h"
 #include "frontend/bridge/page_switching.h"
 #include "frontend/dialogs/date_time_fields.h"
+#include "frontend/pages/advanced_pages.h"
+#include "frontend/pages/optional_items.h"
 #include "frontend/pages/page_frame.h"
 #include "tests/frontend/setup_test.h"
 
@@ -74,6 +79,22 @@ TEST_F(Boxes, ProgressIsDrawnAtOnceAndGivesThePageBack) {
   machine.Press(Key::kF1);
   EXPECT_HIDES(u"Copying");
   EXPECT_SHOWS(u"General Help");
+}
+
+TEST_F(Boxes, TheOptionalItemsWorkOnAPageOfTheirOwn) {
+  const std::vector<SharedRow>& rows = FindAdvancedPageNode(CurrentPageIndex)->rows;
+  const auto language = std::ranges::find(rows, u"System Language",
+                                          [](const SharedRow& row) { return row->shown.PromptText(); });
+  ShowAsMainPage(BlankPage().Add(
+      Column().Sized(600, 400).Add(ControlHelpItem(*language).Width(600)).Children(SlideInPanelButtons())));
+  for (const char16_t* question :
+       {u"Load Previous Values?", u"Load Optimized Defaults?", u"Save configuration and exit?"}) {
+    machine.Press(Key::kEnter);
+    EXPECT_SHOWS(question);
+    machine.Press(Key::kEscape);
+    machine.Press(Key::kDown);
+  }
+  EXPECT_SHOWS(u"The language of setup");
 }
 
 TEST(DateTimeFields, AnEditLeavesADateThatExists) {
