@@ -74,6 +74,8 @@ uint64_t SimulatedHardware::Read(Sensor sensor) {
     return rpm + Flicker(rpm / 100);
   };
   switch (sensor) {
+    case Sensor::kNone:
+      break;
     case Sensor::kCpuTemperature:
       return 10 * degrees + 5 + Flicker(12);
     case Sensor::kBoardTemperature:

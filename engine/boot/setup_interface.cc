@@ -9,23 +9,12 @@
 #include "engine/data/variable_storage.h"
 #include "engine/post/post_manager.h"
 #include "engine/textui/message_box_record.h"
+#include "platform/setup/stored_variable.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/protocol.h"
 
 namespace foyer {
 namespace {
-
-database_format::Variable StoredFormOf(const SetupVariableRecord& record) {
-  database_format::Variable stored{.guid = record.guid,
-                                   .attributes = record.attributes,
-                                   .varstore_id = record.varstore_id,
-                                   .flags = record.flags,
-                                   .varstore_info = record.varstore_info,
-                                   .hii_handle = reinterpret_cast<uintptr_t>(record.hii_handle),
-                                   .size = record.size};
-  record.name.copy(stored.name, std::size(stored.name) - 1);
-  return stored;
-}
 
 // The variable list in the form that the database stores it in.
 Bytes StoredVariableList() {

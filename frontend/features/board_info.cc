@@ -64,6 +64,7 @@ bool IsAlarming(BoardValue item, uint64_t value) {
     case kRail12V:
       return off_by_a_tenth(12000);
     case kCpuFanSpeed:
+    case kSpareFanSpeed:
       return IsFanTooSlow(value, offsetof(FanSettings, cpu));
     case kChassisFanSpeed:
       return IsFanTooSlow(value, offsetof(FanSettings, chassis));
@@ -95,6 +96,7 @@ std::u16string WithUnit(BoardValue item, uint64_t value) {
       return WideFormat(u"%d°C", value);
     case kCpuFanSpeed:
     case kChassisFanSpeed:
+    case kSpareFanSpeed:
       return WideFormat(u"%d RPM", value);
     default:
       return WideFormat(u"%d.%03d V", value / 1000, value % 1000);
@@ -147,13 +149,17 @@ std::optional<uint64_t> GetBoardValue(BoardValue item) {
       return ReadSensor(&Monitor::ReadFanSpeed, Sensor::kCpuFan);
     case kChassisFanSpeed:
       return ReadSensor(&Monitor::ReadFanSpeed, Sensor::kChassisFan);
+    case kSpareFanSpeed:
+      return ReadSensor(&Monitor::ReadFanSpeed, Sensor::kNone);
+    case kSpareVoltage:
+      return 0;
   }
   return std::nullopt;
 }
 
 std::u16string FormatBoardText(BoardValue item) {
   const std::optional<uint64_t> value = GetBoardValue(item);
-  const bool is_fan = item == kCpuFanSpeed || item == kChassisFanSpeed;
+  const bool is_fan = item == kCpuFanSpeed || item == kChassisFanSpeed || item == kSpareFanSpeed;
   if (!value || (is_fan && value == 0)) return WideFormat(u"%s%s", kGreyText, kAbsent);
   return WideFormat(u"%s%s", IsAlarming(item, *value) ? kRedText : u"", WithUnit(item, *value));
 }

@@ -33,6 +33,8 @@ enum class BoardValue {
   kRail12V,
   kCpuFanSpeed,  // In RPM.
   kChassisFanSpeed,
+  kSpareFanSpeed,  // A header without a sensor of its own.
+  kSpareVoltage,   // Always 0.
 };
 
 // Nothing when its source is missing.

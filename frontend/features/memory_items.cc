@@ -123,6 +123,7 @@ std::u16string FormatMemInfoItem(uefi::StringId prompt, uint8_t cell) {
     const uint64_t millivolts = supply ? ReadSupplyVoltage(supply->reader).value_or(0) : 0;
     return WideFormat(u"%d.%03dV", millivolts / 1000, millivolts % 1000);
   }
+  if (cell == kCountCell) return WideFormat(u"%3d", 0);
   const MemoryLayout layout = GetMemLayoutKind();
   if (cell > kChannelBCell || layout == MemoryLayout::kUnknown) return {};
   if (layout == MemoryLayout::kPciControllers) return ReadPciTiming(prompt, cell);

@@ -16,6 +16,8 @@ MemoryLayout GetMemLayoutKind();
 // A timing has a cell for each channel, a voltage a single one.
 inline constexpr uint8_t kChannelACell = 0;
 inline constexpr uint8_t kChannelBCell = 1;
+// The two cells after these are channels that no layout has, and stay empty.
+inline constexpr uint8_t kCountCell = 4;  // Always 0.
 inline constexpr uint8_t kVoltageCell = 255;
 
 // The row's last cell; nothing for a row that has none.

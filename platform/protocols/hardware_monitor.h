@@ -16,6 +16,7 @@ struct HwMonitorIoProtocol {
 static_assert(offsetof(HwMonitorIoProtocol, Read) == 32);
 
 enum class Sensor : uint32_t {
+  kNone = 0,
   kCpuTemperature = 2349,
   kBoardTemperature = 2351,
   kCpuFan = 2353,

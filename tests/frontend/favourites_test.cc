@@ -56,6 +56,21 @@ TEST_F(Favourites, AreAddedOnceAndRemovedByKeyboard) {
   EXPECT_EQ(Saved(), (Records{kGone, kAssetTag}));
 }
 
+TEST_F(Favourites, AreAddedAndRemovedByPointer) {
+  OpenWith({kFastBoot});
+  machine.Click(u"Advanced");
+  machine.Click(u"expand all");
+  EXPECT_SHOWS(u"collapse all");
+  const ShownText row = FindShownText(u"Multithreading").value();
+  constexpr int kAddIconX = 570;
+  machine.Click({kAddIconX, CentreOf(row.area).y});
+
+  const Rect favourite = FindShownText(u"Fast Boot").value().area;
+  constexpr int kRemoveIconOffset = 12;
+  machine.Click({favourite.right + kRemoveIconOffset, CentreOf(favourite).y});
+  EXPECT_EQ(Saved(), (Records{{text::kMultithreading, 0, 10038}}));
+}
+
 TEST_F(Favourites, AnotherTabsTreeIsReachedByKeyboardAndOpensIntoItsPages) {
   OpenWith({kFastBoot});
   machine.Press(Key::kLeft);

@@ -1,5 +1,6 @@
 #include "tools/database/database_writer.h"
 
+#include "platform/setup/stored_variable.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/text.h"
 #include "tools/common/tool.h"
@@ -87,12 +88,7 @@ Bytes EncodePage(const DatabasePage& page, ByteWriter& control_area) {
 }
 
 format::Variable EncodeVariable(const SetupVariableRecord& variable) {
-  format::Variable stored{.guid = variable.guid,
-                          .attributes = variable.attributes,
-                          .varstore_id = variable.varstore_id,
-                          .flags = variable.flags,
-                          .varstore_info = variable.varstore_info,
-                          .size = variable.size};
+  format::Variable stored = StoredFormOf(variable);
   CopyName(variable.name, stored.name);
   return stored;
 }
