@@ -40,6 +40,8 @@ Search Find(ByteSpan store, const VariableName& variable) {
     const RecordHeader header = *ReadAt<RecordHeader>(store, search.end);
     if (header.start != RecordHeader::kStart) return search;
     const ByteSpan rest = store.subspan(search.end + sizeof header);
+    // A running machine may be halfway through this header, whose sizes then read as erased flash.
+    if (size_t{header.name_size} + header.value_size > rest.size()) return search;
     if (header.state == RecordHeader::kLive && header.vendor == variable.vendor &&
         TextIn(rest.first(header.name_size)) == variable.name) {
       search.record = search.end;
