@@ -12,6 +12,7 @@
 #include "platform/uefi/text_input.h"
 #include "tests/machine/programs/picture_hash.h"
 #include "tests/machine/qemu.h"
+#include "tests/machine/setup_user.h"
 #include "toolkit/widgets/theme.h"
 #include "zlib.h"
 
@@ -137,6 +138,24 @@ TEST_F(Boot, AHotKeyBootsItsOptionBesideDamagedVariables) {
   ASSERT_TRUE(qemu.WaitForPost());
   qemu.Press("ctrl-f5");
   EXPECT_EQ(Started(), "fail by key;usual;");
+}
+
+TEST_F(Boot, TheBootMenuStartsTheChosenRowInWhateverOrder) {
+  AddOption(1, u"one");
+  AddOption(2, u"two");
+  AddOption(3, u"three");
+  const std::pair<std::vector<uint16_t>, std::string> cases[] = {{{1, 2, 3}, "two;"}, {{2, 3, 1}, "three;"}};
+  for (const auto& [order, second] : cases) {
+    SetOrder(order);
+    qemu.Start();
+    ASSERT_TRUE(qemu.WaitForPost());
+    qemu.Press("f8");
+    ASSERT_TRUE(qemu.WaitForScreen("the boot menu", SetupUser::ShowsDialog));
+    SetupUser(qemu).Press({"down"});
+    qemu.Press("ret");
+    EXPECT_EQ(Started(), second);
+    qemu.Stop();
+  }
 }
 
 TEST_F(Boot, TheRightPasswordBootsAndThreeWrongOnesHalt) {
