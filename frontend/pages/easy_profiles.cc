@@ -27,7 +27,7 @@ constexpr struct ProfileLook {
 } kProfileLooks[] = {
     {str::kPowerSavingProfile, 0xFF6CE55A, img::kPowerSavingEmblem, img::kPowerSavingBars},
     {str::kNormalProfile, 0xFFFFFFFF, img::kNormalEmblem, img::kNormalBars},
-    {str::kOptimalProfile, 0xFFFF0037, img::kOptimalEmblem, img::kOptimalBars},
+    {str::kOptimalProfile, theme::kDanger, img::kOptimalEmblem, img::kOptimalBars},
     {str::kCustomizedProfile, 0xFF1CECFE, img::kCustomizedEmblem, img::kCustomizedBars},
 };
 

@@ -168,7 +168,10 @@ TEST_P(EasyScreenshots, EasyModeAndFanPage) {
   machine.SetVariable(kPlatformLangVariable, ElementBytes(GetParam() + '\0'));
   EnterEasyMode();
   Take("easy_mode");
-  for (const Key key : {Key::kRight, Key::kRight, Key::kEnter, Key::kEnter}) machine.Press(key);
+  for (const Key key : {Key::kRight, Key::kRight, Key::kEnter}) machine.Press(key);
+  machine.Wait(400ms);
+  Take("easy_mode_optimal");
+  machine.Press(Key::kEnter);
   machine.Wait(400ms);
   Take("easy_mode_power_saving");
 

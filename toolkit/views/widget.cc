@@ -18,6 +18,14 @@ Point ShiftToEdge(const CView& target, const CView& viewport, int margin, Scroll
   return {room.right - bounds.right, room.bottom - bounds.bottom};
 }
 
+void SetStateOfChildren(CView* parent, WidgetState state) {
+  if (!parent) return;
+  for (CView& child : parent->children()) {
+    CWidget* widget = child.GetDelegate() ? child.GetDelegate()->AsWidget() : nullptr;
+    if (widget && widget->GetState() != WidgetState::kHidden) widget->SetState(state);
+  }
+}
+
 }  // namespace
 
 CWidget::CWidget(CView& parent) : CPanel(parent), scroll_animation_(view(), *this, kScrollTiming) {
@@ -93,9 +101,16 @@ void CWidget::TakeImage(Look look) {
 }
 
 void CWidget::SetState(WidgetState state) {
+  const bool disabled = state == WidgetState::kDisabled;
+  const bool look_changes = disabled != (state_ == WidgetState::kDisabled);
   state_ = state;
   view().SetVisible(state != WidgetState::kHidden);
   view().SetEnabled(enabled());
+
+  // A field with a disabled frame goes grey as a whole, with what it holds: a list with its rows.
+  if (!look_changes || !properties_.Has(Property::kDisabledFillColour)) return;
+  ShowFrameColours(disabled ? Look::kDisabled : Look::kNormal);
+  SetStateOfChildren(GetContentView(), disabled ? WidgetState::kDisabled : WidgetState::kNormal);
 }
 
 void CWidget::RegisterFocus() {

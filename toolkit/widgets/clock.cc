@@ -81,7 +81,7 @@ void CClock::SetState(WidgetState state) {
 }
 
 void CClock::UpdateStateColours() {
-  const Look look = hovered() ? Look::kHovered : focused() ? Look::kFocused : Look::kNormal;
+  const Look look = CurrentLook() == Look::kHoveredFocused ? Look::kHovered : CurrentLook();
   for (CTextLabel* line : {&date_, &time_, &weekday_})
     TakeForeground(line->view(), style().text_colour[look]);
 }

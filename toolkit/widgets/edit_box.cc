@@ -1,5 +1,8 @@
 #include "toolkit/widgets/edit_box.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/boot/setup_interface.h"
 #include "platform/support/scoped_value.h"
 #include "platform/support/wipe.h"
@@ -7,6 +10,20 @@
 #include "toolkit/runtime/front_end_calls.h"
 
 namespace foyer {
+namespace {
+
+// Typing goes on at the end of the text, so a line too wide for its box slides left while it has the focus.
+void SlideLine(CTextLabel& label, bool show_end) {
+  label.right_inset -= std::exchange(label.left_offset, 0);
+  if (show_end && !label.format.multi_line) {
+    const int text_width = MeasureTextWidth(label.layout().display_text(), label.font());
+    label.left_offset = std::min(0, label.TextRect().width() - text_width);
+    label.right_inset += label.left_offset;  // The right edge stays where it is.
+  }
+  label.view().SetNeedsRepaint();
+}
+
+}  // namespace
 
 CEditBox::CEditBox(CView& parent) : CTextControl(parent) {
   label_.format.multi_line = label_.format.word_wrap = false;
@@ -27,7 +44,7 @@ void CEditBox::SetProperties(const PropertyList& properties) {
     label_.format.multi_line = label_.format.word_wrap = *wrap;
   if (const auto x = properties.Get(Property::kTextX)) {
     label_.view().SetX(*x);
-    label_.right_inset = 2 * *x;
+    label_.right_inset = 2 * *x + label_.left_offset;
   }
   properties.Read(Property::kCommitOnChange, commit_on_change_);
   GiveFont(label_);
@@ -46,6 +63,7 @@ void CEditBox::SetValue(Value value) {
   if (const auto text = rules_.ToText(value_)) shown_text_ = *text;
   RestoreBuffer();
   label_.SetText(rules_.Display(is_password() ? buffer_ : shown_text_));
+  SlideLine(label_, focused());
 }
 
 void CEditBox::RestoreBuffer() {
@@ -55,6 +73,7 @@ void CEditBox::RestoreBuffer() {
 
 void CEditBox::ShowBuffer() {
   if (rules_.maximum_length() > 0) label_.SetText(rules_.Display(buffer_));
+  SlideLine(label_, focused());
 }
 
 bool CEditBox::OnKey(KeyKind key) {
@@ -225,6 +244,7 @@ void CEditBox::UpdateStateColours() {
   const Look look = CurrentLook();
   TakeBackground(view(), style().background[look]);
   TakeForeground(label_.view(), style().text_colour[look]);
+  SlideLine(label_, focused());
   if (frame().border == style().border[look] && frame().fill == style().fill[look]) return;
   frame().border = style().border[look];
   frame().fill = style().fill[look];

@@ -1,6 +1,12 @@
 #include "toolkit/widgets/image_check_button.h"
 
 namespace foyer {
+namespace {
+
+// There are no pictures for the disabled look, so the normal ones fade.
+constexpr uint8_t kDisabledAlpha = 0x60;
+
+}  // namespace
 
 void CImageCheckButton::SetChecked(bool checked) {
   checked_ = checked;
@@ -16,6 +22,7 @@ ImageSource CImageCheckButton::Picture(bool checked, bool lit) const {
 
 void CImageCheckButton::UpdateStateColours() {
   const bool active = GetState() != WidgetState::kDisabled && !inactive_look();
+  base_.SetAlpha(active ? kOpaqueAlpha : kDisabledAlpha);
   const bool can_light = static_cast<bool>(style().image[Look::kHovered]);
   if (active && hovered() && !can_light) return;
   const bool only_focused = active && focused() && !hovered();

@@ -87,6 +87,7 @@ void CListBox::AddRow() {
   CListRow& row = Create<CListRow>(list_, list_.GetWidth());
   row.SetValueType(ValueType::kText);
   row.SetClickTarget([this, index = rows_.size()] { RowClicked(index); });
+  if (GetState() == WidgetState::kDisabled) row.SetState(WidgetState::kDisabled);
   rows_.push_back(&row);
 }
 

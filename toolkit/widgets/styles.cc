@@ -213,7 +213,9 @@ PropertyList CheckButton() {
              {kHoveredFocusedImage, img::kLitChecked}});
 }
 
-PropertyList ListBox() { return Field().With(Rows()).With(kFitToRows, false); }
+PropertyList ListBox() {
+  return Field().With(Rows()).With({{kFitToRows, false}, {kDisabledBackground, kClear}});
+}
 
 // It draws no frame of its own, so only its ground tells the states apart.
 PropertyList TextArea() {

@@ -60,6 +60,25 @@ TEST_F(Entry, StepsStopAtTheEndsOfTheRange) {
   EXPECT_EQ(TakeNumbers(), (Numbers{uint64_t(-1), uint64_t(-1)}));
 }
 
+TEST_F(Entry, TheEndOfALongTextIsInSightWhileItIsTyped) {
+  CEditBox& box = AddFocused<CEditBox>(theme::EditBox(), kText, u"iqn.", LengthRange{0, 223});
+  const CTextLabel& label = box.text_label();
+  const Rect room = label.TextRect();
+  const auto end = [&] { return label.TextRect().left + MeasureTextWidth(label.text(), label.font()); };
+
+  screen.Type(u"2025-03.org.example:storage.rack7.shelf2.disk1");
+  EXPECT_EQ(end(), room.right);
+  EXPECT_EQ(label.TextRect().right, room.right);
+  screen.Press(Key::kBackspace);
+  EXPECT_EQ(end(), room.right);
+  box.OnFocusOut();
+  EXPECT_EQ(label.TextRect(), room);
+  box.OnFocusIn();
+  EXPECT_EQ(end(), room.right);
+  BindValue(box, kText, u"short");
+  EXPECT_EQ(label.TextRect(), room);
+}
+
 TEST_F(Entry, TextKeepsToItsLengthsAndComesBackWhenLeftEmpty) {
   CEditBox& box = AddFocused<CEditBox>(theme::EditBox(), kText, u"ab", LengthRange{2, 5});
   screen.Type(u" +cd");

@@ -73,6 +73,7 @@ class Screenshots : public WidgetTest {
     line[3]->SetState(WidgetState::kDisabled);
     screen.Settle();
     EXPECT_NE(PixelsOf(*line[2]), PixelsOf(*line[0])) << "The focus cannot be seen: " << ToUtf8(name);
+    EXPECT_NE(PixelsOf(*line[3]), PixelsOf(*line[0])) << "It does not look disabled: " << ToUtf8(name);
     y_ += std::max(line[0]->view().GetHeight(), theme::kControlHeight) + theme::kGap;
     return line;
   }
@@ -110,7 +111,8 @@ TEST_F(Screenshots, WidgetStates) {
   States<CImageCheckButton>(u"Check button", theme::CheckButton());
   for (auto* button : States<CImageCheckButton>(u"Checked", theme::CheckButton())) button->SetChecked(true);
   States<CComboBox>(u"Combo box", wide(theme::ComboBox()), kOption, 0, Options({u"Enabled", u"Disabled"}));
-  States<CEditBox>(u"Edit box", wide(theme::EditBox()), kUint16, 3200, NumericRange{0, 9999});
+  States<CEditBox>(u"Edit box", wide(theme::EditBox()), kText, u"iqn.2025-03.org.example:storage.disk1",
+                   LengthRange{0, 60});
   States<CEditBox>(u"Password", wide(theme::EditBox()), kPassword, u"secret", LengthRange{0, 20});
   States<CDatePicker>(u"Date picker", wide(theme::Picker()), kDate, kMoment);
   States<CClock>(u"Clock", theme::Clock());
