@@ -47,6 +47,7 @@ void CButtonBase::FitToTitle(std::u16string_view text) {
   const int icon_room = with_icon ? icon_.GetWidth() + kIconGap + 2 * kEdgeGap : 0;
   view().SetWidth(title_.view().GetWidth() + icon_room + 2 * view().GetHMargin());
   holder_.SetWidth(title_.view().GetWidth());
+  title_.SetText(text);  // Again: its height depends on the holder's width, which may have been 0.
   if (with_icon) PlaceBesideIcon();
 }
 
