@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/machine/qemu.h"
+#include "toolkit/widgets/theme.h"
 
 namespace foyer::machine {
 namespace {
@@ -28,7 +29,7 @@ TEST(ToolkitScene, IsDrawnAlikeUnderTimerInterruptsAndTakesClicks) {
   ASSERT_TRUE(qemu.WaitForSerial("clicked card 1"));
   const Screen clicked = qemu.Screenshot();
   EXPECT_GT(clicked.Count(TextOfCard(1), kGreen), 8000);
-  EXPECT_GT(clicked.Count(kCursor, kWhite), 20);
+  EXPECT_GT(clicked.Count(kCursor, theme::kText & kWhite), 20);
 }
 
 }  // namespace
