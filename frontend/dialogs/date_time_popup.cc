@@ -6,6 +6,7 @@
 #include "frontend/dialogs/dialog_frame.h"
 #include "platform/support/services.h"
 #include "strings/popups.h"
+#include "toolkit/containers/page_container.h"
 
 namespace foyer {
 namespace {
@@ -53,7 +54,9 @@ PageDef FieldBox(DateTimeField field) {
 }
 
 PageDef FieldRow(uefi::StringId separator, std::initializer_list<CaptionedField> fields) {
-  const PageDef row = Group().Sized(kDialogWidth, kCaptionHeight + theme::kControlHeight);
+  const PageDef row = Group()
+                          .Sized(kDialogWidth, kCaptionHeight + theme::kControlHeight)
+                          .With(Property::kNavigationMode, PageNavigationMode::kPassEverything);
   for (int x = 0; const auto& [caption, field] : fields) {
     if (x > 0) {
       row.Add(Label(separator, theme::Line(theme::kBodySize, theme::kMutedText))

@@ -4,6 +4,7 @@
 
 #include "frontend/pages/page_frame.h"
 #include "strings/text_boxes.h"
+#include "toolkit/containers/page_container.h"
 #include "toolkit/graphics/screen_scale.h"
 
 namespace foyer {
@@ -92,6 +93,7 @@ PageDef DialogField(TextSource caption, const PageDef& field) {
       kDialogWidth - field.node().properties.Get(Property::kWidth).value_or(theme::kFieldWidth);
   return Group()
       .Sized(kDialogWidth, theme::kControlHeight)
+      .With(Property::kNavigationMode, PageNavigationMode::kPassEverything)
       .Children({Label(std::move(caption), theme::Line()).Sized(field_x, theme::kControlHeight),
                  field.At(field_x, 0)});
 }

@@ -36,6 +36,7 @@ class FirmwareVolume : public uefi::FirmwareVolume2Protocol {
       const DevicePath path = DevicePath(path_).Append(uefi::FirmwareFileNode{file.name});
       Handle image = nullptr;
       if (Succeeded(Boot().LoadImage(false, nullptr, path.get(), nullptr, 0, &image))) {
+        LastDispatchStatus = Status::kNotStarted;
         LastDispatchStatus = Boot().StartImage(image, nullptr, nullptr);
       }
     }

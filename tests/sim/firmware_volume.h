@@ -14,7 +14,7 @@ std::vector<tools::VolumeFile> ParseVolume(ByteSpan volume);
 // Makes the files readable through Firmware Volume 2. Their drivers start at the next Dispatch.
 Handle OpenVolume(std::vector<tools::VolumeFile> files);
 
-// What the entry of the driver dispatched last returned.
+// What the entry of the driver dispatched last returned; kNotStarted while it runs.
 inline Status LastDispatchStatus = Status::kNotStarted;
 
 }  // namespace foyer::sim
