@@ -26,7 +26,8 @@ void EditSections(Machine& machine, const std::function<void(std::vector<tools::
 }
 
 void ExpectFailureWithNothingLeft(Machine& machine, Status expected) {
-  machine.EditVolume([](auto& files) { std::erase_if(files, [](auto& file) { return file.name == FlashDriverFileGuid; }); });
+  machine.EditVolume(
+      [](auto& files) { std::erase_if(files, [](auto& file) { return file.name == FlashDriverFileGuid; }); });
   machine.StartBoard();
   const size_t interfaces = InstalledInterfaceCount();
   const size_t events = OpenEventCount();
