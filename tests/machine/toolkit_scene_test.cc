@@ -27,9 +27,9 @@ TEST(ToolkitScene, IsDrawnAlikeUnderTimerInterruptsAndTakesClicks) {
   constexpr Area kCursor{400, 250, 32, 32};
   qemu.Click(kCursor.left, kCursor.top);
   ASSERT_TRUE(qemu.WaitForSerial("clicked card 1"));
-  const Screen clicked = qemu.Screenshot();
-  EXPECT_GT(clicked.Count(TextOfCard(1), kGreen), 8000);
-  EXPECT_GT(clicked.Count(kCursor, theme::kText & kWhite), 20);
+  EXPECT_TRUE(qemu.WaitForScreen("the cursor on a green card", [&](const Screen& screen) {
+    return screen.Count(TextOfCard(1), kGreen) > 8000 && screen.Count(kCursor, theme::kText & kWhite) > 20;
+  }));
 }
 
 }  // namespace
