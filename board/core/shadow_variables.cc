@@ -14,7 +14,7 @@ namespace {
 constexpr char kLanguageCodes[] = "en-US;fr-FR;zh-cht;chs;ja-JP;de-DE;es-ES;ru-RU;ko-KR";
 constexpr char kFirstLanguage[] = "en-US";
 
-// At every start the platform resets a language that it does not know, so we keep a copy.
+// At every start the platform puts English in place of a language that it does not know, so we keep a copy.
 constexpr VariableName kKeptLanguageVariable{u"BoardLanguage", "7D1C52A4-90E3-4B6F-8A27-C54F0E9B3D61"_guid};
 
 struct Shadow {
@@ -73,7 +73,8 @@ void RestoreLanguage() {
   const auto is_ours = [](ByteSpan code) {
     return std::ranges::contains(Split(kLanguageCodes, ';'), AsciiIn(code));
   };
-  if (is_ours(StoredValue(kPlatformLangVariable))) return;
+  const Bytes stored = StoredValue(kPlatformLangVariable);
+  if (is_ours(stored) && AsciiIn(stored) != kFirstLanguage) return;
   const Bytes kept = StoredValue(kKeptLanguageVariable);
   WriteVariable(kPlatformLangVariable, uefi::kVariableDefaultAttributes,
                 is_ours(kept) ? kept : AsBytes(kFirstLanguage));

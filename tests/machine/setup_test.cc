@@ -104,6 +104,16 @@ TEST_F(GraphicalSetup, ByPointerASettingIsSavedAndListedAsLastModified) {
   EXPECT_TRUE(qemu.WaitForScreen("the last changes", SetupUser::ShowsDialog));
 }
 
+TEST_F(GraphicalSetup, ALanguageThatThePlatformDoesNotKnowSurvivesARestart) {
+  const auto language = [&] { return AsciiIn(qemu.nvram().Get(kPlatformLangVariable).value_or(Bytes())); };
+  Enter();
+  user.Press({"ret", "end", "ret"});
+  ASSERT_TRUE(qemu.WaitUntil("Korean", [&] { return language() == "ko-KR"; }));
+  qemu.Reset();
+  ASSERT_TRUE(qemu.WaitForPost());
+  EXPECT_EQ(language(), "ko-KR");
+}
+
 TEST_F(GraphicalSetup, AnEditInAnotherDriversFormHolds) {
   constexpr VariableName kVlansOfTheCard{u"525400123456", "9E23D768-D2F3-4366-9FC3-3A7ABA864374"_guid};
   Enter();
