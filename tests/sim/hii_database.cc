@@ -5,11 +5,9 @@
 #include <map>
 
 #include "platform/support/byte_reader.h"
-#include "platform/support/byte_writer.h"
 #include "platform/support/protocol.h"
 #include "tests/sim/faults.h"
 #include "tests/sim/memory.h"
-#include "tools/strings/string_packages.h"
 
 namespace foyer::sim {
 namespace {
@@ -155,9 +153,16 @@ Status EFIAPI ListPackageLists(Database*, PackageType type, const Guid*, size_t*
 Status EFIAPI ExportPackageLists(Database*, HiiHandle handle, size_t* size, void* buffer) {
   TRY(EnterService("ExportPackageLists"));
   const PackageList* list = TRY(Find(handle));
-  ByteWriter packages;
-  for (const Package& package : list->packages) packages.Append(package.bytes);
-  return CopyOut(tools::BuildPackageList(list->guid, packages.bytes()), buffer, size);
+  // As a database would, the size is known without building the list, and the list is built in place.
+  const uefi::PackageHeader end{uefi::Uint24::From(sizeof end), PackageType::kEnd};
+  size_t length = sizeof(uefi::PackageListHeader) + sizeof end;
+  for (const Package& package : list->packages) length += package.bytes.size();
+  if (std::exchange(*size, length) < length) return Status::kBufferTooSmall;
+  const uefi::PackageListHeader header{list->guid, uint32_t(length)};
+  auto* next = std::ranges::copy(AsBytes(header), static_cast<uint8_t*>(buffer)).out;
+  for (const Package& package : list->packages) next = std::ranges::copy(package.bytes, next).out;
+  std::ranges::copy(AsBytes(end), next);
+  return Status::kSuccess;
 }
 
 Status EFIAPI RegisterPackageNotify(Database*, PackageType type, const Guid*, uefi::PackageNotify notify,
