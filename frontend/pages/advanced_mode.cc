@@ -16,6 +16,7 @@
 #include "images/setup.h"
 #include "strings/advanced.h"
 #include "toolkit/containers/page_container.h"
+#include "toolkit/runtime/listener_node.h"
 
 namespace foyer {
 namespace {
@@ -39,6 +40,9 @@ struct AdvancedMode {
   NodeRef help_line;
   std::vector<PageIndex> tabs;
   TextSource help;
+  // Shows `help` at the end of the pass. A move of the focus from row to row clears the line and fills it
+  // again, and so only what differs in the end is drawn.
+  std::shared_ptr<CListenerNode> help_refresh;
 };
 
 AdvancedMode& Mode() { return PerEntry<AdvancedMode>(); }
@@ -153,8 +157,17 @@ void SelectPageTab(PageIndex tab) {
 }
 
 void ShowHelpLine(TextSource text) {
-  Mode().help = std::move(text);
-  if (Mode().help_line) RefreshPage(*Mode().help_line);
+  AdvancedMode& mode = Mode();
+  mode.help = std::move(text);
+  if (!mode.help_line) return;
+  CView* line = mode.help_line->view();
+  if (!line) return RefreshPage(*mode.help_line);
+  if (!mode.help_refresh || mode.help_refresh->orphaned()) {
+    mode.help_refresh = std::make_shared<CListenerNode>(*line, [&mode] {
+      if (mode.help_line) RefreshPage(*mode.help_line);
+    });
+  }
+  mode.help_refresh->MarkPending();
 }
 
 }  // namespace foyer
