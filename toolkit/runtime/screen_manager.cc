@@ -25,6 +25,8 @@ void CScreenManager::SetRoot(CView* root) {
   canvas_.reset();
   bitmap_ = Bitmap(bounds_.size());
   if (root) canvas_ = std::make_unique<Canvas>(bitmap_);
+  // Which views are on the screen depends on its size.
+  if (root) root->MarkSubtreeForPaint();
   dirty_.clear();
   dirty_.reserve(kMaxDirtyRects);
   blurred_ = false;

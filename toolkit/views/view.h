@@ -198,7 +198,10 @@ class CView final : public RefCounted {
 
   // Only a view with this flag has content of its own. Colours, images and frame parts set it.
   bool GetContentChanged() const { return has_content_; }
-  void SetContentChanged(bool on) { has_content_ = on; }
+  void SetContentChanged(bool on) {
+    has_content_ = on;
+    MarkForPaint();
+  }
   bool GetNeedsRepaint() const { return needs_repaint_; }
   // Has the content rendered again in the next pass.
   void SetNeedsRepaint();
@@ -206,8 +209,12 @@ class CView final : public RefCounted {
   // Has the view's area composited again in the next pass.
   void Invalidate();
 
-  // Renders the stale content of the subtree, for the Compositor to put together.
+  // Renders the stale content of the subtree, for the Compositor to put together. Visits only the views that
+  // MarkForPaint reached since they were last painted.
   void Paint();
+  // Has the next Paint visit this view, and so its ancestors; or every view of the subtree.
+  void MarkForPaint();
+  void MarkSubtreeForPaint();
 
   // A surface holds only the part of the view that is drawn on. A plain colour or an unscaled image needs
   // none.
@@ -385,6 +392,7 @@ class CView final : public RefCounted {
   bool has_content_ = false;
   bool needs_repaint_ = false;
   bool may_hold_pixels_ = false;  // It or a descendant.
+  bool paint_visit_ = true;       // Something in the subtree may have changed since it was painted.
   bool keep_surface_ = false;
   bool use_subtree_cache_ = false;
   bool subtree_cache_valid_ = false;

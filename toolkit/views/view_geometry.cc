@@ -49,8 +49,10 @@ Point CView::AbsolutePositionOf(Point position) const {
   return provider ? provider->absolute_ + position : position;
 }
 
+// Each view may have come onto the screen or left it.
 void CView::UpdateAbsolutePositions() {
   absolute_ = AbsolutePositionOf(position_);
+  paint_visit_ = true;
   for (CView& child : children()) child.UpdateAbsolutePositions();
 }
 
@@ -61,6 +63,7 @@ void CView::Move(Point position, ViewChanges change, void (CElement::*tell)()) {
   if (AbsolutePositionOf(position) != absolute_) {
     InvalidateSubtree();
     UpdateAbsolutePositions();
+    MarkForPaint();
     InvalidateSubtree();
     // What came onto the screen must be painted, and what left it gives its surfaces back.
     GetScreenManager().RequestLayout();

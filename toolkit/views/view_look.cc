@@ -19,6 +19,7 @@ uint8_t CView::GetEffectiveAlpha() const {
 void CView::ContentChanged() {
   NotifyListeners(kContentChanged);
   needs_repaint_ = true;
+  MarkForPaint();
 }
 
 void CView::SetNeedsRepaint() {

@@ -7,7 +7,9 @@
 namespace foyer {
 
 void CView::Paint() {
-  if (IsOffscreen()) return;
+  // A view off the screen keeps its mark, so that it is looked at again.
+  if (!paint_visit_ || IsOffscreen()) return;
+  paint_visit_ = false;
   may_hold_pixels_ = true;
   if (needs_repaint_ && has_content_) {
     const Rect before = PictureArea();
@@ -18,6 +20,16 @@ void CView::Paint() {
     if (!changed.empty()) InvalidateArea(changed.Moved(absolute_).Grown(outer_margin_));
   }
   for (CView& child : children()) child.Paint();
+}
+
+// Marked views stay on every path from the root to them: an ancestor may have been painted after them.
+void CView::MarkForPaint() {
+  for (CView* view = this; view; view = view->parent_) view->paint_visit_ = true;
+}
+
+void CView::MarkSubtreeForPaint() {
+  paint_visit_ = true;
+  for (CView& child : children()) child.MarkSubtreeForPaint();
 }
 
 Rect CView::PictureArea() const {
@@ -91,6 +103,7 @@ void CView::DropPicture() {
   subtree_cache_.reset();
   subtree_cache_valid_ = false;
   needs_repaint_ = true;
+  MarkForPaint();
 }
 
 void CView::DropSurfaces() {
