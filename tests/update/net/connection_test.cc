@@ -237,10 +237,12 @@ TEST_F(Pppoe, OpensAndClosesWithEachAuthentication) {
     EXPECT_EQ(Bytes(std::from_range, record),
               (Bytes{1, 2, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 2, 0, 0x64, 0x88, 0x11, 0, 0x12, 0x34, 0x21, 0}));
 
+    EXPECT_EQ(LocateHandles(ZevoPppoeProtocol::kGuid).size(), 1u);
     connection.reset();
     EXPECT_FALSE(LocateProtocol<ZevoPppoeData>()->active);
     EXPECT_EQ(PppoeFrame::Parse(peer.received.back())->header.code, PppoeCode::kPadt);
     EXPECT_TRUE(site.adapter.instances.empty());
+    EXPECT_TRUE(ClientProtocolsAreGone());
   }
   EXPECT_FALSE(DebugTexts.contains("qqq"));
 }
