@@ -19,7 +19,7 @@ constexpr Point kClickOffset{15, 5};
 CTextArea::CTextArea(CView& parent) : CTextControl(parent) {
   label_.format.vertical_alignment = VerticalAlignment::kTop;
   label_.format.line_spacing_extra = kLineSpacing;
-  label_.caret_shown = true;
+  // The caret comes with the focus, so that only the field that takes the keys shows one.
 }
 
 CTextArea::~CTextArea() { Wipe(buffer_); }
