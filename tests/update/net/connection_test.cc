@@ -1,6 +1,8 @@
 // The network client against peers that behave, fall silent, lose frames and lie.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/engine_state.h"
 #include "platform/protocols/pppoe_data.h"
 #include "platform/protocols/setup_interface.h"
@@ -181,6 +183,42 @@ TEST_F(Connection, ReachesTheClientThroughProtocolsThatLastAsLongAsItDoes) {
   EXPECT_EQ(Connect(DhcpConfig{}), Status::kTimeout);
   EXPECT_EQ(lookups.hosts.size(), 4u);
   EXPECT_TRUE(ClientProtocolsAreGone());
+}
+
+// What the progress box reads, from a timer, while the download runs.
+TEST_F(Connection, DownloadProtocolCountsWhatHasArrived) {
+  constexpr size_t kSize = 10'000;
+  site.replies["/f"] = {HttpResponse(std::string(kSize, 'x'))};
+  ASSERT_EQ(Connect(DhcpConfig{}), Status::kSuccess);
+  ZevoDownloadProtocol* download = connection->protocols->download;
+
+  std::vector<std::pair<uint64_t, uint64_t>> seen;
+  Event sampler = *Event::OnSignal([&] {
+    uint64_t expected = 0, received = 0;
+    if (Succeeded(download->GetProgress(download, &expected, &received)))
+      seen.emplace_back(expected, received);
+  });
+  ASSERT_EQ(sampler.SetPeriodic(std::chrono::milliseconds(1)), Status::kSuccess);
+  void* image = nullptr;
+  size_t size = 0;
+  ASSERT_EQ(download->DownloadFile(download, "/f", /*unzip=*/0, /*copy_to_usb=*/0, &image, &size),
+            Status::kSuccess);
+  const PoolBuffer owned(image, size);
+  sampler.Close();
+
+  EXPECT_EQ(owned.size(), kSize);
+  std::erase(seen, std::pair<uint64_t, uint64_t>{0, 0});
+  ASSERT_GE(std::set(std::from_range, seen).size(), 2u);
+  EXPECT_TRUE(std::ranges::is_sorted(seen));
+  for (const auto& [expected, received] : seen) {
+    EXPECT_EQ(expected, kSize);
+    EXPECT_GT(received, 0u);
+    EXPECT_LE(received, kSize);
+  }
+  uint64_t expected = 1, received = 1;
+  download->GetProgress(download, &expected, &received);
+  EXPECT_EQ(expected + received, 0u);
+  EXPECT_EQ(download->DownloadFile(download, nullptr, 0, 0, &image, &size), Status::kInvalidParameter);
 }
 
 TEST_F(Connection, SilenceEndsInTimeAndLeavesNothingOpen) {
