@@ -104,6 +104,10 @@ TEST_F(BoardInfo, ReadingsTurnRedOutsideTheirRange) {
       {BoardValue::kCpuFanSpeed, 500, "red 500 RPM"},
       {BoardValue::kCpuFanSpeed, 0, "N/A"},
       {BoardValue::kChassisFanSpeed, 500, "500 RPM"},
+      // The spare header is judged by the processor fan's limit; the spare rail reads nothing.
+      {BoardValue::kSpareFanSpeed, 500, "red 500 RPM"},
+      {BoardValue::kSpareFanSpeed, 0, "N/A"},
+      {BoardValue::kSpareVoltage, 12000, "0.000 V"},
       {BoardValue::kRatio, 40000, "40x"},
       {BoardValue::kRatio, 3050, "3.05x"},
   };
@@ -196,6 +200,10 @@ TEST(MemoryItems, UnifiedControllersAreReadOnTheChannelThatTheLayoutGivesThem) {
   EXPECT_EQ(FindMemInfoItem(text::kCasLatency), kChannelBCell);
   EXPECT_EQ(FormatMemInfoItem(text::kCasLatency, kChannelACell), u"");
   EXPECT_EQ(FormatMemInfoItem(text::kCasLatency, kChannelBCell), u"   16");
+  // The cells of channels that no layout has stay empty; the count cell shows 0.
+  EXPECT_EQ(FormatMemInfoItem(text::kCasLatency, kCountCell - 2), u"");
+  EXPECT_EQ(FormatMemInfoItem(text::kCasLatency, kCountCell - 1), u"");
+  EXPECT_EQ(FormatMemInfoItem(text::kCasLatency, kCountCell), u"  0");
   OfferMemoryLayout(MemoryLayout::kUnified);
   EXPECT_EQ(FormatMemInfoItem(text::kRowActiveTime, kChannelACell), u"   36");
 }
