@@ -70,11 +70,12 @@ struct Drive : uefi::DiskInfoProtocol {
   }
   Status OnWhichIde(uint32_t* channel, uint32_t* unit) {
     *channel = port;
-    *unit = 0;
+    *unit = device;
     return Status::kSuccess;
   }
 
   uint32_t port;
+  uint32_t device = 0;
   Bytes identity = Bytes(512);
   Status answer = Status::kSuccess;
   DevicePath path;
@@ -185,6 +186,27 @@ TEST(StorageLines, PutEachDriveOnItsConnectorAndSkipTheBadOnes) {
   BuildStorageLines();
   const char* expected[] = {"SATA6G_1: N/A", "SATA6G_2: Disk (1000.2GB)", "SATA6G_3: DVD ATAPI",
                             "SATA6G_4: N/A", "M.2: SSD (1000.2GB)"};
+  for (size_t line = 0; line < kStorageLineCount; ++line)
+    EXPECT_EQ(Plain(GetStorageLine(line)), expected[line]);
+}
+
+TEST(StorageLines, AnIdeControllerCountsTwoDrivesAChannelWithTheMiddleTwoSwapped) {
+  StartFirmware();
+  Chipset.cpuid[hardware::kExtendedSignatureLeaf] = {.eax = 0x800F11, .ebx = 2u << 28};
+  constexpr CpuInfoProtocol::Chipset kChipset{.root_port = 7, .id = 0x43B01022};
+  CpuInfoProtocol processor{.chipset = &kChipset};
+  Offer(processor);
+  constexpr uint8_t kBus = 5, kIde = 1;
+  Poke(PciConfigAddress(0, 1, 3, 0x19), kBus);
+  Poke(PciConfigAddress(kBus, 0, 1, 0x0A), kIde);
+  constexpr uefi::PciNode kChipsetPort{.function = 3, .device = 1};
+  Drive first(kChipsetPort, 0, "0P"), second(kChipsetPort, 1, "1P"), third(kChipsetPort, 0, "2P"),
+      fourth(kChipsetPort, 1, "3P");
+  third.device = fourth.device = 1;
+
+  BuildStorageLines();
+  const char* expected[] = {"SATA6G_1: P0 (1000.2GB)", "SATA6G_2: P1 (1000.2GB)", "SATA6G_3: P2 (1000.2GB)",
+                            "SATA6G_4: P3 (1000.2GB)", "M.2: N/A"};
   for (size_t line = 0; line < kStorageLineCount; ++line)
     EXPECT_EQ(Plain(GetStorageLine(line)), expected[line]);
 }
