@@ -69,7 +69,8 @@ class ProfilePage {
       if (browser_.Open(drive.name)) break;
     }
 
-    const SharedNode previous = MainPage();
+    // A copy, not a reference: ShowAsMainPage replaces what MainPage refers to.
+    const SharedNode previous = MainPage();  // NOLINT(performance-unnecessary-copy-initialization)
     ShowAsMainPage(Build(drives));
     while (!leaving_) RunModalLoop();
     GetApplication().modal_quit = false;
@@ -80,6 +81,7 @@ class ProfilePage {
  private:
   PageDef Build(const std::vector<ListedVolume>& volumes) {
     std::vector<BrowserDrive> drives;
+    drives.reserve(volumes.size());
     for (const ListedVolume& volume : volumes) drives.push_back({volume.usb_display_name, volume.name});
     const PropertyList small_print = theme::Label(theme::kCaptionSize, theme::kMutedText);
     std::vector<PageDef> body = {
