@@ -111,13 +111,14 @@ void CClock::OnClick(const PointerEvent&) {
 void CClock::OnHoverEnter(const PointerEvent& event) {
   if (!enabled() || hovered()) return;
   CControl::OnHoverEnter(event);
-  CElement::OnHoverEnter(event);
+  // Passed up the view tree too, which CControl does not do.
+  CElement::OnHoverEnter(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void CClock::OnHoverLeave(const PointerEvent& event) {
   if (!enabled()) return;
   CControl::OnHoverLeave(event);
-  CElement::OnHoverLeave(event);
+  CElement::OnHoverLeave(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace foyer
