@@ -4,6 +4,7 @@
 #include "platform/protocols/password_prompt_policy.h"
 #include "platform/protocols/post_ui_override.h"
 #include "platform/protocols/settings_failure.h"
+#include "platform/setup/setup_bytes.h"
 #include "tests/engine/post/post_fixture.h"
 #include "tests/sim/faults.h"
 #include "tests/sim/firmware.h"
@@ -160,6 +161,7 @@ TEST_F(BootFlow, ThePolicyCanWaiveTheBootPassword) {
   SetPasswords(u"u", {});
   PowerOn();
   EXPECT_EQ(Story(), "os;");
+  EXPECT_EQ(std::ranges::count(sim::StatusCodes, 0x03051006u), 0);
 }
 
 TEST_F(BootFlow, AnErrorFromAnOverridesPromptLetsNobodyIn) {
@@ -173,6 +175,52 @@ TEST_F(BootFlow, AnErrorFromAnOverridesPromptLetsNobodyIn) {
   EXPECT_EQ(machine.StartDriver(), Status::kNotStarted);
   machine.Type(u"u\r");
   EXPECT_FALSE(machine.Returned());
+}
+
+TEST_F(BootFlow, BootNextGoesFirstOnceAndAMisshapenOneIsLeftAlone) {
+  AddOption(1, "a");
+  AddOption(2, "b");
+  SetOrder({1, 2});
+  SetGlobal(u"BootNext", AsBytes(uint16_t{2}));
+  PowerOn();
+  EXPECT_EQ(Story(), "b;a;b;setup;");
+  EXPECT_TRUE(machine.Variable(u"BootNext").empty());
+}
+
+TEST_F(BootFlow, ABootNextOfTheWrongSizeIsIgnoredAndKept) {
+  AddOption(1, "a");
+  AddOption(2, "b");
+  SetOrder({1, 2});
+  SetGlobal(u"BootNext", AsBytes(uint32_t{2}));
+  PowerOn();
+  EXPECT_EQ(Story(), "a;b;setup;");
+  EXPECT_EQ(machine.Variable(u"BootNext").size(), 4u);
+}
+
+TEST_F(BootFlow, TheBoardCanTurnTheBootMenuOff) {
+  AddOption(1, "os", Stay);
+  machine.StartBoard();
+  Bytes setup = machine.Variable(u"Setup");
+  ASSERT_GT(setup.size(), std::to_underlying(SetupByte::kDisableBootMenu));
+  setup[std::to_underlying(SetupByte::kDisableBootMenu)] = 1;
+  machine.SetVariable(kSetupVariable, setup);
+  PowerOn();
+  machine.Press(Key::kF8);
+  EXPECT_EQ(Story(), "os;");
+}
+
+TEST_F(BootFlow, ADriverCanInsistOnTheBootPasswordThatThePolicyWaives) {
+  constexpr uint32_t kPasswordRequested = 0x03051006;
+  static PasswordPromptPolicyProtocol policy{.skip_prompt = 1};
+  Install(policy);
+  AddOption(1, "os", Stay);
+  SetPasswords(u"u", {});
+  machine.SetVariable({u"CheckUserPSW", "EF08280A-BC68-491B-AB3B-592562DAE583"_guid}, AsBytes(uint8_t{1}),
+                      uefi::kVariableBootService);
+  PowerOn(u"u");
+  EXPECT_EQ(Story(), "os;");
+  EXPECT_EQ(std::ranges::count(sim::StatusCodes, kPasswordRequested), 1);
+  EXPECT_EQ(SystemAccessLevel, AccessLevel::kAdministrator) << "no administrator password is set";
 }
 
 class LateConsoles : public BootFlow {
