@@ -8,6 +8,8 @@
 #include "tests/engine/post/post_fixture.h"
 #include "tests/sim/faults.h"
 #include "tests/sim/firmware.h"
+#include "tests/sim/hardware.h"
+#include "tests/sim/scheduler.h"
 
 namespace foyer {
 namespace {
@@ -221,6 +223,44 @@ TEST_F(BootFlow, ADriverCanInsistOnTheBootPasswordThatThePolicyWaives) {
   EXPECT_EQ(Story(), "os;");
   EXPECT_EQ(std::ranges::count(sim::StatusCodes, kPasswordRequested), 1);
   EXPECT_EQ(SystemAccessLevel, AccessLevel::kAdministrator) << "no administrator password is set";
+}
+
+class FastBoot : public BootFlow {
+ protected:
+  static constexpr uint16_t kKeyboardStatusPort = 0x64, kPostCodePort = 0x80;
+
+  // Gives the status bytes that went to the POST-code port, and how long the boot flow took to reach the
+  // peer.
+  std::pair<std::vector<uint64_t>, sim::Duration> FastBootWith(uint8_t keyboard_status) {
+    static sim::Duration reached{};
+    static BootStartPeerProtocol peer{[]() EFIAPI { return reached = sim::Now(), Status::kDeviceError; }};
+    Install(peer);
+    AddOption(1, "os", Stay);
+    SetOrder({1});
+    SetCode(BootFlowCode::kFastBoot);
+    sim::Chipset.ports[kKeyboardStatusPort] = keyboard_status;
+    StartDriver();
+    sim::Chipset.port_writes.clear();
+    const sim::Duration start = sim::Now();
+    machine.PowerOn();
+    EXPECT_EQ(Story(), "os;");
+    std::vector<uint64_t> post_codes;
+    for (const sim::Hardware::Write& write : sim::Chipset.port_writes)
+      if (write.address == kPostCodePort) post_codes.push_back(write.value);
+    return {post_codes, reached - start};
+  }
+};
+
+TEST_F(FastBoot, AKeyThatTheKeyboardControllerHoldsGetsASecond) {
+  const auto [post_codes, time] = FastBootWith(0x01);
+  EXPECT_EQ(post_codes, std::vector<uint64_t>{0x01});
+  EXPECT_GE(time, 1s);
+}
+
+TEST_F(FastBoot, WithoutOneTheBootGoesOnAtOnce) {
+  const auto [post_codes, time] = FastBootWith(0x00);
+  EXPECT_TRUE(post_codes.empty());
+  EXPECT_LT(time, 1s);
 }
 
 class LateConsoles : public BootFlow {
