@@ -129,8 +129,11 @@ TEST_F(BootFlow, AFailedStartOffersSetup) {
   Install(failure);
   Install(gate);
   AddOption(1, "os", Stay);
+  const VariableName cmos_fail_flag{u"CMOSfailflag", "C89DC9C7-5105-472C-A743-B1621E142B41"_guid};
+  machine.SetVariable(cmos_fail_flag, Bytes{0x5A, 1});
   PowerOn();
   EXPECT_EQ(story, "setup;");
+  EXPECT_EQ(machine.Variable(u"CMOSfailflag"), (Bytes{0x5A, 0})) << "the failure has been reported";
 }
 
 TEST_F(BootFlow, AUserGetsNeitherSetupNorTheBootMenu) {
