@@ -298,5 +298,23 @@ TEST_F(LateConsoles, AMachineWithoutAnyStillBoots) {
   EXPECT_EQ(Story(), "broken;os;");
 }
 
+TEST_F(LateConsoles, AScreenThatIsNoDeviceLeavesTheConsoleToTheBootFlow) {
+  AddOption(1, "os", Stay);
+  SetQuietBoot(1);
+  machine.keyboard.Install();
+  machine.console.Install();
+  Handle screen = nullptr;
+  InstallProtocol<uefi::GraphicsOutputProtocol>(screen, &machine.display);
+  StartDriver();
+  EXPECT_EQ(PostState, PostPhase::kStarted) << "the console waits for a screen";
+
+  PowerOn();
+  EXPECT_EQ(EngineGraphicsOutput, nullptr);
+  EXPECT_TRUE(machine.Shows(u"Press DEL or F2 for setup"))
+      << "without a screen to draw on, quiet boot is text";
+  EXPECT_EQ(PostState, PostPhase::kWaitingForKeys);
+  EXPECT_EQ(Story(), "os;");
+}
+
 }  // namespace
 }  // namespace foyer
