@@ -255,6 +255,15 @@ TEST_F(PostPeers, ASlowDriverCanPollTheHotKeysAfterStoppingTheTimer) {
   EXPECT_FALSE(setup);
   EXPECT_EQ(code, BootFlowCode::kBootMenu);
   EXPECT_TRUE(machine.Shows(u"Entering Boot Menu..."));
+
+  // Asked again after the first request was dealt with, the menu is not announced twice.
+  CurrentBootFlow = BootFlowCode::kNormal;
+  machine.keyboard.Press(Key::kF8);
+  EXPECT_EQ(glue->PollPostKeys(&setup, &code), Status::kSuccess);
+  EXPECT_EQ(code, BootFlowCode::kBootMenu);
+  size_t announced = 0;
+  for (size_t row = 0; row < 31; ++row) announced += machine.console.Row(row).contains(u"Entering Boot Menu");
+  EXPECT_EQ(announced, 1u);
 }
 
 TEST_F(PostPeers, DriversHearOfTheKeyboardOnceTheLogoIsUp) {
