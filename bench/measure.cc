@@ -77,6 +77,7 @@ double SecondsUntilShown(sim::Machine& machine, const std::function<void()>& inp
 
 double MedianOf(int runs, const std::function<double(int)>& measure) {
   std::vector<double> results;
+  results.reserve(runs);
   for (int run = 0; run < runs; ++run) results.push_back(measure(run));
   std::ranges::sort(results);
   return results[runs / 2];
