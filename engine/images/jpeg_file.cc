@@ -8,18 +8,13 @@ namespace {
 constexpr uint8_t kComponentCount = 3;
 
 Status ReadFrame(ByteReader segment, JpegFile& file) {
-  struct Component {
-    uint8_t id;
-    uint8_t sampling;
-    uint8_t table;
-  };
   constexpr uint8_t kPrecision = 8;
 
   if (TRY(segment.Read<uint8_t>()) != kPrecision) return Status::kUnsupported;
   file.size.height = TRY(segment.ReadBigEndian<uint16_t>());
   file.size.width = TRY(segment.ReadBigEndian<uint16_t>());
   if (TRY(segment.Read<uint8_t>()) != kComponentCount) return Status::kUnsupported;
-  const auto [y, cb, cr] = TRY(segment.Read<std::array<Component, kComponentCount>>());
+  const auto [y, cb, cr] = TRY(segment.Read<std::array<JpegComponent, kComponentCount>>());
   file.subsampled = y.sampling == kJpegSampled2x2;
   const bool supported = (file.subsampled || y.sampling == kJpegSampled1x1) &&
                          cb.sampling == kJpegSampled1x1 && cr.sampling == kJpegSampled1x1;

@@ -1,4 +1,4 @@
-// The bytes of a JPEG file that both decoders read: its markers and its sampling factors.
+// The bytes of a JPEG file that both decoders read: its markers and the components of its frame.
 #pragma once
 
 #include <cstdint>
@@ -25,5 +25,13 @@ enum JpegMarker : uint8_t {
 // A component's horizontal and vertical sampling factors, one in each nibble.
 inline constexpr uint8_t kJpegSampled1x1 = 0x11;
 inline constexpr uint8_t kJpegSampled2x2 = 0x22;
+
+// One component of a frame header.
+struct JpegComponent {
+  uint8_t id;
+  uint8_t sampling;
+  uint8_t table;  // Of quantisation.
+};
+static_assert(sizeof(JpegComponent) == 3);
 
 }  // namespace foyer

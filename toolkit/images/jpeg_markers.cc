@@ -12,11 +12,7 @@ struct [[gnu::packed]] FrameHeader {
   uint16_t height;  // Big-endian, as is the width.
   uint16_t width;
   uint8_t component_count;
-  struct {
-    uint8_t id;
-    uint8_t sampling;
-    uint8_t table;
-  } components[3];
+  JpegComponent components[3];
 };
 static_assert(sizeof(FrameHeader) == 15);
 
