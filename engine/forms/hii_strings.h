@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/protocols/setup_interface.h"
 #include "platform/support/result.h"
 #include "platform/uefi/hii.h"
 
@@ -12,9 +13,6 @@ namespace foyer {
 
 using uefi::HiiHandle;
 using uefi::StringId;
-
-// Stands for EngineHiiHandle in records and arguments.
-inline const HiiHandle kEnginePackage = reinterpret_cast<HiiHandle>(~uintptr_t{0});
 
 inline constexpr StringId kNewString = 0;
 inline constexpr StringId kNoString = 0xFFFF;
