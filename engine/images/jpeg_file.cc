@@ -61,6 +61,8 @@ Status ReadSegment(uint8_t marker, ByteReader segment, JpegFile& file) {
       return Status::kSuccess;
     case kJpegStartOfScan:
       return TRY(segment.Read<uint8_t>()) == kComponentCount ? Status::kSuccess : Status::kUnsupported;
+    default:
+      break;
   }
   const bool harmless = (marker >= kJpegFirstApplication && marker <= kJpegComment) ||
                         (marker >= kJpegFirstRestart && marker <= kJpegLastRestart);

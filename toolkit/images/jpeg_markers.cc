@@ -70,6 +70,8 @@ Result<Found> JpegParseMarkers(ByteSpan file) {
         break;
       case kJpegRestartInterval:
         return Status::kUnsupported;
+      default:
+        break;  // Other markers are passed over.
     }
   }
   return found;
