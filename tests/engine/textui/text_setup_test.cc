@@ -395,6 +395,34 @@ TEST_F(TextSetup, FollowsADriverThatChangesItsFormsInACallback) {
   EXPECT_NE(application->current_page(), nullptr);
 }
 
+TEST_F(TextSetup, AMenuBarThatOverflowsMovesByBarPagesWithArrowsAtItsEnds) {
+  Start(80, 24);
+  // The board's titles fit in every language; one of a page of another maker's may not.
+  const SetupPageRecord& last_tab = *GetPageRecord(MenuPages().back());
+  HiiSetStringAllLanguages(last_tab.hii_handle, last_tab.title,
+                           u"A title that nearly fills the bar by itself");
+  Show(MenuPages().front());
+  const int bar_row = CurrentLayout().menu_bar.area.row;
+  const std::u16string first = machine.console.Row(bar_row);
+  EXPECT_TRUE(first.ends_with(u"►") && !first.contains(u"◄") && !first.contains(u"A title"))
+      << machine.console.Dump();
+
+  std::u16string row = first;
+  for (int i = 0; i < 20 && !row.contains(u"◄"); ++i) {
+    Press({Key::kRight});
+    row = machine.console.Row(bar_row);
+  }
+  EXPECT_TRUE(row.contains(u"◄ ") && row.contains(u" A title that nearly fills") && !row.ends_with(u"►"))
+      << machine.console.Dump();
+  EXPECT_NE(row, first);
+
+  for (int i = 0; i < 20 && row.contains(u"◄"); ++i) {
+    Press({Key::kRight});
+    row = machine.console.Row(bar_row);
+  }
+  EXPECT_EQ(row, first);  // Round to the first page again.
+}
+
 TEST_F(TextSetup, TheRootPageShowsItsFixedItems) {
   Start();
   GetPageRecord(kRootPage)->hii_handle = EngineHiiHandle;
