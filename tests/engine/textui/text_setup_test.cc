@@ -423,6 +423,20 @@ TEST_F(TextSetup, AMenuBarThatOverflowsMovesByBarPagesWithArrowsAtItsEnds) {
   EXPECT_EQ(row, first);  // Round to the first page again.
 }
 
+TEST_F(TextSetup, ANewLanguageShowsAtOnce) {
+  Start();
+  for (int i = 0; i < 10 && !machine.Shows(u"System Language"); ++i) Press({Key::kRight});
+  Select("System Language");
+  Press({Key::kPlus});
+  ASSERT_EQ(AsciiIn(machine.Variable(u"PlatformLang")), "fr-FR");
+  EXPECT_TRUE(machine.Shows(u"Langue du système") && machine.Shows(u"Choisir une page"))
+      << machine.console.Dump();
+  EXPECT_FALSE(machine.Shows(u"System Language") || machine.Shows(u"Select a page"));
+
+  Press({Key::kMinus});  // And back, before anything was saved.
+  EXPECT_TRUE(machine.Shows(u"System Language") && machine.Shows(u"Select a page"));
+}
+
 TEST_F(TextSetup, TheRootPageShowsItsFixedItems) {
   Start();
   GetPageRecord(kRootPage)->hii_handle = EngineHiiHandle;
