@@ -266,6 +266,32 @@ TEST_F(TextSetup, OptionsAreSteppedChosenAndOrdered) {
   EXPECT_EQ(Data(), (Bytes{2, 0, 1, 0, 2, 1, 3, 0, 5}));
 }
 
+TEST_F(TextSetup, AnEntryOfAnOpenOrderedListFollowsThePointer) {
+  IfrBuilder ifr = BeginForm({3, 2, 1, 7});
+  ifr.Open(kOrderedList, uefi::IfrOrderedList{Ask(u"Order", 0), 4});
+  uint64_t value = 0;
+  for (const char16_t* name : {u"Red", u"Green", u"Blue"}) ifr.Option(driver.Text(name), ++value, 1);
+  ifr.End();
+  StartOn(ifr);
+  const auto row_of = [&](std::u16string_view entry) {
+    for (size_t row = 0; row < TextRows; ++row) {
+      const std::u16string text = machine.console.Row(row);
+      if (text.contains(entry) && !text.contains(u"[" + std::u16string(entry))) return row;
+    }
+    return size_t{0};
+  };
+  const TextRect& controls = CurrentLayout().controls.area;
+  Point(controls.column + kControlInset, controls.row, PointerEventKind::kDoubleClick);  // Opens the list.
+  const size_t blue = row_of(u"Blue"), red = row_of(u"Red");
+  ASSERT_TRUE(blue != 0 && red == blue + 2) << machine.console.Dump();
+
+  const uint32_t column = machine.console.Row(blue).find(u"Blue");
+  Point(column, red, PointerEventKind::kDown);
+  EXPECT_EQ(row_of(u"Blue"), red) << machine.console.Dump();
+  Press({Key::kEnter});
+  EXPECT_EQ(Data(), (Bytes{2, 1, 3, 0}));
+}
+
 TEST_F(TextSetup, AStringKeepsItsLimitsAndItsDriverHasTheLastWord) {
   IfrBuilder ifr = BeginForm(StoredText(u"abcdef", 16));
   ifr.Add(kString, uefi::IfrString{Ask(u"Name", 0, uefi::IfrQuestion::kCallback), 4, 8});
