@@ -68,6 +68,7 @@ void OnScreenCaptureKey() {
 
   const Result<PoolBuffer> picture = EncodeScreenBmp(GetScreenManager().bitmap());
   std::vector<std::u16string> names;
+  names.reserve(drives.size());
   for (const ListedVolume& drive : drives) names.push_back(drive.usb_display_name);
   if (const std::optional<size_t> row = PopupSelectOne(str::kCaptureSelectDrive, {}, std::move(names)))
     SaveCapture(list, drives[*row], picture);

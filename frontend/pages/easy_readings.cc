@@ -150,6 +150,7 @@ PageDef ReadingPanel(int index, uefi::StringId title, BoardValue item) {
 
 PageDef MemoryPanel() {
   std::vector<TextSource> lines;
+  lines.reserve(kDimmSlotCount);
   for (uint8_t slot = 0; slot < kDimmSlotCount; ++slot) lines.push_back(FormatDimmLine(slot));
   return ListPanel(Rect::At({kLeft, kMiddleRow}, {kFirstColumnWidth, kMemoryPanelHeight}), str::kDramStatus,
                    lines);

@@ -81,6 +81,7 @@ class ProfilePage {
  private:
   PageDef Build(const std::vector<ListedVolume>& volumes) {
     std::vector<BrowserDrive> drives;
+    drives.reserve(volumes.size());
     for (const ListedVolume& volume : volumes) drives.push_back({volume.usb_display_name, volume.name});
     const PropertyList small_print = theme::Label(theme::kCaptionSize, theme::kMutedText);
     std::vector<PageDef> body = {
