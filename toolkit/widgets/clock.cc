@@ -93,13 +93,13 @@ void CClock::OnClick(const PointerEvent&) {
 void CClock::OnHoverEnter(const PointerEvent& event) {
   if (!enabled() || hovered()) return;
   CControl::OnHoverEnter(event);
-  CElement::OnHoverEnter(event);
+  PassHoverEnterUp(event);
 }
 
 void CClock::OnHoverLeave(const PointerEvent& event) {
   if (!enabled()) return;
   CControl::OnHoverLeave(event);
-  CElement::OnHoverLeave(event);
+  PassHoverLeaveUp(event);
 }
 
 }  // namespace foyer
