@@ -79,6 +79,8 @@ Status ReadSegment(uint8_t marker, ByteReader segment, JpegFile& file) {
       return Status::kSuccess;
     case kStartOfScan:
       return TRY(segment.Read<uint8_t>()) == kComponentCount ? Status::kSuccess : Status::kUnsupported;
+    default:
+      break;
   }
   const bool harmless = (marker >= kFirstApplication && marker <= kComment) ||
                         (marker >= kFirstRestart && marker <= kLastRestart);

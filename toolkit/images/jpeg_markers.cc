@@ -86,6 +86,8 @@ Result<Found> JpegParseMarkers(ByteSpan file) {
         break;
       case kRestartInterval:
         return Status::kUnsupported;
+      default:
+        break;  // Other markers are passed over.
     }
   }
   return found;
