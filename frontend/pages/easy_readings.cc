@@ -105,7 +105,7 @@ PageDef ListPanel(const Rect& place, TextSource title, const std::vector<TextSou
 
 PageDef InformationPanel() {
   const auto titled = [](TextSource title, std::u16string text) {
-    return TextSource([=] { return title() + text; });
+    return TextSource([title = std::move(title), text = std::move(text)] { return title() + text; });
   };
   return ListPanel({kLeft, kTop, kLeft + kFirstColumnWidth, kMiddleRow - kGap}, str::kInformation,
                    {FormatBoardLine(), FormatProcessorName(),

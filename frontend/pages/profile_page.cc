@@ -70,7 +70,8 @@ class ProfilePage {
       if (browser_.Open(drive.name)) break;
     }
 
-    const SharedNode previous = MainPage();
+    // A copy: showing this page replaces what MainPage() refers to.
+    const SharedNode previous = MainPage();  // NOLINT(performance-unnecessary-copy-initialization)
     ShowAsMainPage(Build(drives));
     while (!leaving_) RunModalLoop();
     GetApplication().modal_quit = false;

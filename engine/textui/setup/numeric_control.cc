@@ -61,7 +61,7 @@ void TextEditControl::DrawValue(const TextRect& area, TextAttribute colours) {
   DrawStringAt(area.column, area.row, CutToWidth(entry_ ? *entry_ : StoredText(), box_width), colours);
 }
 
-NumericControl::NumericControl(SetupApplication& application, ShownControl shown)
+NumericControl::NumericControl(SetupApplication& application, const ShownControl& shown)
     : TextEditControl(application, shown, MaxLength(shown.control->opcode)),
       width_(std::clamp<size_t>(IfrGetQuestionWidth(control().opcode), 1, sizeof(uint64_t))),
       display_(control().opcode.As<IfrNumeric>().flags & IfrNumeric::kDisplayMask) {

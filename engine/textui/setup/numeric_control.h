@@ -30,7 +30,7 @@ class TextEditControl : public PageControl {
 
 class NumericControl : public TextEditControl {
  public:
-  NumericControl(SetupApplication& application, ShownControl shown);
+  NumericControl(SetupApplication& application, const ShownControl& shown);
   Status Draw() override;
 
  private:
