@@ -69,11 +69,15 @@ PageDef PageDef::State(std::function<WidgetState()> state) const {
 }
 
 PageDef PageDef::HiddenWhen(std::function<bool()> condition) const {
-  return State([condition = std::move(condition)] { return condition() ? WidgetState::kHidden : WidgetState::kNormal; });
+  return State([condition = std::move(condition)] {
+    return condition() ? WidgetState::kHidden : WidgetState::kNormal;
+  });
 }
 
 PageDef PageDef::DisabledWhen(std::function<bool()> condition) const {
-  return State([condition = std::move(condition)] { return condition() ? WidgetState::kDisabled : WidgetState::kNormal; });
+  return State([condition = std::move(condition)] {
+    return condition() ? WidgetState::kDisabled : WidgetState::kNormal;
+  });
 }
 
 PageDef PageDef::Focusable(bool focusable) const {
@@ -107,9 +111,10 @@ PageDef PageDef::OnEscape(Action action) const {
 }
 
 PageDef PageDef::OnTick(Action action) const {
-  return On(OwnerEventCode::kPageNotice, [action = std::move(action), node = node_.get()](const OwnerEvent& event) {
-    if (!event.notice() && node->root().has_keyboard) action();
-  });
+  return On(OwnerEventCode::kPageNotice,
+            [action = std::move(action), node = node_.get()](const OwnerEvent& event) {
+              if (!event.notice() && node->root().has_keyboard) action();
+            });
 }
 
 PageDef PageDef::OnKey(std::function<bool(const OwnerEvent&)> handler) const {
@@ -165,7 +170,8 @@ PageDef ListBox(std::function<std::vector<std::u16string>()> texts, std::functio
   const PageDef list = PageDef(WidgetTypeId::kListBox, theme::ListBox())
                            .Options(std::move(texts))
                            .Shows(ValueType::kOption, [] { return 0; });
-  return choose ? list.OnChange([choose = std::move(choose)](const Value& row) { choose(*row.number()); }) : list;
+  return choose ? list.OnChange([choose = std::move(choose)](const Value& row) { choose(*row.number()); })
+                : list;
 }
 
 }  // namespace foyer
