@@ -61,8 +61,11 @@ void TextEditControl::DrawValue(const TextRect& area, TextAttribute colours) {
   DrawStringAt(area.column, area.row, CutToWidth(entry_ ? *entry_ : StoredText(), box_width), colours);
 }
 
-NumericControl::NumericControl(SetupApplication& application, const ShownControl& shown)
-    : TextEditControl(application, shown, MaxLength(shown.control->opcode)),
+NumericControl::NumericControl(SetupApplication& application, ShownControl shown)
+    : NumericControl(application, MaxLength(shown.control->opcode), std::move(shown)) {}
+
+NumericControl::NumericControl(SetupApplication& application, size_t max_length, ShownControl&& shown)
+    : TextEditControl(application, std::move(shown), max_length),
       width_(std::clamp<size_t>(IfrGetQuestionWidth(control().opcode), 1, sizeof(uint64_t))),
       display_(control().opcode.As<IfrNumeric>().flags & IfrNumeric::kDisplayMask) {
   range_.is_signed = display_ == IfrNumeric::kDisplaySigned;
