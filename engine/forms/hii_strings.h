@@ -18,7 +18,7 @@ inline constexpr StringId kNewString = 0;
 inline constexpr StringId kNoString = 0xFFFF;
 
 // The current language. Taken from "PlatformLang" at its first use; after that the front end sets it.
-extern std::string PlatformLangCache;
+extern std::string PlatformLangCache;  // NOLINT(bugprone-dynamic-static-initializers): a declaration.
 
 // In `language`, or else the current one, falling back to other languages of the package.
 std::optional<std::u16string> GetHiiString(HiiHandle package, StringId id, std::string_view language = {});
