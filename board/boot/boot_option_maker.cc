@@ -60,7 +60,7 @@ void AddOption(const LoadOption& option) {
 }  // namespace
 
 std::u16string DiskName(Handle handle) {
-  const std::u16string model = GetDiskModelName(handle);
+  std::u16string model = GetDiskModelName(handle);
   if (!model.empty()) return model;
   return DevicePathOf(handle).Contains(uefi::kUsbNode) ? u"USB Drive" : u"Drive";
 }

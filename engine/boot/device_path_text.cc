@@ -18,6 +18,8 @@ std::u16string PartitionText(const uefi::HardDriveNode& partition) {
       return WideFormat(u"HD(Part%d,Sig%08X)", number, *ReadAt<uint32_t>(partition.signature));
     case uefi::HardDriveNode::kGuidSignature:
       return WideFormat(u"HD(Part%d,Sig%g)", number, std::bit_cast<Guid>(partition.signature));
+    default:
+      break;
   }
   return WideFormat(u"HD(Part%d,MBRType=%02x,SigType=%02x)", number, partition.partition_format,
                     partition.signature_type);

@@ -8,7 +8,7 @@
 #include "engine/data/setup_tables.h"
 #include "engine/data/variable_storage.h"
 #include "engine/post/post_manager.h"
-#include "engine/textui/message_box_record.h"
+#include "engine/textui/standard_boxes.h"
 #include "platform/setup/stored_variable.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/protocol.h"

@@ -23,6 +23,7 @@ bool IsPageModal(size_t index) {
 
 std::vector<VariableIndex> AllVariables() {
   std::vector<VariableIndex> indices;
+  indices.reserve(Tables().variables.size());
   for (uint32_t index = 0; index < Tables().variables.size(); ++index)
     indices.push_back(VariableIndex{index});
   return indices;

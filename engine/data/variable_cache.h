@@ -26,22 +26,29 @@ class VarCache {
 };
 
 // Each is absent until it is built. There is no live cache after setup has ended.
+// These and VariableWrittenFlag are declarations, defined in variable_cache.cc: nothing is initialized here.
+// NOLINTBEGIN(bugprone-dynamic-static-initializers)
 extern std::optional<VarCache> LiveCache;
 extern std::optional<VarCache> StorageImage;  // What storage held when it was last read.
 extern std::optional<VarCache> StandardDefaults;
 extern std::optional<VarCache> ManufacturingDefaults;
+// NOLINTEND(bugprone-dynamic-static-initializers)
 
 inline std::array<std::optional<VarCache>*, 4> AllCaches() {
   return {&LiveCache, &StorageImage, &StandardDefaults, &ManufacturingDefaults};
 }
 
 // Set by every write that a user would call a change; the front end clears it.
-extern bool VariableWrittenFlag;
+extern bool VariableWrittenFlag;  // NOLINT(bugprone-dynamic-static-initializers): a declaration.
 
 // (Re)builds the live cache from storage. `fallback` supplies the variables that storage lacks.
 Status BuildVariableCache(const VarCache* fallback = nullptr);
 void FreeVarCacheSnapshot();
 void RefreshVarCacheEntry(VariableIndex index);
+
+// Makes the language of the live cache the one that texts are shown in (PlatformLangCache). False when it
+// already was, or when the cache holds none.
+bool ShowTextsInLiveLanguage();
 
 // Copy out of and into any cache, with no conversion. An empty entry is read from storage before it is read
 // from. Bytes past the end read as zeros, and writing there grows the entry.

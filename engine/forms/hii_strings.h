@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/protocols/setup_interface.h"
 #include "platform/support/result.h"
 #include "platform/uefi/hii.h"
 
@@ -13,14 +14,11 @@ namespace foyer {
 using uefi::HiiHandle;
 using uefi::StringId;
 
-// Stands for EngineHiiHandle in records and arguments.
-inline const HiiHandle kEnginePackage = reinterpret_cast<HiiHandle>(~uintptr_t{0});
-
 inline constexpr StringId kNewString = 0;
 inline constexpr StringId kNoString = 0xFFFF;
 
 // The current language. Taken from "PlatformLang" at its first use; after that the front end sets it.
-extern std::string PlatformLangCache;
+extern std::string PlatformLangCache;  // NOLINT(bugprone-dynamic-static-initializers): a declaration.
 
 // In `language`, or else the current one, falling back to other languages of the package.
 std::optional<std::u16string> GetHiiString(HiiHandle package, StringId id, std::string_view language = {});

@@ -8,7 +8,7 @@ namespace foyer {
 namespace {
 
 constexpr size_t kBlockSide = 8;
-using Block = std::array<int16_t, kBlockSide * kBlockSide>;
+using Block = JpegBlock;
 
 // The bits of the entropy-coded data.
 class ScanBits {
@@ -50,8 +50,7 @@ struct Coefficient {
 Result<int16_t> ReadValue(ScanBits& bits, int size) {
   int value = 0;
   for (int i = 0; i < size; ++i) value = value << 1 | TRY(bits.JpegReadBit());
-  const bool negative = size > 0 && value >> (size - 1) == 0;
-  return int16_t(negative ? value - ((1 << size) - 1) : value);
+  return JpegExtend(value, size);
 }
 
 Result<Coefficient> JpegDecodeHuffman(ScanBits& bits, std::span<const JpegHuffmanCode> table) {
@@ -77,15 +76,7 @@ Result<Block> JpegDecodeBlock(ScanBits& bits, const JpegTables& tables, int16_t&
     if (k >= coefficients.size()) return Status::kUnsupported;
     coefficients[k] = next.value;
   }
-
-  Block block;
-  for (size_t i = 0; i < block.size(); ++i) {
-    block[i] = static_cast<int16_t>(coefficients[kJpegZigZag[i]] * tables.quantisation[kJpegZigZag[i]]);
-  }
-  for (size_t row = 0; row < kBlockSide; ++row) JpegIdctPass(std::span(block).subspan(row * kBlockSide), 1);
-  for (size_t column = 0; column < kBlockSide; ++column)
-    JpegIdctPass(std::span(block).subspan(column), kBlockSide);
-  return block;
+  return JpegInverseTransform(coefficients, tables.quantisation);
 }
 
 class ScanDecoder {

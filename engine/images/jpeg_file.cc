@@ -1,41 +1,23 @@
 #include "engine/images/jpeg_file.h"
 
+#include "engine/images/jpeg_format.h"
+
 namespace foyer {
 namespace {
-
-constexpr uint8_t kMarkerPrefix = 0xFF;
-
-enum Marker : uint8_t {
-  kBaselineFrame = 0xC0,
-  kHuffmanTables = 0xC4,
-  kFirstRestart = 0xD0,
-  kLastRestart = 0xD7,
-  kStartOfImage = 0xD8,
-  kStartOfScan = 0xDA,
-  kQuantisationTables = 0xDB,
-  kRestartInterval = 0xDD,
-  kFirstApplication = 0xE0,
-  kComment = 0xFE,
-};
 
 constexpr uint8_t kComponentCount = 3;
 
 Status ReadFrame(ByteReader segment, JpegFile& file) {
-  struct Component {
-    uint8_t id;
-    uint8_t sampling;
-    uint8_t table;
-  };
-  constexpr uint8_t kOneByOne = 0x11, kTwoByTwo = 0x22, kPrecision = 8;
+  constexpr uint8_t kPrecision = 8;
 
   if (TRY(segment.Read<uint8_t>()) != kPrecision) return Status::kUnsupported;
   file.size.height = TRY(segment.ReadBigEndian<uint16_t>());
   file.size.width = TRY(segment.ReadBigEndian<uint16_t>());
   if (TRY(segment.Read<uint8_t>()) != kComponentCount) return Status::kUnsupported;
-  const auto [y, cb, cr] = TRY(segment.Read<std::array<Component, kComponentCount>>());
-  file.subsampled = y.sampling == kTwoByTwo;
-  const bool supported =
-      (file.subsampled || y.sampling == kOneByOne) && cb.sampling == kOneByOne && cr.sampling == kOneByOne;
+  const auto [y, cb, cr] = TRY(segment.Read<std::array<JpegComponent, kComponentCount>>());
+  file.subsampled = y.sampling == kJpegSampled2x2;
+  const bool supported = (file.subsampled || y.sampling == kJpegSampled1x1) &&
+                         cb.sampling == kJpegSampled1x1 && cr.sampling == kJpegSampled1x1;
   return supported ? Status::kSuccess : Status::kUnsupported;
 }
 
@@ -68,25 +50,27 @@ Status ReadHuffmanTables(ByteReader segment, JpegFile& file) {
 
 Status ReadSegment(uint8_t marker, ByteReader segment, JpegFile& file) {
   switch (marker) {
-    case kBaselineFrame:
+    case kJpegBaselineFrame:
       return ReadFrame(segment, file);
-    case kQuantisationTables:
+    case kJpegQuantisationTables:
       return ReadQuantisationTables(segment, file);
-    case kHuffmanTables:
+    case kJpegHuffmanTables:
       return ReadHuffmanTables(segment, file);
-    case kRestartInterval:
+    case kJpegRestartInterval:
       file.restart_interval = TRY(segment.ReadBigEndian<uint16_t>());
       return Status::kSuccess;
-    case kStartOfScan:
+    case kJpegStartOfScan:
       return TRY(segment.Read<uint8_t>()) == kComponentCount ? Status::kSuccess : Status::kUnsupported;
+    default:
+      break;
   }
-  const bool harmless = (marker >= kFirstApplication && marker <= kComment) ||
-                        (marker >= kFirstRestart && marker <= kLastRestart);
+  const bool harmless = (marker >= kJpegFirstApplication && marker <= kJpegComment) ||
+                        (marker >= kJpegFirstRestart && marker <= kJpegLastRestart);
   return harmless ? Status::kSuccess : Status::kUnsupported;
 }
 
 Result<uint8_t> ReadMarker(ByteReader& reader) {
-  if (TRY(reader.Read<uint8_t>()) != kMarkerPrefix) return Status::kUnsupported;
+  if (TRY(reader.Read<uint8_t>()) != kJpegMarkerPrefix) return Status::kUnsupported;
   return reader.Read<uint8_t>();
 }
 
@@ -99,12 +83,12 @@ bool IsComplete(const JpegTables& tables) {
 Result<JpegFile> JpegParseMarkers(ByteSpan bytes) {
   ByteReader reader(bytes);
   uint8_t marker = TRY(ReadMarker(reader));
-  if (marker != kStartOfImage) return Status::kUnsupported;
+  if (marker != kJpegStartOfImage) return Status::kUnsupported;
 
   JpegFile file;
-  while (marker != kStartOfScan) {
+  while (marker != kJpegStartOfScan) {
     marker = TRY(ReadMarker(reader));
-    if (marker == kStartOfImage) continue;
+    if (marker == kJpegStartOfImage) continue;
     const uint16_t length = TRY(reader.ReadBigEndian<uint16_t>());
     if (length < sizeof length) return Status::kUnsupported;
     TRY(ReadSegment(marker, ByteReader(TRY(reader.Take(length - sizeof length))), file));

@@ -16,24 +16,7 @@ constexpr uint32_t ToChannel(int64_t fixed_point) {
   return std::clamp<int16_t>(static_cast<int16_t>(fixed_point >> kFractionBits), 0, 255);
 }
 
-}  // namespace
-
-Result<std::vector<JpegHuffmanCode>> JpegBuildHuffmanCodes(ByteReader& table) {
-  constexpr size_t kMaxCodeLength = 16;
-  constexpr size_t kMaxCodes = 256;
-  TRY(table.Skip(1));
-  const ByteSpan counts = TRY(table.Take(kMaxCodeLength));
-  std::vector<JpegHuffmanCode> codes;
-  uint16_t code = 0;
-  for (uint16_t length = 1; length <= kMaxCodeLength; ++length) {
-    const ByteSpan symbols = TRY(table.Take(counts[length - 1]));
-    if (codes.size() + symbols.size() > kMaxCodes) return Status::kUnsupported;
-    for (const uint8_t symbol : symbols) codes.push_back({length, code++, symbol});
-    code *= 2;
-  }
-  return codes;
-}
-
+// The inverse DCT of eight values that lie `stride` apart, in place. Run it on each row, then each column.
 void JpegIdctPass(std::span<int16_t> values, size_t stride) {
   constexpr int32_t kCos4 = 11585;  // cos(4 pi / 16)
   // 1 / (2 cos(n pi / 16))
@@ -61,6 +44,40 @@ void JpegIdctPass(std::span<int16_t> values, size_t stride) {
     values[i * stride] = static_cast<int16_t>((even[i] + odd[i]) >> 1);
     values[(7 - i) * stride] = static_cast<int16_t>((even[i] - odd[i]) >> 1);
   }
+}
+
+}  // namespace
+
+Result<std::vector<JpegHuffmanCode>> JpegBuildHuffmanCodes(ByteReader& table) {
+  constexpr size_t kMaxCodeLength = 16;
+  constexpr size_t kMaxCodes = 256;
+  TRY(table.Skip(1));
+  const ByteSpan counts = TRY(table.Take(kMaxCodeLength));
+  std::vector<JpegHuffmanCode> codes;
+  uint16_t code = 0;
+  for (uint16_t length = 1; length <= kMaxCodeLength; ++length) {
+    const ByteSpan symbols = TRY(table.Take(counts[length - 1]));
+    if (codes.size() + symbols.size() > kMaxCodes) return Status::kUnsupported;
+    for (const uint8_t symbol : symbols) codes.push_back({length, code++, symbol});
+    code *= 2;
+  }
+  return codes;
+}
+
+int16_t JpegExtend(int bits, int size) {
+  const bool negative = size > 0 && bits >> (size - 1) == 0;
+  return static_cast<int16_t>(negative ? bits - ((1 << size) - 1) : bits);
+}
+
+JpegBlock JpegInverseTransform(const JpegBlock& zigzag, ByteSpan quantisation) {
+  constexpr size_t kSide = 8;
+  JpegBlock block;
+  for (size_t i = 0; i < block.size(); ++i) {
+    block[i] = static_cast<int16_t>(zigzag[kJpegZigZag[i]] * quantisation[kJpegZigZag[i]]);
+  }
+  for (size_t row = 0; row < kSide; ++row) JpegIdctPass(std::span(block).subspan(row * kSide), 1);
+  for (size_t column = 0; column < kSide; ++column) JpegIdctPass(std::span(block).subspan(column), kSide);
+  return block;
 }
 
 uint32_t JpegYCbCrToRgb(int16_t y, int16_t cb, int16_t cr) {

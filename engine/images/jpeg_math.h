@@ -1,6 +1,8 @@
 // The steps that the logo's JPEG decoder and the toolkit's have in common.
 #pragma once
 
+#include <array>
+
 #include "platform/support/byte_reader.h"
 
 namespace foyer {
@@ -21,8 +23,15 @@ inline constexpr uint8_t kJpegZigZag[64] = {0,  1,  5,  6,  14, 15, 27, 28, 2,  
                                             10, 19, 23, 32, 39, 45, 52, 54, 20, 22, 33, 38, 46, 51, 55, 60,
                                             21, 34, 37, 47, 50, 56, 59, 61, 35, 36, 48, 49, 57, 58, 62, 63};
 
-// The inverse DCT of eight values that lie `stride` apart, in place. Run it on each row, then each column.
-void JpegIdctPass(std::span<int16_t> values, size_t stride);
+// Eight by eight coefficients or samples, row by row.
+using JpegBlock = std::array<int16_t, 64>;
+
+// The value of a coefficient that the scan gives as `size` bits. With the top bit clear, it is negative.
+int16_t JpegExtend(int bits, int size);
+
+// Dequantises the coefficients, which are in the file's zig-zag order, and gives the samples, centred on 0.
+// `quantisation` holds 64 entries, also in zig-zag order.
+JpegBlock JpegInverseTransform(const JpegBlock& zigzag, ByteSpan quantisation);
 
 // Gives 0x00RRGGBB. `y` is level-shifted; `cb` and `cr` are centred on 0.
 uint32_t JpegYCbCrToRgb(int16_t y, int16_t cb, int16_t cr);

@@ -32,13 +32,6 @@ constexpr HotKey kBootMenuKey{.scan_code = ScanCode::kF8};
 // A board lists functions here that claim keys of their own, by giving what the boot flow shall run.
 constexpr std::initializer_list<BootFlowHandler (*)(const EngineKeyData&)> kBoardHotKeys = {};
 
-Result<EngineKeyData> ReadKey(KeyCodeProtocol& keyboard) {
-  EngineKeyData key{};
-  TRY(keyboard.ReadKey(&keyboard, &key));
-  if (key.IsStateChangeOnly()) return Status::kNotReady;
-  return key;
-}
-
 void RequestBootMenu() {
   static bool BootMenuMessageShown = false;
   if (!std::exchange(BootMenuMessageShown, true))
@@ -90,9 +83,16 @@ Handle glue_handle = nullptr;
 
 KeyCodeProtocol* ConsoleKeyboard() { return HandleProtocol<KeyCodeProtocol>(System().console_in_handle); }
 
+Result<EngineKeyData> ReadWaitingKey(KeyCodeProtocol& keyboard) {
+  EngineKeyData key{};
+  TRY(keyboard.ReadKey(&keyboard, &key));
+  if (key.IsStateChangeOnly()) return Status::kNotReady;
+  return key;
+}
+
 Result<EngineKeyData> ReadKeyDroppingTypeAhead(KeyCodeProtocol& keyboard) {
-  const EngineKeyData key = TRY(ReadKey(keyboard));
-  while (ReadKey(keyboard)) continue;
+  const EngineKeyData key = TRY(ReadWaitingKey(keyboard));
+  while (ReadWaitingKey(keyboard)) continue;
   return key;
 }
 

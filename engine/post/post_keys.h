@@ -9,7 +9,11 @@ namespace foyer {
 // Null when the console-input handle lacks it.
 KeyCodeProtocol* ConsoleKeyboard();
 
-// The waiting key, without waiting; fails when there is none. What was typed ahead of it is thrown away.
+// The waiting key, without waiting. Fails when there is none, and for a record that only reports a change of
+// key state.
+Result<EngineKeyData> ReadWaitingKey(KeyCodeProtocol& keyboard);
+
+// The same, but what was typed ahead of the key is thrown away.
 Result<EngineKeyData> ReadKeyDroppingTypeAhead(KeyCodeProtocol& keyboard);
 
 // Waits until ConIn has a key, at any TPL up to kCallback. Returns at once when there is no ConIn.

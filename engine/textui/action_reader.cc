@@ -5,6 +5,7 @@
 
 #include "engine/core/hook_table.h"
 #include "engine/post/post_keys.h"
+#include "engine/post/standard_keyboard.h"
 #include "platform/support/byte_reader.h"
 #include "platform/support/wait.h"
 
@@ -13,14 +14,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kTickPeriod{100};
 constexpr std::chrono::milliseconds kKeyTimeout{50};
-
-Result<EngineKeyData> ReadWaitingKey(KeyCodeProtocol& keyboard, TypeAhead type_ahead) {
-  if (type_ahead == TypeAhead::kDrop) return ReadKeyDroppingTypeAhead(keyboard);
-  EngineKeyData key{};
-  TRY(keyboard.ReadKey(&keyboard, &key));
-  if (key.IsStateChangeOnly()) return Status::kNotReady;
-  return key;
-}
 
 Status SleepUntilKey(KeyCodeProtocol& keyboard) {
   Event timer = TRY(Event::Create());
@@ -64,11 +57,11 @@ ActionRecord& ActionReader::Next() {
 }
 
 Result<EngineKeyData> ReadKeyWithTimeout(TypeAhead type_ahead) {
-  KeyCodeProtocol* keyboard = ConsoleKeyboard();
+  KeyCodeProtocol* keyboard = KeyboardForBoxes();
   if (!keyboard) return Status::kUnsupported;
   Result<EngineKeyData> key = Status::kNotReady;
   const auto read = [&] {
-    key = ReadWaitingKey(*keyboard, type_ahead);
+    key = type_ahead == TypeAhead::kDrop ? ReadKeyDroppingTypeAhead(*keyboard) : ReadWaitingKey(*keyboard);
     return bool(key);
   };
   // WaitForEvent is allowed only at the lowest level.

@@ -2,7 +2,7 @@
 // arguments are those of the slots. An output pointer may be null where the caller does not want the value.
 #pragma once
 
-#include "engine/textui/message_box_record.h"
+#include "engine/textui/standard_boxes.h"
 #include "platform/protocols/post_manager.h"
 
 namespace foyer {

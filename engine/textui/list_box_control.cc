@@ -29,6 +29,7 @@ Status ListBoxControl::Initialize(const SetupControlRecord& record) {
   SetTitle(StripEscapeSequences(HiiText(record.hii_handle, record.prompt)));
   const OptionList list = GetControlOptionList(record);
   std::vector<ListBoxItem> items;
+  items.reserve(list.options.size());
   for (const ControlOption& option : list.options)
     items.push_back({.text = HiiText(list.package, option.text)});
   SetListBoxItems(std::move(items));

@@ -44,9 +44,12 @@ Status SubtitleControl::Draw() {
 }
 
 Status SubtitleControl::HandleAction(ActionRecord& action) {
-  if (action.ticks() && refresh_countdown_ != 0 && --refresh_countdown_ == 0) {
-    refresh_countdown_ = record_->flags.refresh_interval;
-    return Status::kSuccess;
+  if (action.ticks() && refresh_countdown_ != 0) {
+    --refresh_countdown_;
+    if (refresh_countdown_ == 0) {
+      refresh_countdown_ = record_->flags.refresh_interval;
+      return Status::kSuccess;
+    }
   }
   if (scrollable_ && action.key()) {
     const KeyKind meaning = action.Meaning();

@@ -69,11 +69,15 @@ PageDef PageDef::State(std::function<WidgetState()> state) const {
 }
 
 PageDef PageDef::HiddenWhen(std::function<bool()> condition) const {
-  return State([condition] { return condition() ? WidgetState::kHidden : WidgetState::kNormal; });
+  return State([condition = std::move(condition)] {
+    return condition() ? WidgetState::kHidden : WidgetState::kNormal;
+  });
 }
 
 PageDef PageDef::DisabledWhen(std::function<bool()> condition) const {
-  return State([condition] { return condition() ? WidgetState::kDisabled : WidgetState::kNormal; });
+  return State([condition = std::move(condition)] {
+    return condition() ? WidgetState::kDisabled : WidgetState::kNormal;
+  });
 }
 
 PageDef PageDef::Focusable(bool focusable) const {
@@ -83,7 +87,7 @@ PageDef PageDef::Focusable(bool focusable) const {
 
 PageDef PageDef::Hint(TextSource text) const {
   return With(Property::kHoverEvents, true)
-      .On(OwnerEventCode::kHoverEntered, [text](const OwnerEvent&) { ShowHint(text()); })
+      .On(OwnerEventCode::kHoverEntered, [text = std::move(text)](const OwnerEvent&) { ShowHint(text()); })
       .On(OwnerEventCode::kHoverLeft, [](const OwnerEvent&) { HideHint(); });
 }
 
@@ -93,23 +97,24 @@ PageDef PageDef::On(OwnerEventCode code, EventHandler handler) const {
 }
 
 PageDef PageDef::OnActivate(Action action) const {
-  return On(OwnerEventCode::kActivate, [action](const OwnerEvent&) { action(); });
+  return On(OwnerEventCode::kActivate, [action = std::move(action)](const OwnerEvent&) { action(); });
 }
 
 PageDef PageDef::OnChange(std::function<void(const Value&)> handler) const {
-  return On(OwnerEventCode::kActivate, [handler](const OwnerEvent& event) {
+  return On(OwnerEventCode::kActivate, [handler = std::move(handler)](const OwnerEvent& event) {
     if (event.value()) handler(*event.value());
   });
 }
 
 PageDef PageDef::OnEscape(Action action) const {
-  return On(OwnerEventCode::kEscape, [action](const OwnerEvent&) { action(); });
+  return On(OwnerEventCode::kEscape, [action = std::move(action)](const OwnerEvent&) { action(); });
 }
 
 PageDef PageDef::OnTick(Action action) const {
-  return On(OwnerEventCode::kPageNotice, [action, node = node_.get()](const OwnerEvent& event) {
-    if (!event.notice() && node->root().has_keyboard) action();
-  });
+  return On(OwnerEventCode::kPageNotice,
+            [action = std::move(action), node = node_.get()](const OwnerEvent& event) {
+              if (!event.notice() && node->root().has_keyboard) action();
+            });
 }
 
 PageDef PageDef::OnKey(std::function<bool(const OwnerEvent&)> handler) const {
@@ -165,7 +170,8 @@ PageDef ListBox(std::function<std::vector<std::u16string>()> texts, std::functio
   const PageDef list = PageDef(WidgetTypeId::kListBox, theme::ListBox())
                            .Options(std::move(texts))
                            .Shows(ValueType::kOption, [] { return 0; });
-  return choose ? list.OnChange([choose](const Value& row) { choose(*row.number()); }) : list;
+  return choose ? list.OnChange([choose = std::move(choose)](const Value& row) { choose(*row.number()); })
+                : list;
 }
 
 }  // namespace foyer

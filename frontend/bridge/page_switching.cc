@@ -74,7 +74,8 @@ void RestoreFocus(PageNode& page) {
 }  // namespace
 
 void ShowPageNode(const SharedNode& shown, const NodeRef& focus) {
-  const SharedNode page = shown;  // The argument may be one of the references that change below.
+  // The argument may be one of the references that change below, so keep a copy of our own.
+  const SharedNode page = shown;  // NOLINT(performance-unnecessary-copy-initialization)
   if (!page) return;
   HideHint();
   const bool switching = !IsShownPage(page);

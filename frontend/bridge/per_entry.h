@@ -15,7 +15,8 @@ void EndEntry();
 //   PerEntry<FanPageState>().selected_fan = 1;
 template <class T>
 T& PerEntry() {
-  static std::optional<T> state;
+  // constinit has the compiler prove constant initialization for each T; the check sees only the template.
+  static constinit std::optional<T> state;  // NOLINT(bugprone-dynamic-static-initializers)
   if (!state) {
     state.emplace();
     AtEntryEnd([] { state.reset(); });

@@ -34,7 +34,9 @@ uint8_t RefreshPeriod(const SetupControlRecord& control) {
 }
 
 bool IsDue(uint8_t& countdown, uint8_t period) {
-  if (countdown == 0 || --countdown != 0) return false;
+  if (countdown == 0) return false;
+  --countdown;
+  if (countdown != 0) return false;
   countdown = period;
   return true;
 }

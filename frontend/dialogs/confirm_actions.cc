@@ -143,7 +143,8 @@ void ConfirmReturnToStartPage(Action cancel) {
 }
 
 void ConfirmClearPassword(SharedControl control, Action cancel) {
-  ShowConfirmBox(kClearOldPasswordBox, [control] { ClearPassword(*control); }, std::move(cancel));
+  ShowConfirmBox(
+      kClearOldPasswordBox, [control = std::move(control)] { ClearPassword(*control); }, std::move(cancel));
 }
 
 void RunFrontEndAction(FrontEndAction action) {

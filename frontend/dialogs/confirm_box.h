@@ -1,7 +1,7 @@
 // The box that asks before something is done. It does not wait: the answer comes through an action.
 #pragma once
 
-#include "engine/textui/message_box_record.h"
+#include "engine/textui/standard_boxes.h"
 #include "frontend/bridge/page_def.h"
 #include "frontend/bridge/page_switching.h"
 

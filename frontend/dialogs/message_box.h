@@ -1,7 +1,7 @@
 // Message boxes that wait for their answer.
 #pragma once
 
-#include "engine/textui/message_box_record.h"
+#include "engine/textui/standard_boxes.h"
 #include "frontend/bridge/page_def.h"
 #include "platform/protocols/post_manager.h"
 

@@ -19,6 +19,7 @@ std::vector<BootEntry> ListBootEntries(BootEntryFilter filter) {
 
 std::vector<std::u16string> NamesOf(const std::vector<BootEntry>& entries) {
   std::vector<std::u16string> names;
+  names.reserve(entries.size());
   for (const BootEntry& entry : entries) names.push_back(entry.name);
   return names;
 }

@@ -31,13 +31,14 @@ std::vector<PageDef> BrowserPanel(Point at, FileBrowser& browser, std::vector<Br
   };
   const auto drive_labels = [drives] {
     std::vector<std::u16string> labels;
+    labels.reserve(drives.size());
     for (const BrowserDrive& drive : drives) labels.push_back(drive.label);
     return labels;
   };
-  const auto open_drive = [&browser, drives, show_folder](size_t row) {
+  const auto open_drive = [&browser, drives = std::move(drives), show_folder](size_t row) {
     show_folder(browser.Open(drives[row].root));
   };
-  const auto open_entry = [&browser, choose, show_folder](size_t row) {
+  const auto open_entry = [&browser, choose = std::move(choose), show_folder](size_t row) {
     if (row >= browser.entries().size()) return;
     const DirectoryEntry entry = browser.entries()[row];
     if (!entry.is_directory) return choose(entry);

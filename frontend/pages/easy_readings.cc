@@ -105,7 +105,7 @@ PageDef ListPanel(const Rect& place, TextSource title, const std::vector<TextSou
 
 PageDef InformationPanel() {
   const auto titled = [](TextSource title, std::u16string text) {
-    return TextSource([=] { return title() + text; });
+    return TextSource([title = std::move(title), text = std::move(text)] { return title() + text; });
   };
   return ListPanel({kLeft, kTop, kLeft + kFirstColumnWidth, kMiddleRow - kGap}, str::kInformation,
                    {FormatBoardLine(), FormatProcessorName(),
@@ -150,6 +150,7 @@ PageDef ReadingPanel(int index, uefi::StringId title, BoardValue item) {
 
 PageDef MemoryPanel() {
   std::vector<TextSource> lines;
+  lines.reserve(kDimmSlotCount);
   for (uint8_t slot = 0; slot < kDimmSlotCount; ++slot) lines.push_back(FormatDimmLine(slot));
   return ListPanel(Rect::At({kLeft, kMiddleRow}, {kFirstColumnWidth, kMemoryPanelHeight}), str::kDramStatus,
                    lines);

@@ -115,7 +115,7 @@ PageDef BlankPage() {
   return Group().Sized(kDesignWidth, kDesignHeight).With(Property::kBackground, theme::kGround);
 }
 
-PageDef FullPage(FullPageContent content) {
+PageDef FullPage(const FullPageContent& content) {
   return BlankPage()
       .With(Property::kNavigationMode, PageNavigationMode::kRow)
       .Children(content.body)

@@ -25,7 +25,7 @@ struct FullPageContent {
 };
 
 // Tab goes through the items of the body, then the header and the footer. Give it an OnEscape.
-PageDef FullPage(FullPageContent content);
+PageDef FullPage(const FullPageContent& content);
 
 // The ground alone, for a page with a layout of its own.
 PageDef BlankPage();

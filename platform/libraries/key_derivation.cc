@@ -56,7 +56,8 @@ void DeriveBlock(HmacSha256& hmac, ByteSpan salt, uint32_t iterations, uint32_t 
         hmac.Compute(link, {}, link);
       }
       for (size_t i = 0; i < block.size(); ++i) block[i] ^= link[i];
-    } while (++done < iterations && done % kIterationsPerCall != 0);
+      ++done;
+    } while (done < iterations && done % kIterationsPerCall != 0);
   }
 }
 

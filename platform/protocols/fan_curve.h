@@ -18,8 +18,9 @@ inline constexpr uint32_t kDcControl = 1;
 inline constexpr uint32_t kAutomaticControl = 2;
 
 inline constexpr int32_t kFullDuty = 255;
-constexpr int32_t DutyOfPercent(int32_t percent) { return percent * kFullDuty / 100.0 + 0.5; }
-constexpr int32_t PercentOfDuty(int32_t duty) { return duty * 100.0 / kFullDuty + 0.5; }
+// Rounded half up in integers, since x / d + 1/2 is (2x + d) / 2d.
+constexpr int32_t DutyOfPercent(int32_t percent) { return (2 * percent * kFullDuty + 100) / 200; }
+constexpr int32_t PercentOfDuty(int32_t duty) { return (2 * duty * 100 + kFullDuty) / (2 * kFullDuty); }
 
 // Degrees Celsius and duties of 0-255. In a record given to a chart they are its x and y in pixels.
 struct FanCurve {

@@ -6,8 +6,6 @@
 
 namespace foyer {
 
-struct MessageBoxRecord;
-
 // Signalled at every start of setup, once the protocol is there.
 inline constexpr Guid SetupInterfaceReadyGuid = "56A12F31-1AE8-47E8-AB28-4AAF6BDAA834"_guid;
 
@@ -22,6 +20,18 @@ enum class ProfileResult : int32_t {
 
 // kLoad is given a profile file to judge and apply. kSave gives one, which stays the callback's own.
 using ProfileCallbackFunction = ProfileResult EFIAPI(ProfileMode mode, uint64_t* size, void** buffer);
+
+// Stands for setup's own string package in records and arguments.
+inline const uefi::HiiHandle kEnginePackage = reinterpret_cast<uefi::HiiHandle>(~uintptr_t{0});
+
+// The two texts of a message box, as peers pass them to ShowMessageBox.
+struct MessageBoxRecord {
+  uint16_t reserved = 0;
+  uefi::StringId title = 0;  // 0 for none.
+  uefi::HiiHandle hii_handle = kEnginePackage;
+  uefi::StringId message = 0;
+};
+static_assert(offsetof(MessageBoxRecord, message) == 16 && sizeof(MessageBoxRecord) == 24);
 
 // Valid until the next call, or until a variable changes its size.
 struct SetupCacheView {

@@ -24,6 +24,7 @@ Result<std::vector<Record>> ReadList(ByteSpan blob, uint64_t list) {
   ByteReader reader = TRY(ReaderAt(blob, list));
   const std::vector<uint32_t> offsets = TRY(ReadOffsets(reader));
   std::vector<Record> records;
+  records.reserve(offsets.size());
   for (const uint32_t offset : offsets) records.push_back(TRY(ReadAt<Record>(blob, list + offset)));
   return records;
 }

@@ -49,7 +49,7 @@ class PoolBuffer {
   template <class T = void>
   T* Release() {
     size_ = 0;
-    return static_cast<T*>(static_cast<void*>(memory_.release()));
+    return reinterpret_cast<T*>(memory_.release());
   }
 
  private:

@@ -55,6 +55,11 @@ std::vector<std::basic_string_view<Char>> SplitAt(std::basic_string_view<Char> t
 
 }  // namespace
 
+std::u16string UppercasedAscii(std::u16string text) {
+  std::ranges::transform(text, text.begin(), ToUpperAscii);
+  return text;
+}
+
 bool StartsWithIgnoringCase(std::string_view ascii, std::string_view prefix) {
   return std::ranges::equal(ascii.substr(0, prefix.size()), prefix, {}, ToUpperAscii, ToUpperAscii);
 }

@@ -12,6 +12,8 @@ namespace foyer {
 constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 constexpr char16_t ToUpperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c; }
 constexpr char16_t ToLowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c; }
+// Only the letters a to z change.
+std::u16string UppercasedAscii(std::u16string text);
 
 bool StartsWithIgnoringCase(std::string_view ascii, std::string_view prefix);
 

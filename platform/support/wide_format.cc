@@ -13,11 +13,6 @@ using Kind = FormatArgument::Kind;
 // A width comes from outside with its format, so it must not decide how much memory we take.
 constexpr int32_t kMaxWidth = 4096;
 
-std::u16string Uppercased(std::u16string text) {
-  std::ranges::transform(text, text.begin(), ToUpperAscii);
-  return text;
-}
-
 std::u16string GuidText(const uefi::Guid& guid) {
   const ByteSpan tail = guid.data4;
   return WideFormat(u"%08x-%04x-%04x-%s-%s", +guid.data1, +guid.data2, +guid.data3,
@@ -94,7 +89,7 @@ class Formatter {
                                       ? IntToText(is_long ? value : uint32_t(value), 16)
                                       : IntToText(is_long ? int64_t(value) : int32_t(value), 10);
     if (digits.size() < width) output_.append(width - digits.size(), padding);
-    output_ += letter == u'X' ? Uppercased(digits) : digits;
+    output_ += letter == u'X' ? UppercasedAscii(digits) : digits;
   }
 
   void Unpadded(char16_t letter) {
@@ -113,7 +108,8 @@ class Formatter {
         if (const auto* argument = TakeArgument(Kind::kGuid)) output_ += GuidText(argument->guid);
         break;
       case u'G':
-        if (const auto* argument = TakeArgument(Kind::kGuid)) output_ += Uppercased(GuidText(argument->guid));
+        if (const auto* argument = TakeArgument(Kind::kGuid))
+          output_ += UppercasedAscii(GuidText(argument->guid));
         break;
       case u'r':
         if (const auto* argument = TakeArgument(Kind::kNumber)) output_ += StatusText(argument->number);

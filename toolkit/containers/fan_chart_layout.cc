@@ -97,8 +97,9 @@ int CFanChartLayout::CorrectedY(size_t index, const CView& owner) const {
 
 void CFanChartLayout::CarryNeighbours(size_t index) {
   const int y = items_[index]->GetY();
-  for (size_t i = index; i-- > 0 && items_[i]->GetVisible() && items_[i]->GetY() < y;) items_[i]->SetY(y);
-  for (size_t i = index; ++i < items_.size() && items_[i]->GetVisible() && items_[i]->GetY() > y;)
+  for (size_t i = index; i > 0 && items_[i - 1]->GetVisible() && items_[i - 1]->GetY() < y; --i)
+    items_[i - 1]->SetY(y);
+  for (size_t i = index + 1; i < items_.size() && items_[i]->GetVisible() && items_[i]->GetY() > y; ++i)
     items_[i]->SetY(y);
 }
 

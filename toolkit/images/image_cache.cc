@@ -73,7 +73,7 @@ Image GetImageById(const Guid& package, ImageId id) {
 
 Image GetImageFromPixels(ByteSpan pixels, Size size, const Guid& key) {
   if (pixels.empty()) return GetInvalidImage();
-  const Image image = std::make_shared<Bitmap>(Bitmap::FromBgra(size, pixels));
+  Image image = std::make_shared<Bitmap>(Bitmap::FromBgra(size, pixels));
   if (image->empty()) return GetInvalidImage();
   images_by_guid.Store(AsBytes(key), image);
   return image;

@@ -45,8 +45,7 @@ Result<CJpegDecoder::Coefficient> CJpegDecoder::DecodeHuffman(std::span<const Jp
   const int size = symbol & 0x0F;
   int value = 0;
   for (int bit = 0; bit < size; ++bit) value = value << 1 | TRY(ReadBit());
-  if (size > 0 && value >> (size - 1) == 0) value -= (1 << size) - 1;
-  return Coefficient{symbol, int16_t(value)};
+  return Coefficient{symbol, JpegExtend(value, size)};
 }
 
 Result<CJpegDecoder::Block> CJpegDecoder::DecodeBlock(const JpegSegments::Tables& tables,
@@ -61,14 +60,7 @@ Result<CJpegDecoder::Block> CJpegDecoder::DecodeBlock(const JpegSegments::Tables
     if (index >= zigzag.size()) return Status::kVolumeCorrupted;
     zigzag[index] = next.value;
   }
-
-  Block block;
-  for (size_t i = 0; i < block.size(); ++i)
-    block[i] = zigzag[kJpegZigZag[i]] * tables.quantisation[kJpegZigZag[i]];
-  for (int row = 0; row < kBlockSide; ++row) JpegIdctPass(std::span(block).subspan(row * kBlockSide), 1);
-  for (int column = 0; column < kBlockSide; ++column)
-    JpegIdctPass(std::span(block).subspan(column), kBlockSide);
-  return block;
+  return JpegInverseTransform(zigzag, tables.quantisation);
 }
 
 Status CJpegDecoder::DecodeMcu(Bitmap& picture, Point corner) {

@@ -15,7 +15,7 @@ class CJpegDecoder {
 
  private:
   static constexpr int kBlockSide = 8;
-  using Block = std::array<int16_t, kBlockSide * kBlockSide>;
+  using Block = JpegBlock;
 
   struct Coefficient {
     uint8_t symbol;

@@ -2,33 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/images/jpeg_format.h"
+
 namespace foyer {
 namespace {
 
-enum Marker : uint8_t {
-  kBaselineFrame = 0xC0,
-  kHuffmanTables = 0xC4,
-  kEndOfImage = 0xD9,
-  kStartOfScan = 0xDA,
-  kQuantisationTables = 0xDB,
-  kRestartInterval = 0xDD,
-  kApplication0 = 0xE0,
-  kPrefix = 0xFF,
-};
-
 struct [[gnu::packed]] FrameHeader {
-  static constexpr uint8_t kSampled1x1 = 0x11;
-  static constexpr uint8_t kSampled2x2 = 0x22;
-
   uint8_t precision;
   uint16_t height;  // Big-endian, as is the width.
   uint16_t width;
   uint8_t component_count;
-  struct {
-    uint8_t id;
-    uint8_t sampling;
-    uint8_t table;
-  } components[3];
+  JpegComponent components[3];
 };
 static_assert(sizeof(FrameHeader) == 15);
 
@@ -61,31 +45,33 @@ Result<Found> JpegParseMarkers(ByteSpan file) {
   Found found;
   ByteReader reader(file);
   while (reader.remaining() >= 2) {
-    if (*reader.Read<uint8_t>() != kPrefix) continue;
+    if (*reader.Read<uint8_t>() != kJpegMarkerPrefix) continue;
     switch (*reader.Read<uint8_t>()) {
-      case kEndOfImage:
+      case kJpegEndOfImage:
         found.scan = found.scan.first(found.scan.size() - std::min(found.scan.size(), reader.remaining()));
         return found;
-      case kApplication0:
+      case kJpegFirstApplication:
         found.jfif |= IsJfif(reader);
         break;
-      case kBaselineFrame:
+      case kJpegBaselineFrame:
         found.frame = TRY(SegmentBody(reader));
         break;
-      case kStartOfScan:
+      case kJpegStartOfScan:
         if (reader.remaining() < kScanHeaderSize) return Status::kVolumeCorrupted;
         found.scan = reader.Rest().subspan(kScanHeaderSize);
         break;
-      case kHuffmanTables:
+      case kJpegHuffmanTables:
         if (found.huffman.size() == kHuffmanTableCount) return Status::kUnsupported;
         found.huffman.push_back(TRY(SegmentBody(reader)));
         break;
-      case kQuantisationTables:
+      case kJpegQuantisationTables:
         if (found.quantisation.size() == kQuantisationTableCount) return Status::kUnsupported;
         found.quantisation.push_back(TRY(SegmentBody(reader)));
         break;
-      case kRestartInterval:
+      case kJpegRestartInterval:
         return Status::kUnsupported;
+      default:
+        break;  // Other markers are passed over.
     }
   }
   return found;
@@ -132,13 +118,11 @@ Result<JpegSegments> JpegSegments::Parse(ByteSpan file) {
 
   const auto frame = TRY(ReadAt<FrameHeader>(found.frame));
   const auto& [y, cb, cr] = frame.components;
-  if (cb.sampling != FrameHeader::kSampled1x1 || cr.sampling != FrameHeader::kSampled1x1)
-    return Status::kUnsupported;
-  if (y.sampling != FrameHeader::kSampled1x1 && y.sampling != FrameHeader::kSampled2x2)
-    return Status::kUnsupported;
+  if (cb.sampling != kJpegSampled1x1 || cr.sampling != kJpegSampled1x1) return Status::kUnsupported;
+  if (y.sampling != kJpegSampled1x1 && y.sampling != kJpegSampled2x2) return Status::kUnsupported;
 
   JpegSegments jpeg{.size = {std::byteswap(frame.width), std::byteswap(frame.height)},
-                    .luma_blocks_across = y.sampling == FrameHeader::kSampled2x2 ? 2 : 1,
+                    .luma_blocks_across = y.sampling == kJpegSampled2x2 ? 2 : 1,
                     .scan = found.scan};
   TRY(JpegSetupTables(found, jpeg));
   return jpeg;

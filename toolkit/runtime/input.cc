@@ -1,5 +1,6 @@
 // Reads the keyboard and the pointer, once in each pass.
 #include "engine/core/hook_table.h"
+#include "engine/post/post_keys.h"
 #include "platform/support/result.h"
 #include "toolkit/runtime/application.h"
 #include "toolkit/runtime/focus_manager.h"
@@ -9,18 +10,11 @@
 namespace foyer {
 namespace {
 
-std::optional<EngineKeyData> ReadOneKey(KeyCodeProtocol& input) {
-  EngineKeyData key{};
-  if (Failed(input.ReadKey(&input, &key)) || key.IsStateChangeOnly()) return std::nullopt;
-  return key;
-}
-
 std::optional<EngineKeyData> ReadKey(const Application& application) {
   if (KeyCodeProtocol* input = application.key_code_input) {
-    const std::optional<EngineKeyData> key = ReadOneKey(*input);
     // The rest is dropped, so that a repeating key never piles up behind a slow frame.
-    while (key && ReadOneKey(*input)) continue;
-    return key;
+    const Result<EngineKeyData> key = ReadKeyDroppingTypeAhead(*input);
+    return key ? std::optional(*key) : std::nullopt;
   }
   uefi::KeyData raw{};
   auto* input = application.text_input;

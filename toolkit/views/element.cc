@@ -13,7 +13,9 @@ void CElement::OnPointerUpElsewhere(const PointerEvent& event) {
 }
 void CElement::OnClick(const PointerEvent& event) { PassUp(&CView::OnClick, event); }
 void CElement::OnPointerButton3(const PointerEvent& event) { PassUp(&CView::OnPointerButton3, event); }
-void CElement::OnHoverEnter(const PointerEvent& event) { PassUp(&CView::OnHover, event); }
-void CElement::OnHoverLeave(const PointerEvent& event) { PassUp(&CView::OnHoverLeave, event); }
+void CElement::OnHoverEnter(const PointerEvent& event) { PassHoverEnterUp(event); }
+void CElement::OnHoverLeave(const PointerEvent& event) { PassHoverLeaveUp(event); }
+void CElement::PassHoverEnterUp(const PointerEvent& event) { PassUp(&CView::OnHover, event); }
+void CElement::PassHoverLeaveUp(const PointerEvent& event) { PassUp(&CView::OnHoverLeave, event); }
 
 }  // namespace foyer

@@ -71,6 +71,10 @@ class CElement {
 
   void SetClassId(const ClassId* id) { class_id_ = id; }
 
+  // What OnHoverEnter and OnHoverLeave do here, for a subclass whose parent class stops the pointer.
+  void PassHoverEnterUp(const PointerEvent& event);
+  void PassHoverLeaveUp(const PointerEvent& event);
+
  private:
   void PassUp(void (CView::*handler)(const PointerEvent&), const PointerEvent& event);
 

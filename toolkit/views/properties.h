@@ -25,14 +25,14 @@ struct GraphSettings {
   uint16_t sample_maximum = 0;
 };
 
+// The kinds that a property keeps as a number of 32 bits.
+template <class T>
+concept PropertyNumber = std::is_integral_v<T> || std::is_enum_v<T>;
+
 // A number of 32 bits (a distance, a flag, a colour, an image id, any enumeration), a GUID or a chart's data.
 class PropertyValue {
  public:
-  template <class T>
-  static constexpr bool kIsNumber = std::is_integral_v<T> || std::is_enum_v<T>;
-
-  template <class T>
-    requires kIsNumber<T>
+  template <PropertyNumber T>
   constexpr PropertyValue(T number) : value_(static_cast<int32_t>(number)) {}
   constexpr PropertyValue(const uefi::Guid& guid) : value_(guid) {}
   constexpr PropertyValue(GraphSettings settings) : value_(settings) {}
@@ -41,7 +41,7 @@ class PropertyValue {
   // Nothing when the value is of another kind.
   template <class T>
   constexpr std::optional<T> As() const {
-    const auto* value = std::get_if<std::conditional_t<kIsNumber<T>, int32_t, T>>(&value_);
+    const auto* value = std::get_if<std::conditional_t<PropertyNumber<T>, int32_t, T>>(&value_);
     return value ? std::optional(static_cast<T>(*value)) : std::nullopt;
   }
 

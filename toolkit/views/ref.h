@@ -69,7 +69,7 @@ class WeakLink {
   WeakLink() = default;
   WeakLink(const WeakLink& other) { Attach(other.target_); }
   WeakLink& operator=(const WeakLink& other) {
-    Attach(other.target_);
+    if (this != &other) Attach(other.target_);
     return *this;
   }
   ~WeakLink() { Attach(nullptr); }

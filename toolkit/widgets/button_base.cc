@@ -90,13 +90,13 @@ void CButtonBase::ShowIcon(Look look) {
 void CButtonBase::OnHoverEnter(const PointerEvent& event) {
   if (!enabled() || hovered()) return;
   CControl::OnHoverEnter(event);
-  CElement::OnHoverEnter(event);
+  PassHoverEnterUp(event);
 }
 
 void CButtonBase::OnHoverLeave(const PointerEvent& event) {
   if (!enabled()) return;
   CControl::OnHoverLeave(event);
-  CElement::OnHoverLeave(event);
+  PassHoverLeaveUp(event);
 }
 
 void CButtonBase::OnFocusHighlightChanged() {

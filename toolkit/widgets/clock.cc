@@ -111,14 +111,13 @@ void CClock::OnClick(const PointerEvent&) {
 void CClock::OnHoverEnter(const PointerEvent& event) {
   if (!enabled() || hovered()) return;
   CControl::OnHoverEnter(event);
-  // Passed up the view tree too, which CControl does not do.
-  CElement::OnHoverEnter(event);  // NOLINT(bugprone-parent-virtual-call)
+  PassHoverEnterUp(event);
 }
 
 void CClock::OnHoverLeave(const PointerEvent& event) {
   if (!enabled()) return;
   CControl::OnHoverLeave(event);
-  CElement::OnHoverLeave(event);  // NOLINT(bugprone-parent-virtual-call)
+  PassHoverLeaveUp(event);
 }
 
 }  // namespace foyer

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "platform/protocols/fan_curve.h"
 #include "toolkit/graphics/colour.h"
@@ -13,7 +14,7 @@ namespace foyer::fan_plot {
 inline constexpr Size kDesignSize{495, 246};
 inline constexpr Colour kCurveColour = 0xFF1CECFE;
 
-constexpr int Rounded(double number) { return static_cast<int>(number + 0.5); }
+inline int Rounded(double number) { return static_cast<int>(std::lround(number)); }
 
 inline Size PlotSize() { return {ScaleX(kDesignSize.width), ScaleY(kDesignSize.height)}; }
 

@@ -1,5 +1,7 @@
 #include "toolkit/widgets/scale_gauge.h"
 
+#include <cmath>
+
 #include "platform/support/wide_format.h"
 
 namespace foyer {
@@ -74,7 +76,7 @@ void CScaleGauge::SetValue(Value value) {
 
 void CScaleGauge::OnDraw(Canvas& canvas) {
   const Point centre{view().GetWidth() / 2, view().GetHeight() / 2};
-  const int top = view().GetHeight() * (1 - kRingRatio) / 2 + 0.5;
+  const int top = static_cast<int>(std::lround(view().GetHeight() * (1 - kRingRatio) / 2));
   const int sweep = end_angle_ - start_angle_;
   const Paint minor_tick{.colour = style().text_colour[Look::kNormal], .stroke_width = 2, .anti_alias = true};
 

@@ -31,6 +31,7 @@ uint32_t WriteList(ByteWriter& out, const std::vector<Bytes>& records, std::opti
 template <class Record, class Encode>
 std::vector<Bytes> EncodeAll(const std::vector<Record>& records, Encode encode) {
   std::vector<Bytes> encoded;
+  encoded.reserve(records.size());
   for (const Record& record : records) encoded.emplace_back(std::from_range, AsBytes(encode(record)));
   return encoded;
 }
@@ -104,6 +105,7 @@ format::SpecialAction EncodeAction(const SpecialActionRecord& action) {
 Bytes BuildDatabaseSection(const SetupDataBlob& database) {
   ByteWriter control_area;
   std::vector<Bytes> pages;
+  pages.reserve(database.pages.size());
   for (const DatabasePage& page : database.pages) pages.push_back(EncodePage(page, control_area));
 
   ByteWriter out;

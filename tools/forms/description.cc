@@ -27,15 +27,15 @@ Row Row::Help(StringId text) && {
   return *this;
 }
 Row Row::HiddenIf(Condition condition) && {
-  guards.push_back({uefi::IfrOp::kSuppressIf, condition});
+  guards.push_back({uefi::IfrOp::kSuppressIf, std::move(condition)});
   return *this;
 }
 Row Row::GreyedIf(Condition condition) && {
-  guards.push_back({uefi::IfrOp::kGrayOutIf, condition});
+  guards.push_back({uefi::IfrOp::kGrayOutIf, std::move(condition)});
   return *this;
 }
 Row Row::RefuseSaveIf(Condition condition, StringId error) && {
-  checks.push_back({condition, error});
+  checks.push_back({std::move(condition), error});
   return *this;
 }
 Row Row::ReadOnly() && {
@@ -71,7 +71,7 @@ Row Row::Select(Field selector, uint16_t parameter) && {
 Row Heading(StringId text) { return {.kind = ControlKind::kSubtitle, .prompt = text, .help = 0}; }
 Row Separator() { return Label(":--:"); }
 Row Label(Text prompt, Text value) {
-  return {.kind = ControlKind::kText, .prompt = prompt, .help = 0, .value = value};
+  return {.kind = ControlKind::kText, .prompt = std::move(prompt), .help = 0, .value = std::move(value)};
 }
 
 Row Submenu(StringId title, uefi::FormId form, Rows rows) {

@@ -36,7 +36,7 @@ void CommitEditBoxes(const SharedNode& node) {
 void ShowEntryPanel(DialogContent content, const ConnectFunction& connect,
                     std::function<ConnectionConfig()> config) {
   const Action back = [connect] { AskForConnection(connect); };
-  const Action ok = [connect, config] {
+  const Action ok = [connect, config = std::move(config)] {
     CommitEditBoxes(LastShownNode());
     connect(config());
   };

@@ -6,6 +6,7 @@
 
 namespace foyer {
 
+// NOLINTNEXTLINE(bugprone-dynamic-static-initializers): a declaration, initialized in the source file.
 extern uefi::HiiConfigAccessProtocol VarStoreConfigAccess;
 
 }  // namespace foyer

@@ -46,7 +46,9 @@ ConditionResult ByAccessLevel(UserAccess access) {
   return access == UserAccess::kGrayedOut ? ConditionResult::kGrayedOut : ConditionResult::kSuppressed;
 }
 
-// Shows the box of the first check that gives `failure`. Taken by value: the box runs other drivers' code.
+// Shows the box of the first check that gives `failure`. Taken by value: the box runs other drivers' code,
+// which may rebuild the page's controls while the loop still walks them.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point.
 bool ReportFirstFailure(std::vector<SharedControl> controls, ConditionResult failure, StringId title) {
   auto* post_manager = LocateProtocol<PostManagerProtocol>();
   if (!post_manager) return false;

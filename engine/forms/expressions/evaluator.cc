@@ -62,8 +62,9 @@ class Evaluator {
 
   Result<Value> Run(Opcode first) {
     ValueStack stack;
-    for (Opcode opcode = first; std::optional<Result<Value>> result = Apply(opcode, stack);
-         opcode = opcode.next()) {
+    for (Opcode opcode = first;; opcode = opcode.next()) {
+      std::optional<Result<Value>> result = Apply(opcode, stack);
+      if (!result) break;
       stack.Push(TRY(*std::move(result)));
     }
     if (stack.size() > 1) return Status::kInvalidParameter;

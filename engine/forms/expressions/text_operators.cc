@@ -15,11 +15,6 @@ constexpr size_t kMaxTextLength = 4096;
 
 Result<uint64_t> PopPosition(ValueStack& stack) { return stack.PopInteger(Status::kUnsupported); }
 
-std::u16string UpperCase(std::u16string text) {
-  std::ranges::transform(text, text.begin(), ToUpperAscii);
-  return text;
-}
-
 Result<Value> ChangeCase(Opcode opcode, ValueStack& stack) {
   std::u16string text = TRY(stack.PopText());
   uefi::UnicodeCollationProtocol* collation = LocateUnicodeCollation();
@@ -42,7 +37,7 @@ Result<Value> ToUint(Opcode, ValueStack& stack) {
   if (value.IsArithmetic()) return Value::Number(value.number);
   if (!value.IsString()) return Status::kUnsupported;
   if (!value.text) return Status::kNotFound;
-  const std::u16string text = UpperCase(*value.text);
+  const std::u16string text = UppercasedAscii(*value.text);
   const size_t prefix = text.find(kHexPrefix);
   if (prefix == text.npos) return Value::Number(0);
   return Value::Number(TRY(HexTextToNumber(text.substr(prefix + kHexPrefix.size()))));
@@ -83,7 +78,7 @@ Result<Value> Find(Opcode opcode, ValueStack& stack) {
   const std::u16string text = TRY(stack.PopText());
   if (start >= text.size()) return Value::Number(text.npos);
   if (format == Format::kCaseSensitive) return Value::Number(text.find(wanted, start));
-  return Value::Number(UpperCase(text).find(UpperCase(wanted), start));
+  return Value::Number(UppercasedAscii(text).find(UppercasedAscii(wanted), start));
 }
 
 Result<Value> Token(Opcode, ValueStack& stack) {

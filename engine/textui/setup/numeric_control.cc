@@ -62,7 +62,10 @@ void TextEditControl::DrawValue(const TextRect& area, TextAttribute colours) {
 }
 
 NumericControl::NumericControl(SetupApplication& application, ShownControl shown)
-    : TextEditControl(application, shown, MaxLength(shown.control->opcode)),
+    : NumericControl(application, MaxLength(shown.control->opcode), std::move(shown)) {}
+
+NumericControl::NumericControl(SetupApplication& application, size_t max_length, ShownControl&& shown)
+    : TextEditControl(application, std::move(shown), max_length),
       width_(std::clamp<size_t>(IfrGetQuestionWidth(control().opcode), 1, sizeof(uint64_t))),
       display_(control().opcode.As<IfrNumeric>().flags & IfrNumeric::kDisplayMask) {
   range_.is_signed = display_ == IfrNumeric::kDisplaySigned;

@@ -34,6 +34,9 @@ class NumericControl : public TextEditControl {
   Status Draw() override;
 
  private:
+  // Takes `shown` by reference, so that the length is read before the base takes it.
+  NumericControl(SetupApplication& application, size_t max_length, ShownControl&& shown);
+
   std::u16string StoredText() const override;
   Status OnKey(KeyKind key, const ActionRecord& action) override;
   Status OnRefreshDue() override;

@@ -91,9 +91,9 @@ bool PageControl::IsUnderPointer(const PointerEventRecord& pointer) const {
 }
 
 Status PageControl::CountTick() {
-  if (refresh_countdown_ == 0 || application_.FrameHasActiveControl() || --refresh_countdown_ != 0) {
-    return Status::kUnsupported;
-  }
+  if (refresh_countdown_ == 0 || application_.FrameHasActiveControl()) return Status::kUnsupported;
+  --refresh_countdown_;
+  if (refresh_countdown_ != 0) return Status::kUnsupported;
   refresh_countdown_ = control().flags.refresh_interval;
   return OnRefreshDue();
 }

@@ -103,6 +103,7 @@ void PopupSelectControl::OpenList(const OptionList& options, size_t current) {
 
 void PopupSelectControl::FillList(const OptionList& options, size_t current) {
   std::vector<ListBoxItem> items;
+  items.reserve(options.options.size());
   for (const ControlOption& option : options.options)
     items.push_back({HiiText(options.package, option.text)});
   list_->SetListBoxItems(std::move(items));

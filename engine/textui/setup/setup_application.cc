@@ -130,6 +130,8 @@ void SetupApplication::OnKeyHelpClick(int line) {
       return Run(FrontEndAction::kSaveAndExit);
     case kLeaveLine:
       return LeavePage();
+    default:
+      return;  // Not a line with an action.
   }
 }
 

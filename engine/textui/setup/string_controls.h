@@ -1,8 +1,8 @@
 // The controls whose text is typed into a popup: strings and passwords.
 #pragma once
 
-#include "engine/textui/message_box_record.h"
 #include "engine/textui/setup/page_control.h"
+#include "engine/textui/standard_boxes.h"
 
 namespace foyer {
 

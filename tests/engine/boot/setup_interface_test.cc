@@ -2,7 +2,7 @@
 #include "engine/boot/setup_interface.h"
 
 #include "engine/data/variable_cache.h"
-#include "engine/textui/message_box_record.h"
+#include "engine/textui/standard_boxes.h"
 #include "platform/protocols/post_manager.h"
 #include "platform/protocols/setup_interface.h"
 #include "platform/support/event.h"

@@ -1,19 +1,11 @@
-// Names the two texts of a message box, and lists the engine's standard boxes.
+// The engine's standard message boxes, in its own strings.
 #pragma once
 
 #include "engine/forms/hii_strings.h"
+#include "platform/protocols/setup_interface.h"
 #include "strings/text_boxes.h"
 
 namespace foyer {
-
-// Peers pass these through the setup interface.
-struct MessageBoxRecord {
-  uint16_t reserved = 0;
-  StringId title = 0;  // 0 for none.
-  HiiHandle hii_handle = kEnginePackage;
-  StringId message = 0;
-};
-static_assert(offsetof(MessageBoxRecord, message) == 16 && sizeof(MessageBoxRecord) == 24);
 
 inline const MessageBoxRecord kLoadPreviousValuesBox{.title = str::kLoadPreviousValues,
                                                      .message = str::kLoadPreviousValuesQuestion};
