@@ -80,10 +80,11 @@ class PageRequestProbe final : public ToolkitHost {
   explicit PageRequestProbe(ToolkitHost& setup) : setup_(setup) {}
 
   void ShowRequestedPage() override {
-    const SharedNode before = LastShownNode();
+    const NodeRef before = LastShownNode();
+    const bool from_overlay = before && before->overlay;
     setup_.ShowRequestedPage();
-    if (LastShownNode() != before)
-      changes.push_back({before && before->overlay, LastShownNode() == MainPage(), PlatformLangCache});
+    if (LastShownNode().get() != before.get())
+      changes.push_back({from_overlay, LastShownNode() == MainPage(), PlatformLangCache});
   }
   void ShowNotice(StringId title, StringId text, CWidget& source) override {
     setup_.ShowNotice(title, text, source);
