@@ -10,6 +10,7 @@
 #pragma weak __sanitizer_start_switch_fiber
 #pragma weak __sanitizer_finish_switch_fiber
 #pragma weak __lsan_register_root_region
+#pragma weak __lsan_unregister_root_region
 
 namespace foyer::sim {
 namespace {
@@ -47,6 +48,8 @@ Fibre::Fibre(std::function<void()> body) : body_(std::move(body)) {
 }
 
 Fibre::~Fibre() {
+  // Else each leak check scans every stack that ever was, some of them many times over.
+  if (__lsan_unregister_root_region) __lsan_unregister_root_region(stack_.data(), stack_.size());
   ASAN_UNPOISON_MEMORY_REGION(stack_.data(), stack_.size());
   munmap(stack_.data() - kGuardSize, kGuardSize + kStackSize);
 }
@@ -69,9 +72,11 @@ void Fibre::Resume() {
 void Fibre::Suspend() { Switch(own_context_, caller_context_, caller_stack_, caller_stack_size_); }
 
 [[clang::no_sanitize("address")]] size_t Fibre::DeepestStack() const {
-  const uint8_t* bytes = stack_.data();
-  size_t untouched = 0;
-  while (untouched < kStackSize && bytes[untouched] == 0) ++untouched;
+  // Word by word: the stack is large, and this runs whenever a fibre ends.
+  const std::span<const uint64_t> words(reinterpret_cast<const uint64_t*>(stack_.data()), kStackSize / 8);
+  const auto deepest = std::ranges::find_if(words, [](uint64_t word) { return word != 0; });
+  size_t untouched = (deepest - words.begin()) * sizeof(uint64_t);
+  while (untouched < kStackSize && stack_[untouched] == 0) ++untouched;
   return kStackSize - untouched;
 }
 
