@@ -28,8 +28,12 @@ int main(int argc, char** argv) {
   int number = 0;
   for (const Bytes& seed : target->prepare())
     tools::WriteFile(std::format("{}/seed-{}", argv[2], ++number), seed);
-  argv[1] = argv[0];
-  --argc;
-  ++argv;
-  return LLVMFuzzerRunDriver(&argc, &argv, RunOne);
+  std::vector<char*> arguments(argv + 2, argv + argc);
+  arguments.insert(arguments.begin(), argv[0]);
+  std::string no_leak_checks = "-detect_leaks=0";
+  if (target->leaks_at_exit) arguments.push_back(no_leak_checks.data());
+  int count = int(arguments.size());
+  arguments.push_back(nullptr);
+  char** options = arguments.data();
+  return LLVMFuzzerRunDriver(&count, &options, RunOne);
 }

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <vector>
 
 // Null in a build without sanitizers.
 #pragma weak __sanitizer_start_switch_fiber
@@ -72,10 +73,16 @@ void Fibre::Resume() {
 void Fibre::Suspend() { Switch(own_context_, caller_context_, caller_stack_, caller_stack_size_); }
 
 [[clang::no_sanitize("address")]] size_t Fibre::DeepestStack() const {
-  // Word by word: the stack is large, and this runs whenever a fibre ends.
-  const std::span<const uint64_t> words(reinterpret_cast<const uint64_t*>(stack_.data()), kStackSize / 8);
+  // Pages that the fibre never touched are not resident, and reading them would only map them.
+  constexpr size_t kPage = 4096;
+  std::vector<unsigned char> resident(kStackSize / kPage);
+  size_t first_page = 0;
+  if (mincore(stack_.data(), kStackSize, resident.data()) == 0)
+    first_page = std::ranges::find_if(resident, [](unsigned char page) { return page & 1; }) - resident.begin();
+  const std::span<const uint64_t> words(reinterpret_cast<const uint64_t*>(stack_.data() + first_page * kPage),
+                                        (kStackSize - first_page * kPage) / sizeof(uint64_t));
   const auto deepest = std::ranges::find_if(words, [](uint64_t word) { return word != 0; });
-  size_t untouched = (deepest - words.begin()) * sizeof(uint64_t);
+  size_t untouched = first_page * kPage + (deepest - words.begin()) * sizeof(uint64_t);
   while (untouched < kStackSize && stack_[untouched] == 0) ++untouched;
   return kStackSize - untouched;
 }

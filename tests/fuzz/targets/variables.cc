@@ -81,10 +81,11 @@ std::vector<Bytes> Prepare() {
   std::vector<Bytes> seeds;
   for (const StoredVariable& variable : sound_state) {
     if (!(variable.attributes & uefi::kVariableNonVolatile)) continue;
+    // The stored value itself would change nothing, so each seed has it with every bit turned over.
     ByteWriter seed;
     seed.Write(uint8_t(writable.size()));
     seed.Write(uint16_t(variable.value.size()));
-    seed.Append(variable.value);
+    for (const uint8_t byte : variable.value) seed.Write(uint8_t(~byte));
     seeds.push_back(seed.Finish());
     writable.push_back({variable.name.c_str(), variable.vendor});
   }
@@ -151,6 +152,6 @@ void Run(ByteSpan input) {
 
 }  // namespace
 
-const FuzzTarget kVariablesTarget{"variables", Prepare, Run};
+const FuzzTarget kVariablesTarget{"variables", Prepare, Run, /*leaks_at_exit=*/true};
 
 }  // namespace foyer::sim
