@@ -1,5 +1,7 @@
 // fuzzer TARGET CORPUS_FOLDER [libFuzzer's options]
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/sim/firmware.h"
+#include "tests/sim/hardware.h"
 #include "tools/common/tool.h"
 
 extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*run)(const uint8_t* data, size_t size));
@@ -9,6 +11,10 @@ namespace {
 const foyer::sim::FuzzTarget* target;
 
 int RunOne(const uint8_t* data, size_t size) {
+  // What the simulated firmware records for tests would grow for the whole run.
+  foyer::sim::DebugTexts.clear();
+  foyer::sim::StatusCodes.clear();
+  foyer::sim::Chipset.port_writes.clear();
   target->run({data, size});
   return 0;
 }

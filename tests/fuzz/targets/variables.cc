@@ -42,6 +42,8 @@ void AddAbsentVariables() {
       {GlobalVariable(u"Key0000"), Bytes(16)},
       {GlobalVariable(u"Key0001"), Bytes{0, 0, 0, 0x40, 0, 0, 0, 0, 0, 0, 0x17, 0, 0, 0}},
       {kBootNextVariable, Bytes(2)},
+      {kOsIndicationsVariable, Bytes(8)},
+      {kPasswordVariable, Bytes(SetupPasswordData::kStoredSize)},
       {kLegacyDevOrderVariable, Bytes(16)},
       {kDisabledDevsVariable, Bytes(16)},
       {kStdDefaultsVariable, Bytes(16)},
@@ -108,6 +110,8 @@ void ReadAsTheEngine() {
   LoadDefaultSets();
   BuildVariableCache(&*StandardDefaults);
   std::ignore = ReadPasswordVariable();
+  std::ignore = GetPasswordInstalledBits();
+  std::ignore = ReadQuietBootSetting();
   CurrentPlatformLanguage(true);
   BuildLanguageList();
   for (size_t position = 0; position < CountBootListEntries(); ++position) {
