@@ -23,7 +23,8 @@ machine=(
   -drive "if=none,id=stick,format=raw,file=$files/usb.img" -device "usb-storage,drive=stick,id=usb-stick,removable=on"
   -device "virtio-net-pci,netdev=net,romfile="
 )
-if [[ -r /dev/kvm && -w /dev/kvm ]]; then machine+=(-accel kvm); fi
+# A /dev/kvm without the processor's virtualisation flag (a guest without nesting) fails at the first instruction.
+if [[ -r /dev/kvm && -w /dev/kvm ]] && grep -qwE 'vmx|svm' /proc/cpuinfo; then machine+=(-accel kvm); fi
 machine+=(-accel tcg)
 given -kernel || machine+=(-kernel "$root/build/firmware/board.efi")
 given -netdev || machine+=(-netdev "user,id=net,restrict=on")

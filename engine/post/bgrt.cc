@@ -9,6 +9,8 @@
 namespace foyer {
 namespace {
 
+constexpr uint8_t kDisplayed = 0x01;  // The logo is on the screen now, so the operating system may keep it.
+
 uefi::BgrtTable table;
 PoolBuffer published_bitmap;
 
@@ -38,6 +40,7 @@ void PublishBgrt(PoolBuffer bitmap, size_t left, size_t top) {
   table = {
       .header = {.length = sizeof table, .revision = 1, .oem_revision = 1, .creator_revision = 1},
       .version = 1,
+      .status = kDisplayed,
       .image_address = reinterpret_cast<uintptr_t>(bitmap.data()),
       .image_left = uint32_t(left),
       .image_top = uint32_t(top),

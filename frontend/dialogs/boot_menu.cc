@@ -10,7 +10,7 @@ namespace foyer {
 void ShowBootMenu() {
   const std::vector<BootEntry> entries = ListBootEntries(BootEntryFilter::kEnabled);
   if (entries.empty()) {
-    ShowMessageBox(u"Boot Menu", u"The system cannot find any bootable devices.");
+    ShowMessageBox(str::kBootMenuTitle, str::kNoBootableDevice);
     return;
   }
   const auto boot = [entries](size_t row) {

@@ -1,5 +1,6 @@
 #include "frontend/dialogs/change_log_dialogs.h"
 
+#include "engine/forms/hii_strings.h"
 #include "frontend/dialogs/confirm_actions.h"
 #include "frontend/dialogs/dialog_frame.h"
 #include "frontend/features/change_log.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr int kLogWidth = 600;
 
 PageDef ChangeList(std::vector<std::u16string> lines) {
-  if (lines.empty()) lines = {u"You have not made any changes to the BIOS settings."};
+  if (lines.empty()) lines = {EngineText(str::kNoChanges)};
   return DialogList(std::move(lines));
 }
 

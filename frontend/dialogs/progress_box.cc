@@ -1,11 +1,13 @@
 #include "frontend/dialogs/progress_box.h"
 
+#include "engine/forms/hii_strings.h"
 #include "frontend/bridge/per_entry.h"
 #include "frontend/bridge/pointer_adapter.h"
 #include "frontend/dialogs/dialog_frame.h"
 #include "platform/support/services.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
+#include "strings/dialogs.h"
 #include "toolkit/runtime/screen_manager.h"
 
 namespace foyer {
@@ -59,7 +61,7 @@ void ShowProgressBox(ProgressAction action, std::u16string_view title, std::u16s
   box.title = title;
   box.text = text;
   box.percent = percent;
-  box.caption = opening ? u"" : WideFormat(u"Progress: %d%%", static_cast<uint8_t>(percent));
+  box.caption = opening ? u"" : WideFormat(EngineText(str::kProgressPercent), static_cast<uint8_t>(percent));
   if (!box.page) box.page = BuildProgressPage(box);
   if (!IsShownPage(box.page)) box.previous_page = LastShownNode();
   ShowPageNode(box.page);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/forms/hii_strings.h"
 #include "frontend/dialogs/message_box.h"
 #include "frontend/dialogs/selection_popup.h"
 #include "frontend/files/save_file.h"
@@ -14,7 +15,6 @@
 namespace foyer {
 namespace {
 
-constexpr char16_t kFailedTitle[] = u"Screen Capture Failed";
 constexpr int kFirstYear = 2000;
 
 bool capturing = false;
@@ -43,13 +43,13 @@ void SaveCapture(const FileSystemList& list, const ListedVolume& drive, const Re
   const std::u16string path = CapturePath(drive);
   switch (picture ? FsSaveFile(list, path, *picture) : SaveOutcome::kNotWritten) {
     case SaveOutcome::kSaved:
-      ShowMessageBox(str::kCaptureSaved, u"Image saved in " + path);
+      ShowMessageBox(str::kCaptureSaved, WideFormat(EngineText(str::kCaptureSavedIn), path));
       return;
     case SaveOutcome::kNotCreated:
-      ShowMessageBox(kFailedTitle, kCannotCreateFileText);
+      ShowMessageBox(str::kCaptureFailed, kCannotCreateFileText);
       return;
     case SaveOutcome::kNotWritten:
-      ShowMessageBox(kFailedTitle, u"USB flash drive is out of resources.");
+      ShowMessageBox(str::kCaptureFailed, str::kCaptureDriveFull);
       return;
   }
 }
@@ -68,6 +68,7 @@ void OnScreenCaptureKey() {
 
   const Result<PoolBuffer> picture = EncodeScreenBmp(GetScreenManager().bitmap());
   std::vector<std::u16string> names;
+  names.reserve(drives.size());
   for (const ListedVolume& drive : drives) names.push_back(drive.usb_display_name);
   if (const std::optional<size_t> row = PopupSelectOne(str::kCaptureSelectDrive, {}, std::move(names)))
     SaveCapture(list, drives[*row], picture);

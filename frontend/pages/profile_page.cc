@@ -9,6 +9,7 @@
 #include "frontend/files/save_file.h"
 #include "frontend/pages/page_frame.h"
 #include "platform/support/firmware_identity.h"
+#include "platform/support/wide_format.h"
 #include "strings/files.h"
 
 namespace foyer {
@@ -29,11 +30,11 @@ TextSource LoadResultText(ProfileResult result) {
     case ProfileResult::kLoaded:
       return str::kProfileLoaded;
     case ProfileResult::kDamaged:
-      return u"O.C. Profile failed to load the profile. \n(File has been damaged)";
+      return str::kProfileDamaged;
     case ProfileResult::kOtherPlatform:
-      return u"O.C. Profile failed to load the profile. \n(File is not for this platform)";
+      return str::kProfileOtherPlatform;
     case ProfileResult::kOtherCpuFamily:
-      return u"O.C. Profile failed to load the profile. \n(File is not for this CPU family)";
+      return str::kProfileOtherCpuFamily;
     default:
       return str::kProfileNotLoaded;
   }
@@ -61,16 +62,15 @@ class ProfilePage {
   Status Run() {
     const std::vector<ListedVolume> drives = browser_.list().UsbVolumes();
     if (drives.empty()) {
-      ShowMessageBox(
-          u"Unable to launch O.C. Profile",
-          u"Please ensure that USB flash drive with corresponding \nfiles is plugged in, and try again.");
+      ShowMessageBox(str::kProfileCannotStart, str::kProfileNeedsDrive);
       return Status::kLoadError;
     }
     for (const ListedVolume& drive : drives) {
       if (browser_.Open(drive.name)) break;
     }
 
-    const SharedNode previous = MainPage();
+    // A copy, not a reference: ShowAsMainPage replaces what MainPage refers to.
+    const SharedNode previous = MainPage();  // NOLINT(performance-unnecessary-copy-initialization)
     ShowAsMainPage(Build(drives));
     while (!leaving_) RunModalLoop();
     GetApplication().modal_quit = false;
@@ -81,6 +81,7 @@ class ProfilePage {
  private:
   PageDef Build(const std::vector<ListedVolume>& volumes) {
     std::vector<BrowserDrive> drives;
+    drives.reserve(volumes.size());
     for (const ListedVolume& volume : volumes) drives.push_back({volume.usb_display_name, volume.name});
     const PropertyList small_print = theme::Label(theme::kCaptionSize, theme::kMutedText);
     std::vector<PageDef> body = {
@@ -141,9 +142,9 @@ class ProfilePage {
                                     : FsSaveFile(browser_.list(), path, contents);
     if (IsOnUsbDrive()) browser_.Open(browser_.path());
     if (outcome == SaveOutcome::kSaved) {
-      ShowMessageBox(str::kProfileSaved, u"BIOS settings saved: " + path);
+      ShowMessageBox(str::kProfileSaved, WideFormat(EngineText(str::kProfileSavedIn), path));
     } else if (outcome == SaveOutcome::kNotCreated) {
-      ShowMessageBox(u"OC Profile", kCannotCreateFileText);
+      ShowMessageBox(str::kProfileBoxTitle, kCannotCreateFileText);
     } else {
       ShowMessageBox(str::kProfileTitle, str::kProfileNotSaved);
     }

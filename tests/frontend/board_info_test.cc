@@ -70,11 +70,12 @@ struct Drive : uefi::DiskInfoProtocol {
   }
   Status OnWhichIde(uint32_t* channel, uint32_t* unit) {
     *channel = port;
-    *unit = 0;
+    *unit = device;
     return Status::kSuccess;
   }
 
   uint32_t port;
+  uint32_t device = 0;
   Bytes identity = Bytes(512);
   Status answer = Status::kSuccess;
   DevicePath path;
@@ -104,6 +105,10 @@ TEST_F(BoardInfo, ReadingsTurnRedOutsideTheirRange) {
       {BoardValue::kCpuFanSpeed, 500, "red 500 RPM"},
       {BoardValue::kCpuFanSpeed, 0, "N/A"},
       {BoardValue::kChassisFanSpeed, 500, "500 RPM"},
+      // The spare header is judged by the processor fan's limit; the spare rail reads nothing.
+      {BoardValue::kSpareFanSpeed, 500, "red 500 RPM"},
+      {BoardValue::kSpareFanSpeed, 0, "N/A"},
+      {BoardValue::kSpareVoltage, 12000, "0.000 V"},
       {BoardValue::kRatio, 40000, "40x"},
       {BoardValue::kRatio, 3050, "3.05x"},
   };
@@ -185,6 +190,27 @@ TEST(StorageLines, PutEachDriveOnItsConnectorAndSkipTheBadOnes) {
     EXPECT_EQ(Plain(GetStorageLine(line)), expected[line]);
 }
 
+TEST(StorageLines, AnIdeControllerCountsTwoDrivesAChannelWithTheMiddleTwoSwapped) {
+  StartFirmware();
+  Chipset.cpuid[hardware::kExtendedSignatureLeaf] = {.eax = 0x800F11, .ebx = 2u << 28};
+  constexpr CpuInfoProtocol::Chipset kChipset{.root_port = 7, .id = 0x43B01022};
+  CpuInfoProtocol processor{.chipset = &kChipset};
+  Offer(processor);
+  constexpr uint8_t kBus = 5, kIde = 1;
+  Poke(PciConfigAddress(0, 1, 3, 0x19), kBus);
+  Poke(PciConfigAddress(kBus, 0, 1, 0x0A), kIde);
+  constexpr uefi::PciNode kChipsetPort{.function = 3, .device = 1};
+  Drive first(kChipsetPort, 0, "0P"), second(kChipsetPort, 1, "1P"), third(kChipsetPort, 0, "2P"),
+      fourth(kChipsetPort, 1, "3P");
+  third.device = fourth.device = 1;
+
+  BuildStorageLines();
+  const char* expected[] = {"SATA6G_1: P0 (1000.2GB)", "SATA6G_2: P1 (1000.2GB)", "SATA6G_3: P2 (1000.2GB)",
+                            "SATA6G_4: P3 (1000.2GB)", "M.2: N/A"};
+  for (size_t line = 0; line < kStorageLineCount; ++line)
+    EXPECT_EQ(Plain(GetStorageLine(line)), expected[line]);
+}
+
 TEST(MemoryItems, UnifiedControllersAreReadOnTheChannelThatTheLayoutGivesThem) {
   StartFirmware();
   Chipset.on_memory_write = [](Hardware::Write write) {
@@ -196,6 +222,10 @@ TEST(MemoryItems, UnifiedControllersAreReadOnTheChannelThatTheLayoutGivesThem) {
   EXPECT_EQ(FindMemInfoItem(text::kCasLatency), kChannelBCell);
   EXPECT_EQ(FormatMemInfoItem(text::kCasLatency, kChannelACell), u"");
   EXPECT_EQ(FormatMemInfoItem(text::kCasLatency, kChannelBCell), u"   16");
+  // The cells of channels that no layout has stay empty; the count cell shows 0.
+  EXPECT_EQ(FormatMemInfoItem(text::kCasLatency, kCountCell - 2), u"");
+  EXPECT_EQ(FormatMemInfoItem(text::kCasLatency, kCountCell - 1), u"");
+  EXPECT_EQ(FormatMemInfoItem(text::kCasLatency, kCountCell), u"  0");
   OfferMemoryLayout(MemoryLayout::kUnified);
   EXPECT_EQ(FormatMemInfoItem(text::kRowActiveTime, kChannelACell), u"   36");
 }

@@ -73,5 +73,35 @@ TEST_F(DriverHealth, ADeviceThatWillNotBootIsRepairedAndTriedAgain) {
   EXPECT_TRUE(machine.WaitUntil([] { return std::ranges::contains(StartedPrograms, "os"); }));
 }
 
+// Notes the controllers that are disconnected and connected again.
+std::vector<std::pair<std::string, Handle>> reconnections;
+
+TEST_F(DriverHealth, AControllerIsReconnectedOnlyWhenTheUserAgrees) {
+  HealthDriver driver;
+  const Handle array = driver.Add({u"Array", kReconnectRequired});
+  uefi::BootServices& services = Boot();
+  services.DisconnectController = [](Handle controller, Handle, Handle) EFIAPI {
+    reconnections.emplace_back("disconnect", controller);
+    return Status::kSuccess;
+  };
+  services.ConnectController = [](Handle controller, Handle*, const uefi::DevicePathProtocol*,
+                                  bool recursive) EFIAPI {
+    reconnections.emplace_back(recursive ? "connect all" : "connect", controller);
+    return Status::kSuccess;
+  };
+  OpenDriver();
+  reconnections.clear();  // The board connects every device before the boot.
+  machine.Open(u"Array     Reconnect Required");
+  EXPECT_SHOWS(u"Proceed with Reconnecting the Controller");
+  machine.Press(Key::kEscape);
+  EXPECT_TRUE(reconnections.empty());
+
+  machine.Open(u"Array     Reconnect Required");
+  machine.Press(Key::kEnter);
+  const std::vector<std::pair<std::string, Handle>> expected = {{"disconnect", array},
+                                                                {"connect all", array}};
+  EXPECT_EQ(reconnections, expected);
+}
+
 }  // namespace
 }  // namespace foyer::sim

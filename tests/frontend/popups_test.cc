@@ -3,6 +3,7 @@
 #include "frontend/dialogs/date_time_popup.h"
 #include "frontend/features/boot_entries.h"
 #include "frontend/pages/start_page.h"
+#include "platform/support/services.h"
 #include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/images.h"
@@ -36,7 +37,11 @@ TEST_F(Popups, ADriversEditBoxChangesItsTextOnlyOnOk) {
 Point LanguageButton() { return {540, 57}; }
 
 TEST_F(Popups, ALanguageTakesEffectAndIsStoredAtOnce) {
+  const uefi::Time sunday{.year = 2026, .month = 1, .day = 4, .hour = 12};
   machine.EnterSetup();
+  Runtime().SetTime(&sunday);
+  machine.Wait(200ms);
+  EXPECT_SHOWS(u"Sunday");
   machine.Click(LanguageButton());
   EXPECT_SHOWS(u"Deutsch");
   machine.Click(Point{100, 600});
@@ -45,6 +50,8 @@ TEST_F(Popups, ALanguageTakesEffectAndIsStoredAtOnce) {
   machine.Click(LanguageButton());
   machine.Click(u"Deutsch");
   EXPECT_SHOWS(u"Systemsprache");
+  machine.Wait(200ms);
+  EXPECT_SHOWS(u"Sonntag");  // The header's clock too.
   EXPECT_EQ(AsciiIn(machine.Variable(u"PlatformLang")), "de-DE");
 
   // The list opens on the current language, and Spanish is the next.

@@ -5,6 +5,8 @@
 #include <bit>
 
 #include "board/images/image_service.h"
+#include "engine/core/engine_state.h"
+#include "engine/forms/hii_strings.h"
 #include "platform/protocols/image_resource.h"
 #include "platform/support/firmware_file.h"
 #include "platform/support/protocol.h"
@@ -32,6 +34,17 @@ void OpenFontsAndImages() {
   ASSERT_EQ(LocateProtocol<ImageResourceProtocol>()->OpenPackage(&ImagePackageGuid), Status::kSuccess);
 }
 
+// The widgets' own words (weekdays, button titles) are the driver's strings, as in the product.
+void RegisterDriverStrings() {
+  static const Bytes list = tools::ReadFile(BuildPath("generated/strings.hii"));
+  auto* database = LocateProtocol<uefi::HiiDatabaseProtocol>();
+  ASSERT_NE(database, nullptr);
+  ASSERT_EQ(database->NewPackageList(database, reinterpret_cast<const uefi::PackageListHeader*>(list.data()),
+                                     nullptr, &EngineHiiHandle),
+            Status::kSuccess);
+  PlatformLangCache = "en-US";  // Which the front end would have taken from "PlatformLang".
+}
+
 Colour ColourOf(uefi::BltPixel pixel) { return WithAlpha(std::bit_cast<Colour>(pixel), kOpaqueAlpha); }
 
 }  // namespace
@@ -42,6 +55,7 @@ ToolkitScreen::ToolkitScreen(Size size) : display({{uint32_t(size.width), uint32
   display.Install();
   keyboard.Install();
   OpenFontsAndImages();
+  RegisterDriverStrings();
   OpenDesktop(display);
   GetApplication().pointer_adapter = this;
   Start(RunMainLoop);

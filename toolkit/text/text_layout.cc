@@ -4,16 +4,12 @@
 
 #include "engine/textui/colour_escapes.h"
 #include "platform/support/text.h"
+#include "toolkit/widgets/theme.h"
 
 namespace foyer {
 namespace {
 
 constexpr int kFirstColourCode = 30;
-constexpr Colour EscapeColourTable[] = {
-    0xFF000000, 0xFFFF0037, 0xFF178918, 0xFFFFF100, 0xFF5BEBE5, 0xFFF421CC, 0xFF08E0E0, 0xFF9E9E9E,
-    0xFF101010, 0xFF1010FF, 0xFF10FF10, 0xFF10FFFF, 0xFFFF1010, 0xFFFF10F0, 0xFFFFFF10, 0xFFFFFFFF,
-};
-
 // Only a sequence with three numbers chooses a colour, by its second.
 std::optional<Colour> ColourOfSequence(std::u16string_view parameters) {
   constexpr size_t kMaxParametersLength = 8;
@@ -23,7 +19,7 @@ std::optional<Colour> ColourOfSequence(std::u16string_view parameters) {
   for (size_t at = parameters.find(u';') + 1; IsDigit(parameters[at]); ++at)
     code = code * 10 + (parameters[at] - u'0');
   const size_t index = code - kFirstColourCode;
-  return EscapeColourTable[index < std::size(EscapeColourTable) ? index : 0];
+  return theme::kSequenceColours[index < theme::kSequenceColours.size() ? index : 0];
 }
 
 bool IsWhiteSpace(char32_t character) { return character >= 1 && character <= U' '; }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/support/hex_text.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
+#include "platform/support/wipe.h"
 
 namespace foyer {
 namespace {
@@ -69,6 +71,24 @@ Value DecimalTextToValue(std::u16string_view text) {
 }
 
 }  // namespace
+
+Value& Value::operator=(const Value& other) {
+  if (this == &other) return *this;
+  WipeText();
+  data_ = other.data_;
+  return *this;
+}
+
+Value& Value::operator=(Value&& other) {
+  if (this == &other) return *this;
+  WipeText();
+  data_ = std::move(other.data_);
+  return *this;
+}
+
+void Value::WipeText() {
+  if (auto* text = std::get_if<std::u16string>(&data_)) Wipe(*text);
+}
 
 Value Value::OfNumberBytes(ByteSpan bytes) {
   uint64_t number = 0;

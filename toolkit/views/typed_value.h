@@ -55,9 +55,16 @@ struct Progress {
 using IdList = std::vector<uint16_t>;
 
 // Nothing, a number (also a boolean or an index), a text, a date and time, a progress or a list of ids.
+// A text may be a password, so a Value wipes the text it holds when it lets it go.
 class Value {
  public:
   Value() = default;
+  Value(const Value&) = default;
+  Value(Value&&) = default;  // The text's room moves along, or the source's small buffer is emptied.
+  Value& operator=(const Value& other);
+  Value& operator=(Value&& other);
+  ~Value() { WipeText(); }
+
   template <std::integral T>
   Value(T number) : data_(static_cast<uint64_t>(number)) {}
   Value(std::u16string text) : data_(std::move(text)) {}
@@ -82,6 +89,8 @@ class Value {
   friend bool operator==(const Value&, const Value&) = default;
 
  private:
+  void WipeText();
+
   std::variant<std::monostate, uint64_t, std::u16string, uefi::Time, Progress, IdList> data_;
 };
 

@@ -1,17 +1,20 @@
 #include "toolkit/widgets/clock.h"
 
 #include "engine/core/calendar.h"
+#include "engine/forms/hii_strings.h"
 #include "platform/support/services.h"
+#include "strings/text_setup.h"
 #include "toolkit/graphics/screen_scale.h"
 
 namespace foyer {
 namespace {
 
-constexpr const char16_t* kWeekdays[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
-                                         u"Thursday", u"Friday", u"Saturday"};
+constexpr StringId kWeekdays[] = {str::kSunday,   str::kMonday, str::kTuesday, str::kWednesday,
+                                  str::kThursday, str::kFriday, str::kSaturday};
 
 // The date stands over the weekday, the time to the right of both, and the icon at the top right.
 constexpr int kSmallFont = 12;
+constexpr int kSmallestFont = 9;
 constexpr int kTimeFont = 32;
 constexpr Size kSmallLine{70, 15};
 constexpr Size kTimeLine{82, 36};
@@ -64,6 +67,7 @@ void CClock::SetProperties(const PropertyList& properties) {
   centre_at(date_, height / 4 + ScaleY(kDateDrop));
   centre_at(time_, height / 2 - ScaleY(kTimeRise));
   centre_at(weekday_, height / 4 + height / 2);
+  weekday_shown_ = -1;  // Measured again in the new font.
   Tick();
 }
 
@@ -72,7 +76,21 @@ void CClock::Tick() {
   if (Runtime().GetTime(&now, nullptr) != uefi::Status::kSuccess) return;
   ShowIfChanged(date_, *ValueToText(now, ValueType::kDate));
   ShowIfChanged(time_, *ValueToText(now, ValueType::kShortTime));
-  ShowIfChanged(weekday_, kWeekdays[DayOfWeek(now)]);
+  ShowWeekday(DayOfWeek(now));
+}
+
+// Looked up only when the day or the language changes: the clock ticks ten times a second. A long name is
+// set smaller, down to a limit, so that it stays clear of the time.
+void CClock::ShowWeekday(int day) {
+  if (day == weekday_shown_ && PlatformLangCache == weekday_language_) return;
+  weekday_shown_ = day;
+  weekday_language_ = PlatformLangCache;
+  const std::u16string name = EngineText(kWeekdays[day]);
+  weekday_.font_size = ScaleY(kSmallFont);
+  while (weekday_.font_size > ScaleY(kSmallestFont) &&
+         MeasureTextWidth(name, weekday_.font()) > weekday_.view().GetWidth())
+    --weekday_.font_size;
+  weekday_.SetText(name);
 }
 
 void CClock::SetState(WidgetState state) {
@@ -93,13 +111,14 @@ void CClock::OnClick(const PointerEvent&) {
 void CClock::OnHoverEnter(const PointerEvent& event) {
   if (!enabled() || hovered()) return;
   CControl::OnHoverEnter(event);
-  CElement::OnHoverEnter(event);
+  // Passed up the view tree too, which CControl does not do.
+  CElement::OnHoverEnter(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void CClock::OnHoverLeave(const PointerEvent& event) {
   if (!enabled()) return;
   CControl::OnHoverLeave(event);
-  CElement::OnHoverLeave(event);
+  CElement::OnHoverLeave(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace foyer

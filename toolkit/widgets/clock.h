@@ -1,6 +1,8 @@
 // The real-time clock's date, weekday and time. A click or Enter is reported as kActivate.
 #pragma once
 
+#include <string>
+
 #include "toolkit/runtime/timer.h"
 #include "toolkit/widgets/text_button.h"
 
@@ -24,12 +26,15 @@ class CClock : public CControl {
  private:
   CTextLabel& CreateLine(int font_size, Size size);
   void Tick();
+  void ShowWeekday(int day);
 
   CTextLabel& date_;
   CTextLabel& time_;
   CTextLabel& weekday_;
   CTextButton& icon_button_;
   Timer timer_;
+  int weekday_shown_ = -1;
+  std::string weekday_language_;
 };
 
 }  // namespace foyer

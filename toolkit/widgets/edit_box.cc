@@ -60,7 +60,11 @@ void CEditBox::SetValueType(ValueType type) {
 
 void CEditBox::SetValue(Value value) {
   CTextControl::SetValue(std::move(value));
-  if (const auto text = rules_.ToText(value_)) shown_text_ = *text;
+  if (std::optional<std::u16string> text = rules_.ToText(value_)) {
+    Wipe(shown_text_);
+    shown_text_ = *text;
+    Wipe(*text);
+  }
   RestoreBuffer();
   label_.SetText(rules_.Display(is_password() ? buffer_ : shown_text_));
   SlideLine(label_, focused());

@@ -4,6 +4,7 @@
 
 #include "platform/support/hex_text.h"
 #include "platform/support/text.h"
+#include "toolkit/widgets/theme.h"
 
 namespace foyer {
 namespace {
@@ -30,13 +31,12 @@ std::optional<ColourMarkup> ParseColourMarkup(std::u16string_view option) {
 
 std::optional<StatusMarker> FindStatusMarker(const BoundOptions& options) {
   constexpr size_t kModeAt = 2, kColourAt = 7, kTextAt = 13, kLongestText = 128;
-  constexpr Colour kRed = 0xFFFF0037;
   if (options.texts.size() != 3 || !options.texts.back()) return std::nullopt;
   const std::u16string_view marker = *options.texts.back();
   if (marker.size() < kTextAt || !marker.starts_with(u"[:") || marker[kTextAt - 1] != u']')
     return std::nullopt;
   return StatusMarker{.in_force = marker[kModeAt] != u'N',
-                      .colour = marker[kColourAt] == u'R' ? kRed : kWhite,
+                      .colour = marker[kColourAt] == u'R' ? theme::kMarkerRed : kWhite,
                       .text = marker.substr(kTextAt, std::min(AnnouncedCount(marker), kLongestText))};
 }
 

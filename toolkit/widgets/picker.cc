@@ -1,6 +1,9 @@
 #include "toolkit/widgets/picker.h"
 
+#include "engine/forms/hii_strings.h"
 #include "platform/support/wide_format.h"
+#include "strings/text_boxes.h"
+#include "strings/widgets.h"
 
 namespace foyer {
 namespace {
@@ -130,8 +133,8 @@ void CPicker::OpenPanel() {
   if (!NotifyOwner(OwnerEventCode::kPageNotice, PageNotice::kHidden)) return;
   fields_ = FieldsOf(value_.time() ? *value_.time() : uefi::Time{});
   for (size_t i = 0; i < kFieldCount; ++i) ShowField(i);
-  set_button_->SetTitle(u"Set");
-  cancel_button_->SetTitle(u"Cancel");
+  set_button_->SetTitle(EngineText(str::kPickerSet));
+  cancel_button_->SetTitle(EngineText(str::kCancel));
   for (CView& part : panel_.children()) {
     if (CWidget* button = part.GetDelegate()->AsWidget()) button->SetState(WidgetState::kNormal);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/support/wipe.h"
 #include "strings/widgets.h"
 #include "toolkit/runtime/front_end_calls.h"
 
@@ -18,8 +19,10 @@ constexpr Point kClickOffset{15, 5};
 CTextArea::CTextArea(CView& parent) : CTextControl(parent) {
   label_.format.vertical_alignment = VerticalAlignment::kTop;
   label_.format.line_spacing_extra = kLineSpacing;
-  label_.caret_shown = true;
+  // The caret comes with the focus, so that only the field that takes the keys shows one.
 }
+
+CTextArea::~CTextArea() { Wipe(buffer_); }
 
 void CTextArea::SetProperties(const PropertyList& properties) {
   CTextControl::SetProperties(properties);
@@ -34,14 +37,18 @@ void CTextArea::SetProperties(const PropertyList& properties) {
 void CTextArea::SetValueType(ValueType type) {
   CTextControl::SetValueType(type);
   rules_ = EntryRules(type, bound_data());
+  // A buffer that never moves leaves no copy of a password behind.
+  if (type == ValueType::kPassword) buffer_.reserve(rules_.maximum_length());
 }
 
 void CTextArea::SetValue(Value value) {
   CTextControl::SetValue(std::move(value));
-  const std::optional<std::u16string> text = rules_.ToText(value_);
-  buffer_ = text.value_or(u"").substr(0, rules_.maximum_length());
+  std::optional<std::u16string> text = rules_.ToText(value_);
+  Wipe(buffer_);
+  buffer_.append(text.value_or(u""), 0, rules_.maximum_length());
   label_.caret_index = caret_ = std::min(caret_, buffer_.size());
   if (text) label_.SetText(rules_.Display(*text));
+  if (text) Wipe(*text);
   FitAround(label_);
 }
 

@@ -10,6 +10,7 @@ namespace foyer {
 class CTextArea : public CTextControl {
  public:
   explicit CTextArea(CView& parent);
+  ~CTextArea() override;
 
   void SetProperties(const PropertyList& properties) override;
   // Reads the limits, so it comes after SetBoundData.

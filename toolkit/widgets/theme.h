@@ -2,6 +2,8 @@
 // pages and of the artwork comes from here. Distances are for a screen of 1024 x 768.
 #pragma once
 
+#include <array>
+
 #include "toolkit/graphics/colour.h"
 
 namespace foyer::theme {
@@ -35,6 +37,16 @@ inline constexpr Colour kGood = 0xFF6BD9A0;
 inline constexpr Colour kCaution = 0xFFF5C060;
 inline constexpr Colour kDanger = 0xFFFF8585;
 inline constexpr Colour kProgress = 0xFFF08040;
+
+// The colours that a sequence inside a text chooses, by its code from 30 on. The red, green, magenta and blue
+// ones are lifted towards white, keeping their hue, to reach 4.5:1 on the ground, a panel and a field. Black
+// stays black: a text that asks for it gets it.
+inline constexpr std::array<Colour, 16> kSequenceColours = {
+    0xFF000000, 0xFFFF456D, 0xFF439F44, 0xFFFFF100, 0xFF5BEBE5, 0xFFF533D0, 0xFF08E0E0, 0xFF9E9E9E,
+    0xFF101010, 0xFF7E7EFF, 0xFF10FF10, 0xFF10FFFF, 0xFFFF4949, 0xFFFF10F0, 0xFFFFFF10, 0xFFFFFFFF,
+};
+// What an option's status marker shows in red.
+inline constexpr Colour kMarkerRed = kSequenceColours[1];
 
 // Type sizes. A line takes 4 pixels more, and a label that sizes itself another 4.
 inline constexpr int kSmallSize = 12;

@@ -1,5 +1,7 @@
 #include "update/net/download_progress.h"
 
+#include <chrono>
+
 #include "platform/support/protocol.h"
 
 namespace foyer {
@@ -9,7 +11,7 @@ constexpr std::chrono::milliseconds kPeriod{100};
 
 }  // namespace
 
-DownloadProgressBox::DownloadProgressBox(const HttpSession& session) : session_(session) {
+DownloadProgressBox::DownloadProgressBox(ZevoDownloadProtocol& download) : download_(download) {
   Show(ProgressAction::kCreate);
   timer_ = Event::OnSignal([this] { DownloadProgressNotify(); }).value_or({});
   if (timer_) timer_.SetPeriodic(kPeriod);
@@ -21,9 +23,10 @@ DownloadProgressBox::~DownloadProgressBox() {
 }
 
 void DownloadProgressBox::DownloadProgressNotify() {
-  const DownloadProgress progress = session_.GetDownloadProgress();
-  if (progress.expected == 0) return;
-  const size_t percent = progress.received * 100 / progress.expected;
+  if (!download_.GetProgress) return;
+  uint64_t expected = 0, received = 0;
+  if (Failed(download_.GetProgress(&download_, &expected, &received)) || expected == 0) return;
+  const size_t percent = received * 100 / expected;
   if (std::exchange(percent_, percent) != percent) Show(ProgressAction::kUpdate);
 }
 

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "platform/protocols/post_manager.h"
-#include "update/net/client/http_session.h"
+#include "platform/support/event.h"
+#include "update/net/client_protocols.h"
 
 namespace foyer {
 
@@ -10,7 +11,7 @@ namespace foyer {
 // meanwhile.
 class DownloadProgressBox {
  public:
-  explicit DownloadProgressBox(const HttpSession& session);
+  explicit DownloadProgressBox(ZevoDownloadProtocol& download);
   ~DownloadProgressBox();
   DownloadProgressBox(const DownloadProgressBox&) = delete;
   DownloadProgressBox& operator=(const DownloadProgressBox&) = delete;
@@ -19,7 +20,7 @@ class DownloadProgressBox {
   void DownloadProgressNotify();
   void Show(ProgressAction action);
 
-  const HttpSession& session_;
+  ZevoDownloadProtocol& download_;
   size_t percent_ = 0;
   void* box_ = nullptr;
   HotKey key_{};

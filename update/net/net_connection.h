@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "update/net/client/http_session.h"
+#include "update/net/net_protocols.h"
 #include "update/net/ppp/pppoe_context.h"
 
 namespace foyer {
@@ -18,10 +19,21 @@ struct FixedConfig {
 
 using ConnectionConfig = std::variant<DhcpConfig, PppoeConfig, FixedConfig>;
 
-// Destroying it closes everything.
+// Reaches the client only through the tables of its protocols, which are installed for as long as it lives.
+// Destroying it stops the link and removes them.
 struct NetConnection {
-  std::unique_ptr<PppoeContext> pppoe;  // Null on other links.
-  std::optional<HttpSession> http;      // Always there once connected.
+  NetConnection(const NetConnection&) = delete;
+  NetConnection& operator=(const NetConnection&) = delete;
+  ~NetConnection();
+
+  std::unique_ptr<NetProtocols> protocols;
+  PppoeContext* pppoe = nullptr;       // Null on other links.
+  ZevoHttpSession* session = nullptr;  // Also the download protocol's, once connected.
+  HttpSession* http = nullptr;         // The session behind it.
+
+ private:
+  friend Result<std::unique_ptr<NetConnection>> NetConnect(const ConnectionConfig&, std::string_view);
+  explicit NetConnection(std::unique_ptr<NetProtocols> installed) : protocols(std::move(installed)) {}
 };
 
 // When the first adapter gives no link, the second is tried. With a fixed address, any failure counts as

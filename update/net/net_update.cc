@@ -35,8 +35,12 @@ void NetTeardown() {
 
 Result<PoolBuffer> DownloadImage(const std::string& path) {
   ShowWhileBusy(str::kDownloadNote, str::kDownloading);
-  const DownloadProgressBox progress(*connection->http);
-  return connection->http->Download_File(path, {.unzip = true, .copy_to_usb = true});
+  ZevoDownloadProtocol* download = connection->protocols->download;
+  const DownloadProgressBox progress(*download);
+  void* image = nullptr;
+  size_t size = 0;
+  TRY(download->DownloadFile(download, path.c_str(), /*unzip=*/1, /*copy_to_usb=*/1, &image, &size));
+  return PoolBuffer(image, size);
 }
 
 void NetDownloadAndFlash(const std::string& path) {
@@ -62,10 +66,11 @@ int64_t RunningVersion() {
 }
 
 void NetFetchIndex() {
-  const Result<std::optional<IdxRecord>> index = connection->http->GET_Idx(ChooseUpdateServer().index_path);
-  if (!index) return NetTeardown();
+  ZevoHttpProtocol* http = connection->protocols->http;
+  const IdxRecord* newest = nullptr;
+  const std::string path = ChooseUpdateServer().index_path;
+  if (Failed(http->GetIdx(http, connection->session, path.c_str(), &newest))) return NetTeardown();
   SetInternetOnline(true);
-  const std::optional<IdxRecord>& newest = *index;
   if (!newest || newest->version <= RunningVersion())
     return ShowNetMessage(str::kUpToDateTitle, str::kAlreadyUpToDate);
   if (newest->file_name.empty() || newest->DownloadPath().size() > kMaxHttpPathSize) return NetTeardown();

@@ -4,9 +4,12 @@
 #include "platform/protocols/password_prompt_policy.h"
 #include "platform/protocols/post_ui_override.h"
 #include "platform/protocols/settings_failure.h"
+#include "platform/setup/setup_bytes.h"
 #include "tests/engine/post/post_fixture.h"
 #include "tests/sim/faults.h"
 #include "tests/sim/firmware.h"
+#include "tests/sim/hardware.h"
+#include "tests/sim/scheduler.h"
 
 namespace foyer {
 namespace {
@@ -126,8 +129,11 @@ TEST_F(BootFlow, AFailedStartOffersSetup) {
   Install(failure);
   Install(gate);
   AddOption(1, "os", Stay);
+  const VariableName cmos_fail_flag{u"CMOSfailflag", "C89DC9C7-5105-472C-A743-B1621E142B41"_guid};
+  machine.SetVariable(cmos_fail_flag, Bytes{0x5A, 1});
   PowerOn();
   EXPECT_EQ(story, "setup;");
+  EXPECT_EQ(machine.Variable(u"CMOSfailflag"), (Bytes{0x5A, 0})) << "the failure has been reported";
 }
 
 TEST_F(BootFlow, AUserGetsNeitherSetupNorTheBootMenu) {
@@ -160,6 +166,7 @@ TEST_F(BootFlow, ThePolicyCanWaiveTheBootPassword) {
   SetPasswords(u"u", {});
   PowerOn();
   EXPECT_EQ(Story(), "os;");
+  EXPECT_EQ(std::ranges::count(sim::StatusCodes, 0x03051006u), 0);
 }
 
 TEST_F(BootFlow, AnErrorFromAnOverridesPromptLetsNobodyIn) {
@@ -173,6 +180,90 @@ TEST_F(BootFlow, AnErrorFromAnOverridesPromptLetsNobodyIn) {
   EXPECT_EQ(machine.StartDriver(), Status::kNotStarted);
   machine.Type(u"u\r");
   EXPECT_FALSE(machine.Returned());
+}
+
+TEST_F(BootFlow, BootNextGoesFirstOnceAndAMisshapenOneIsLeftAlone) {
+  AddOption(1, "a");
+  AddOption(2, "b");
+  SetOrder({1, 2});
+  SetGlobal(u"BootNext", AsBytes(uint16_t{2}));
+  PowerOn();
+  EXPECT_EQ(Story(), "b;a;b;setup;");
+  EXPECT_TRUE(machine.Variable(u"BootNext").empty());
+}
+
+TEST_F(BootFlow, ABootNextOfTheWrongSizeIsIgnoredAndKept) {
+  AddOption(1, "a");
+  AddOption(2, "b");
+  SetOrder({1, 2});
+  SetGlobal(u"BootNext", AsBytes(uint32_t{2}));
+  PowerOn();
+  EXPECT_EQ(Story(), "a;b;setup;");
+  EXPECT_EQ(machine.Variable(u"BootNext").size(), 4u);
+}
+
+TEST_F(BootFlow, TheBoardCanTurnTheBootMenuOff) {
+  AddOption(1, "os", Stay);
+  machine.StartBoard();
+  Bytes setup = machine.Variable(u"Setup");
+  ASSERT_GT(setup.size(), std::to_underlying(SetupByte::kDisableBootMenu));
+  setup[std::to_underlying(SetupByte::kDisableBootMenu)] = 1;
+  machine.SetVariable(kSetupVariable, setup);
+  PowerOn();
+  machine.Press(Key::kF8);
+  EXPECT_EQ(Story(), "os;");
+}
+
+TEST_F(BootFlow, ADriverCanInsistOnTheBootPasswordThatThePolicyWaives) {
+  constexpr uint32_t kPasswordRequested = 0x03051006;
+  static PasswordPromptPolicyProtocol policy{.skip_prompt = 1};
+  Install(policy);
+  AddOption(1, "os", Stay);
+  SetPasswords(u"u", {});
+  machine.SetVariable({u"CheckUserPSW", "EF08280A-BC68-491B-AB3B-592562DAE583"_guid}, AsBytes(uint8_t{1}),
+                      uefi::kVariableBootService);
+  PowerOn(u"u");
+  EXPECT_EQ(Story(), "os;");
+  EXPECT_EQ(std::ranges::count(sim::StatusCodes, kPasswordRequested), 1);
+  EXPECT_EQ(SystemAccessLevel, AccessLevel::kAdministrator) << "no administrator password is set";
+}
+
+class FastBoot : public BootFlow {
+ protected:
+  static constexpr uint16_t kKeyboardStatusPort = 0x64, kPostCodePort = 0x80;
+
+  // Gives the status bytes that went to the POST-code port, and how long the boot flow took to reach the
+  // peer.
+  std::pair<std::vector<uint64_t>, sim::Duration> FastBootWith(uint8_t keyboard_status) {
+    static sim::Duration reached{};
+    static BootStartPeerProtocol peer{[]() EFIAPI { return reached = sim::Now(), Status::kDeviceError; }};
+    Install(peer);
+    AddOption(1, "os", Stay);
+    SetOrder({1});
+    SetCode(BootFlowCode::kFastBoot);
+    sim::Chipset.ports[kKeyboardStatusPort] = keyboard_status;
+    StartDriver();
+    sim::Chipset.port_writes.clear();
+    const sim::Duration start = sim::Now();
+    machine.PowerOn();
+    EXPECT_EQ(Story(), "os;");
+    std::vector<uint64_t> post_codes;
+    for (const sim::Hardware::Write& write : sim::Chipset.port_writes)
+      if (write.address == kPostCodePort) post_codes.push_back(write.value);
+    return {post_codes, reached - start};
+  }
+};
+
+TEST_F(FastBoot, AKeyThatTheKeyboardControllerHoldsGetsASecond) {
+  const auto [post_codes, time] = FastBootWith(0x01);
+  EXPECT_EQ(post_codes, std::vector<uint64_t>{0x01});
+  EXPECT_GE(time, 1s);
+}
+
+TEST_F(FastBoot, WithoutOneTheBootGoesOnAtOnce) {
+  const auto [post_codes, time] = FastBootWith(0x00);
+  EXPECT_TRUE(post_codes.empty());
+  EXPECT_LT(time, 1s);
 }
 
 class LateConsoles : public BootFlow {
@@ -205,6 +296,24 @@ TEST_F(LateConsoles, AMachineWithoutAnyStillBoots) {
   AddOption(2, "os", Stay);
   PowerOn();
   EXPECT_EQ(Story(), "broken;os;");
+}
+
+TEST_F(LateConsoles, AScreenThatIsNoDeviceLeavesTheConsoleToTheBootFlow) {
+  AddOption(1, "os", Stay);
+  SetQuietBoot(1);
+  machine.keyboard.Install();
+  machine.console.Install();
+  Handle screen = nullptr;
+  InstallProtocol<uefi::GraphicsOutputProtocol>(screen, &machine.display);
+  StartDriver();
+  EXPECT_EQ(PostState, PostPhase::kStarted) << "the console waits for a screen";
+
+  PowerOn();
+  EXPECT_EQ(EngineGraphicsOutput, nullptr);
+  EXPECT_TRUE(machine.Shows(u"Press DEL or F2 for setup"))
+      << "without a screen to draw on, quiet boot is text";
+  EXPECT_EQ(PostState, PostPhase::kWaitingForKeys);
+  EXPECT_EQ(Story(), "os;");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "tests/sim/firmware.h"
 #include "toolkit/text/font_table.h"
+#include "toolkit/widgets/theme.h"
 
 namespace foyer {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(TextLayoutTest, OnlyASequenceOfThreeNumbersChangesTheColour) {
     Colour second_colour;
   } cases[] = {
       {u"EE\x1B[1;33;40mEE", 0xFFFFF100},
-      {u"EE\\x1b[0;32;47m\nEE", 0xFF178918},
+      {u"EE\\x1b[0;32;47m\nEE", theme::kSequenceColours[2]},
       {u"EE\x1B[1;99;40mEE", kBlack},
       {u"EE\x1B[33mEE", kWhite},
   };

@@ -163,6 +163,28 @@ TEST_F(Controls, ADatePickerWrapsItsFieldsAndCommitsARealDate) {
   EXPECT_EQ(picker.view().GetHeight(), closed_height);
 }
 
+// Only the fields join the focus chain, so a click on an arrow leaves the keys with the field that had them.
+TEST_F(Controls, APickersArrowsLeaveTheKeysWithItsFields) {
+  auto& picker = AddFocused<CDatePicker>(theme::Picker(), ValueType::kDate,
+                                         uefi::Time{.year = 2025, .month = 3, .day = 7});
+  screen.Press(Key::kEnter);
+  std::vector<CView*> content,
+      parts;  // The value line and the panel; up, field and down by three, Set, Cancel.
+  for (CView& view : picker.content_view().children()) content.push_back(&view);
+  ASSERT_EQ(content.size(), 2u);
+  for (CView& view : content[1]->children()) parts.push_back(&view);
+  ASSERT_EQ(parts.size(), 11u);
+
+  screen.Click(*parts[2]);  // The year goes up.
+  screen.Press(Key::kUp);   // And still the day.
+  screen.Press(Key::kRight);
+  screen.Press(Key::kDown);  // Now the month.
+  screen.Press(Key::kEnter);
+  const uefi::Time committed{.year = 2026, .month = 2, .day = 8};
+  EXPECT_EQ(TakeActivations(), std::vector<Value>{committed});
+  EXPECT_FALSE(picker.is_open());
+}
+
 TEST_F(Controls, TheClockFollowsMidnightAndPaintsOnlyThen) {
   const uefi::Time time{.year = 2025, .month = 3, .day = 7, .hour = 23, .minute = 59, .second = 58};
   Runtime().SetTime(&time);

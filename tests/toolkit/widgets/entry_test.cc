@@ -152,6 +152,19 @@ TEST_F(Entry, ATextAreaEditsAtItsCaretAndStoresOnLeaving) {
   EXPECT_EQ(area.value(), Value(u"one\ntXw\na much longer end"));
 }
 
+TEST_F(Entry, OnlyTheTextAreaWithTheFocusShowsACaret) {
+  auto& first = AddFocused<CTextArea>(theme::TextArea().Sized(300, 100), kText, u"one", LengthRange{0, 40});
+  auto& second = AddFocused<CTextArea>(theme::TextArea().Sized(300, 100), kText, u"two", LengthRange{0, 40});
+  auto& unfocused = screen.Add<CTextArea>(theme::TextArea().At(100, 300).Sized(300, 100));
+  BindValue(unfocused, kText, u"three", LengthRange{0, 40});
+  EXPECT_FALSE(first.text_label().caret_shown);
+  EXPECT_TRUE(second.text_label().caret_shown);
+  EXPECT_FALSE(unfocused.text_label().caret_shown);
+  SetKeyFocus(first.view());
+  EXPECT_TRUE(first.text_label().caret_shown);
+  EXPECT_FALSE(second.text_label().caret_shown);
+}
+
 TEST_F(Entry, ATextAreaRefusesATenthLine) {
   const std::u16string nine_lines = u"1\n2\n3\n4\n5\n6\n7\n8\n9";
   auto& area =

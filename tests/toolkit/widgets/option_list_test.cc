@@ -136,6 +136,7 @@ TEST_F(OptionLists, MarkupsColourTheFieldUntilAPlainOptionFollows) {
 
   BindValue(combo, ValueType::kOption, 0, Options({u"A", u"B", u"[:S,05,R,...]Errors"}));
   EXPECT_EQ(label.text(), u"Error");
+  EXPECT_EQ(label.view().GetForegroundColour(), theme::kMarkerRed);
   EXPECT_FALSE(combo.view().GetBorderShown());
   EXPECT_EQ(combo.list().rows().size(), 2u);
   EXPECT_EQ(combo.list().rows()[0]->style().background[Look::kNormal], kTransparent);

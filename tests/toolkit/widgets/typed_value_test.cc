@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <new>
+
 #include "toolkit/views/properties.h"
 
 namespace foyer {
@@ -49,6 +54,39 @@ TEST(TypedValue, IsParsedExactlyOrNotAtAll) {
       {u"-9223372036854775809", kSignedDecimal, {}},
   };
   for (const auto& [text, format, value] : cases) EXPECT_EQ(TextToValue(text, kUint8, format), value);
+}
+
+// A password short enough to live inside the Value's own room, where the test can still look after the Value
+// has let it go.
+TEST(TypedValue, WipesAPasswordWhenItLetsItGo) {
+  constexpr std::u16string_view kSecret = u"Pa55w0rd";
+  // Its end, which a shorter text written over it would leave.
+  const auto holds_secret = [&](const std::byte* room) {
+    const std::u16string_view tail = kSecret.substr(kSecret.size() / 2);
+    const auto* secret = reinterpret_cast<const std::byte*>(tail.data());
+    const std::byte* end = room + sizeof(Value);
+    return std::search(room, end, secret, secret + tail.size() * sizeof(char16_t)) != end;
+  };
+  const Value number(5);
+  const struct {
+    const char* what;
+    std::function<void(Value&)> let_go;
+  } cases[] = {
+      {"destroyed", [](Value& value) { value.~Value(); }},
+      {"given a number", [&](Value& value) { value = number; }},
+      {"moved a number in", [](Value& value) { value = Value(7); }},
+      // The Value that takes it over wipes it in its turn.
+      {"moved away", [](Value& value) { const Value taken = std::move(value); }},
+  };
+  for (const auto& [what, let_go] : cases) {
+    SCOPED_TRACE(what);
+    alignas(Value) std::byte room[sizeof(Value)];
+    Value* value = new (room) Value(std::u16string(kSecret));
+    ASSERT_TRUE(holds_secret(room)) << "the text does not live inside the Value here";
+    let_go(*value);
+    EXPECT_FALSE(holds_secret(room));
+    if (std::string_view(what) != "destroyed") value->~Value();
+  }
 }
 
 TEST(PropertyList, ScalesPlacesAndFontsButNothingElse) {

@@ -1,4 +1,5 @@
 // Draws every widget in its states. `make screenshots` keeps the pictures.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -236,6 +237,19 @@ TEST(Theme, TextIsLegibleOnWhatItStandsOn) {
   }
   for (const auto& [text, ground] : pairs)
     EXPECT_GE(Contrast(text, ground), 4.5) << std::hex << text << " on " << ground;
+}
+
+// Drivers' texts colour themselves with these, and a status marker shows its red. Black alone is as asked.
+TEST(Theme, ColouredTextIsLegibleOnTheGroundPanelsAndFields) {
+  using namespace theme;
+  constexpr Colour kBlacks[] = {0xFF000000, 0xFF101010};
+  for (Colour ground : {kGround, kPanel, kField}) {
+    for (Colour text : kSequenceColours) {
+      if (std::ranges::find(kBlacks, text) == std::end(kBlacks))
+        EXPECT_GE(Contrast(text, ground), 4.5) << std::hex << text << " on " << ground;
+    }
+    EXPECT_GE(Contrast(kMarkerRed, ground), 4.5) << std::hex << ground;
+  }
 }
 
 }  // namespace

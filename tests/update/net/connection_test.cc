@@ -1,9 +1,14 @@
 // The network client against peers that behave, fall silent, lose frames and lie.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/core/engine_state.h"
 #include "platform/protocols/pppoe_data.h"
 #include "platform/protocols/setup_interface.h"
 #include "platform/settings.h"
+#include "platform/support/event.h"
+#include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "tests/sim/access_concentrator.h"
 #include "tests/sim/firmware.h"
@@ -95,6 +100,127 @@ TEST_F(Connection, HttpServerThatMisbehaves) {
   }
 }
 
+const Guid* const kClientProtocols[] = {&ZevoCableProtocol::kGuid, &ZevoPppoeProtocol::kGuid,
+                                        &ZevoDnsProtocol::kGuid, &ZevoHttpProtocol::kGuid,
+                                        &ZevoDownloadProtocol::kGuid};
+
+bool ClientProtocolsAreGone() {
+  return std::ranges::all_of(kClientProtocols, [](const Guid* guid) { return LocateHandles(*guid).empty(); });
+}
+
+// Another driver that puts itself in front of a slot: it counts the lookups of the update.
+struct LookupCounter {
+  LookupCounter() {
+    installed = *Event::OnProtocol(ZevoDnsProtocol::kGuid, [this] {
+      auto* dns = LocateProtocol<ZevoDnsProtocol>();
+      if (!dns || dns->GetIPbyName == Counted) return;
+      original = std::exchange(dns->GetIPbyName, Counted);
+      counter = this;
+    });
+  }
+
+  static Status EFIAPI Counted(ZevoDnsProtocol* self, ZevoDnsSession* session, const char* host,
+                               Ipv4Address* found) {
+    counter->hosts.emplace_back(host);
+    return counter->original(self, session, host, found);
+  }
+
+  static inline LookupCounter* counter = nullptr;
+  decltype(ZevoDnsProtocol::GetIPbyName) original = nullptr;
+  std::vector<std::string> hosts;
+  Event installed;
+};
+
+TEST_F(Connection, ReachesTheClientThroughProtocolsThatLastAsLongAsItDoes) {
+  LookupCounter lookups;
+  ASSERT_EQ(Connect(DhcpConfig{}), Status::kSuccess);
+
+  const std::vector<Handle> handles = LocateHandles(ZevoDnsProtocol::kGuid);
+  ASSERT_EQ(handles.size(), 1u);
+  const Handle handle = handles[0];
+  EXPECT_NE(handle, EngineImageHandle);
+  for (const Guid* guid : kClientProtocols) {
+    EXPECT_EQ(LocateHandles(*guid), handles);
+    const std::vector<uefi::OpenProtocolInformationEntry> openers = OpenersOf(handle, *guid);
+    ASSERT_EQ(openers.size(), 1u);
+    EXPECT_EQ(openers[0].agent, EngineImageHandle);
+    EXPECT_EQ(openers[0].controller, handle);
+    EXPECT_EQ(openers[0].attributes, uefi::kOpenByDriver);
+  }
+  auto* pppoe = HandleProtocol<ZevoPppoeProtocol>(handle);
+  auto* http = HandleProtocol<ZevoHttpProtocol>(handle);
+  ASSERT_TRUE(pppoe && http);
+  EXPECT_EQ(pppoe->ImageHandle, EngineImageHandle);
+  EXPECT_EQ(pppoe->Handle, handle);
+  EXPECT_EQ(http->Handle, handle);
+  EXPECT_EQ(lookups.hosts, std::vector<std::string>{"host.invalid"});
+
+  // The download goes to the session that the connection made.
+  auto* download = HandleProtocol<ZevoDownloadProtocol>(handle);
+  ASSERT_TRUE(download);
+  EXPECT_EQ(download->Session, connection->session);
+  uint64_t expected = 1, received = 1;
+  EXPECT_EQ(download->GetProgress(download, &expected, &received), Status::kSuccess);
+  EXPECT_EQ(expected + received, 0u);
+  Ipv4Address parsed = kNoAddress;
+  EXPECT_EQ(http->ParseIpv4(u" 10.0.0.300", &parsed), Status::kSuccess);
+  EXPECT_EQ(parsed, kNoAddress);
+  EXPECT_EQ(http->ParseIpv4(u"10.0.0.3", &parsed), Status::kSuccess);
+  EXPECT_EQ(parsed, (Ipv4Address{10, 0, 0, 3}));
+
+  // A session that is not the protocol's own is refused, not followed.
+  ZevoDnsProtocol* dns = HandleProtocol<ZevoDnsProtocol>(handle);
+  ZevoDnsSession* stranger = reinterpret_cast<ZevoDnsSession*>(&parsed);
+  EXPECT_EQ(lookups.original(dns, stranger, "host.invalid", &parsed), Status::kInvalidParameter);
+  EXPECT_EQ(pppoe->Discovery(pppoe, nullptr), Status::kInvalidParameter);
+
+  connection.reset();
+  EXPECT_TRUE(ClientProtocolsAreGone());
+  EXPECT_TRUE(site.adapter.instances.empty());
+
+  // Each try installs them anew, and a failed one leaves none behind.
+  site.dns_is_silent = true;
+  EXPECT_EQ(Connect(DhcpConfig{}), Status::kTimeout);
+  EXPECT_EQ(lookups.hosts.size(), 4u);
+  EXPECT_TRUE(ClientProtocolsAreGone());
+}
+
+// What the progress box reads, from a timer, while the download runs.
+TEST_F(Connection, DownloadProtocolCountsWhatHasArrived) {
+  constexpr size_t kSize = 10'000;
+  site.replies["/f"] = {HttpResponse(std::string(kSize, 'x'))};
+  ASSERT_EQ(Connect(DhcpConfig{}), Status::kSuccess);
+  ZevoDownloadProtocol* download = connection->protocols->download;
+
+  std::vector<std::pair<uint64_t, uint64_t>> seen;
+  Event sampler = *Event::OnSignal([&] {
+    uint64_t expected = 0, received = 0;
+    if (Succeeded(download->GetProgress(download, &expected, &received)))
+      seen.emplace_back(expected, received);
+  });
+  ASSERT_EQ(sampler.SetPeriodic(std::chrono::milliseconds(1)), Status::kSuccess);
+  void* image = nullptr;
+  size_t size = 0;
+  ASSERT_EQ(download->DownloadFile(download, "/f", /*unzip=*/0, /*copy_to_usb=*/0, &image, &size),
+            Status::kSuccess);
+  const PoolBuffer owned(image, size);
+  sampler.Close();
+
+  EXPECT_EQ(owned.size(), kSize);
+  std::erase(seen, std::pair<uint64_t, uint64_t>{0, 0});
+  ASSERT_GE(std::set(std::from_range, seen).size(), 2u);
+  EXPECT_TRUE(std::ranges::is_sorted(seen));
+  for (const auto& [expected, received] : seen) {
+    EXPECT_EQ(expected, kSize);
+    EXPECT_GT(received, 0u);
+    EXPECT_LE(received, kSize);
+  }
+  uint64_t expected = 1, received = 1;
+  download->GetProgress(download, &expected, &received);
+  EXPECT_EQ(expected + received, 0u);
+  EXPECT_EQ(download->DownloadFile(download, nullptr, 0, 0, &image, &size), Status::kInvalidParameter);
+}
+
 TEST_F(Connection, SilenceEndsInTimeAndLeavesNothingOpen) {
   site.adapter.on_request = nullptr;
   EXPECT_EQ(Connect(kFixed), Status::kTimeout);
@@ -110,6 +236,7 @@ TEST_F(Connection, SilenceEndsInTimeAndLeavesNothingOpen) {
   EXPECT_EQ(Connect(DhcpConfig{}), Status::kTimeout);
   EXPECT_EQ(seconds, 11);
   EXPECT_TRUE(site.adapter.instances.empty());
+  EXPECT_TRUE(ClientProtocolsAreGone());
 }
 
 struct Pppoe : Connection {
@@ -148,10 +275,12 @@ TEST_F(Pppoe, OpensAndClosesWithEachAuthentication) {
     EXPECT_EQ(Bytes(std::from_range, record),
               (Bytes{1, 2, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 2, 0, 0x64, 0x88, 0x11, 0, 0x12, 0x34, 0x21, 0}));
 
+    EXPECT_EQ(LocateHandles(ZevoPppoeProtocol::kGuid).size(), 1u);
     connection.reset();
     EXPECT_FALSE(LocateProtocol<ZevoPppoeData>()->active);
     EXPECT_EQ(PppoeFrame::Parse(peer.received.back())->header.code, PppoeCode::kPadt);
     EXPECT_TRUE(site.adapter.instances.empty());
+    EXPECT_TRUE(ClientProtocolsAreGone());
   }
   EXPECT_FALSE(DebugTexts.contains("qqq"));
 }

@@ -41,6 +41,14 @@ TEST_F(NetMessages, DnsAnswerIsTheFirstWholeAddressOfOurOwnQuestion) {
     other[offset] ^= 0x80;
     EXPECT_FALSE(ParseDnsAnswer(query, other)) << offset;
   }
+
+  // A name error has the header of an answer, and no address.
+  Bytes name_error = DnsReply(query, {});
+  name_error[3] |= 3;
+  DebugTexts.clear();
+  EXPECT_EQ(ParseDnsAnswer(query, name_error).status(), Status::kNotFound);
+  EXPECT_TRUE(DebugTexts.contains("no IP answer!"));
+  EXPECT_EQ(BuildDnsQuery(1, "www.abcd.com")->size(), 30u);
 }
 
 TEST_F(NetMessages, IndexGivesTheHighestVersionWithItsOwnPath) {

@@ -5,18 +5,30 @@
 #include "platform/setup/boot_flow.h"
 #include "platform/setup/setup_bytes.h"
 #include "platform/support/firmware_identity.h"
+#include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "tests/sim/access_concentrator.h"
 #include "tests/sim/firmware.h"
 #include "tests/sim/machine.h"
 #include "tests/sim/update_site.h"
 #include "tools/common/tool.h"
+#include "update/net/client_protocols.h"
 #include "update/net/update_server.h"
 
 namespace foyer::sim {
 namespace {
 
 constexpr size_t kPolicy = std::to_underlying(SetupByte::kNetworkBootPolicy);
+
+// The handles that carry the network client's protocols: one while connected, else none.
+size_t ClientProtocolHandles() {
+  const std::vector<Handle> handles = LocateHandles(ZevoHttpProtocol::kGuid);
+  for (const Guid& guid : {ZevoCableProtocol::kGuid, ZevoPppoeProtocol::kGuid, ZevoDnsProtocol::kGuid,
+                           ZevoDownloadProtocol::kGuid}) {
+    if (LocateHandles(guid) != handles) return SIZE_MAX;
+  }
+  return handles.size();
+}
 
 struct InternetUpdate : testing::Test {
   void Open(uint8_t network_policy = 6) {
@@ -83,8 +95,10 @@ TEST_F(InternetUpdate, StaysConnectedWhenUpToDate) {
   ServeIndex(Narrow(RunningFirmware().version));
   Choose(u"DHCP");
   ExpectEnd(u"BIOS version is already up to date!", u"Internet (Online)");
+  EXPECT_EQ(ClientProtocolHandles(), 1u);
   EXPECT_TRUE(Sees(u"BIOS version is already up to date!"));
   EXPECT_EQ(site.adapter.tcp_connections, 1);
+  EXPECT_EQ(ClientProtocolHandles(), 1u);
 }
 
 TEST_F(InternetUpdate, LinksThatFail) {
@@ -94,6 +108,7 @@ TEST_F(InternetUpdate, LinksThatFail) {
   site.dns_is_silent = true;
   Choose(u"DHCP");
   ExpectEnd(u"Connection Failed.");
+  EXPECT_EQ(ClientProtocolHandles(), 0u);
 
   site.adapter.lease.reset();
   Choose(u"DHCP");
@@ -153,12 +168,14 @@ TEST_F(InternetUpdate, BadDownloadsNeverReachTheFlash) {
     site.replies["/MB/FW%s.zip"] = reply;
     Choose(u"DHCP");
     ASSERT_TRUE(Sees(u"FW%s.zip"));
+    EXPECT_EQ(ClientProtocolHandles(), 1u);
     machine.Press(Key::kEnter);
   };
   for (const NetworkAdapter::TcpReply& reply : replies) {
     download(reply);
     ExpectEnd(u"File not found!");
     EXPECT_TRUE(site.adapter.instances.empty());
+    EXPECT_EQ(ClientProtocolHandles(), 0u);
   }
   download({HttpResponse(ZipArchive("FW.CAP", forged))});
   EXPECT_TRUE(Sees(u"Progress: "));
