@@ -78,7 +78,8 @@ void Fibre::Suspend() { Switch(own_context_, caller_context_, caller_stack_, cal
   std::vector<unsigned char> resident(kStackSize / kPage);
   size_t first_page = 0;
   if (mincore(stack_.data(), kStackSize, resident.data()) == 0)
-    first_page = std::ranges::find_if(resident, [](unsigned char page) { return page & 1; }) - resident.begin();
+    first_page =
+        std::ranges::find_if(resident, [](unsigned char page) { return page & 1; }) - resident.begin();
   const std::span<const uint64_t> words(reinterpret_cast<const uint64_t*>(stack_.data() + first_page * kPage),
                                         (kStackSize - first_page * kPage) / sizeof(uint64_t));
   const auto deepest = std::ranges::find_if(words, [](uint64_t word) { return word != 0; });
