@@ -37,6 +37,8 @@ TEST(HiiStrings, AreReadWithFallbacksAndWrittenInEveryLanguage) {
 TEST(HiiStrings, LanguageListKeepsItsStringsWhenBuiltAgain) {
   Machine machine;
   ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  // A copy, since the list is built anew below.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::vector<LanguageEntry> first = LanguageList();
   ASSERT_EQ(first.size(), 9u);
   const StringId next_id = HiiNewStringAllLanguages(kEnginePackage, u"next");
