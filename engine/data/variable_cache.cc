@@ -6,6 +6,7 @@
 #include "engine/data/order_edits.h"
 #include "engine/data/setup_tables.h"
 #include "engine/data/variable_storage.h"
+#include "engine/forms/hii_strings.h"
 #include "engine/forms/languages.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/text.h"
@@ -178,6 +179,13 @@ Status VarCacheWriteNoHook(VariableIndex index, size_t offset, ByteSpan value) {
 Result<PoolBuffer> VarCacheGetCopy(VariableIndex index) {
   if (!LiveCache || !GetVariableRecord(index) || LiveCache->Value(index).empty()) return Status::kNotFound;
   return PoolBuffer::CopyOf(LiveCache->Value(index));
+}
+
+bool ShowTextsInLiveLanguage() {
+  const std::string language = LiveCache ? AsciiIn(LiveCache->Value(VariableIndex::kLanguage)) : "";
+  if (language.empty() || language == PlatformLangCache) return false;
+  PlatformLangCache = language;
+  return true;
 }
 
 }  // namespace foyer

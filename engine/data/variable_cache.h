@@ -43,6 +43,10 @@ Status BuildVariableCache(const VarCache* fallback = nullptr);
 void FreeVarCacheSnapshot();
 void RefreshVarCacheEntry(VariableIndex index);
 
+// Makes the language of the live cache the one that texts are shown in (PlatformLangCache). False when it
+// already was, or when the cache holds none.
+bool ShowTextsInLiveLanguage();
+
 // Copy out of and into any cache, with no conversion. An empty entry is read from storage before it is read
 // from. Bytes past the end read as zeros, and writing there grows the entry.
 Status VarCacheCopy(VarCache& from, VariableIndex index, size_t offset, MutableByteSpan to);

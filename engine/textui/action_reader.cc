@@ -5,6 +5,7 @@
 
 #include "engine/core/hook_table.h"
 #include "engine/post/post_keys.h"
+#include "engine/post/standard_keyboard.h"
 #include "platform/support/byte_reader.h"
 #include "platform/support/wait.h"
 
@@ -64,7 +65,7 @@ ActionRecord& ActionReader::Next() {
 }
 
 Result<EngineKeyData> ReadKeyWithTimeout(TypeAhead type_ahead) {
-  KeyCodeProtocol* keyboard = ConsoleKeyboard();
+  KeyCodeProtocol* keyboard = KeyboardForBoxes();
   if (!keyboard) return Status::kUnsupported;
   Result<EngineKeyData> key = Status::kNotReady;
   const auto read = [&] {

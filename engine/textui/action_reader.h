@@ -55,7 +55,8 @@ inline ActionReader* ApplicationActionReader = nullptr;
 
 enum class TypeAhead { kDrop, kKeep };
 
-// Waits up to 50 ms, at any TPL up to kCallback. kNotReady when no key came, kUnsupported without a keyboard.
+// Waits up to 50 ms, at any TPL up to kCallback. kNotReady when no key came, kUnsupported without any console
+// input.
 Result<EngineKeyData> ReadKeyWithTimeout(TypeAhead type_ahead = TypeAhead::kDrop);
 
 // A record that reports no key of its own, such as a modifier going down. It is no reason to complain.

@@ -2,6 +2,7 @@
 
 #include "engine/core/hook_table.h"
 #include "engine/data/default_sets.h"
+#include "engine/data/variable_cache.h"
 #include "engine/data/variable_storage.h"
 #include "engine/forms/browser/callbacks.h"
 #include "engine/forms/hii_strings.h"
@@ -81,10 +82,7 @@ void SelectLanguage(size_t index) {
 }
 
 void FollowLanguageVariable() {
-  const std::string language = LiveCache ? AsciiIn(LiveCache->Value(VariableIndex::kLanguage)) : "";
-  if (language.empty() || language == PlatformLangCache) return;
-  PlatformLangCache = language;
-  RefreshFixedPages();
+  if (ShowTextsInLiveLanguage()) RefreshFixedPages();
 }
 
 // The pages that are out of sight are refreshed when they are shown.

@@ -161,6 +161,9 @@ Status SetupFrame::HandleAction(ActionRecord& action) {
       taken |= Succeeded(control->HandleAction(action));
     return taken ? Status::kSuccess : Status::kUnsupported;
   }
+  // The selected control's own pointer handling (a double click on it, a drag in its open list) is reached
+  // from here; what it does not take goes on to the click areas of the application.
+  if (action.pointer()) return selected() ? selected()->HandleAction(action) : Status::kUnsupported;
   if (!action.key()) return Status::kUnsupported;
   if (selected() && Succeeded(selected()->HandleAction(action))) return Status::kSuccess;
   if (HasActiveControl()) return Status::kSuccess;  // An open list keeps even the keys that it refuses.

@@ -1,6 +1,7 @@
 #include "engine/textui/setup/setup_page.h"
 
 #include "engine/data/setup_database.h"
+#include "engine/data/variable_cache.h"
 #include "engine/forms/expressions/conditions.h"
 #include "engine/forms/hii_strings.h"
 #include "engine/forms/parser/package_changes.h"
@@ -51,6 +52,7 @@ void SetupPage::BuildIfChanged() {
 }
 
 Status SetupPage::Draw() {
+  if (ShowTextsInLiveLanguage()) MarkChanged();  // A new language shows at once, as in the graphical setup.
   BuildIfChanged();
   if (HasActiveControl()) return frame_.Draw();
   const ScreenLayout& layout = CurrentLayout();

@@ -123,6 +123,31 @@ TEST_F(DefaultBoxes, ExtendedBoxHasCustomButtonsAndHotKeys) {
   EXPECT_EQ(status_, Status::kInvalidParameter);
 }
 
+TEST_F(DefaultBoxes, WithoutTheKeyCodeProtocolBoxesReadTheStandardConsole) {
+  RemoveKeyCodeProtocol();
+  OpenMessage(u"Really?", kYesNo);
+  Press(ScanCode::kRight);
+  Type(u"\r");
+  EXPECT_TRUE(Returned());
+  EXPECT_EQ(button_, kSecondButton);
+
+  // The extended console input still gives the shift state that a hot key asks for.
+  OpenExtended(kOk, {},
+               {{.scan_code = ScanCode::kF5, .shift_state = uefi::kShiftStateValid | uefi::kLeftShift}});
+  Press(ScanCode::kF5);
+  EXPECT_FALSE(Returned());
+  machine_.Press(sim::KeyOf(ScanCode::kF5), uefi::kLeftShift);
+  EXPECT_TRUE(Returned());
+  EXPECT_EQ(key_.scan_code, ScanCode::kF5);
+
+  std::vector<PopupListItem> items = {{.token = str::kYes}, {.token = str::kNo}};
+  OpenList(items);
+  Press(ScanCode::kDown);
+  Type(u"\r");
+  EXPECT_TRUE(Returned());
+  EXPECT_EQ(selected_, 1);
+}
+
 TEST_F(DefaultBoxes, ProgressBoxFillsWithoutUsingUpStringIds) {
   Call([] {
     const StringId first_free = HiiNewStringAllLanguages(EngineHiiHandle, u"before");

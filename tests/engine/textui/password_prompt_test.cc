@@ -74,6 +74,19 @@ TEST_F(PasswordPrompt, ThreeWrongEntriesFailAndEscapeCostsNothing) {
   EXPECT_TRUE(Shows(u"Invalid Password"));
 }
 
+// Before, the read failed at once and the prompt went straight to its last failure, which halts the machine.
+TEST_F(PasswordPrompt, WithoutTheKeyCodeProtocolThePasswordIsReadFromTheStandardConsole) {
+  RemoveKeyCodeProtocol();
+  Open(u"user", u"boss");
+  EXPECT_TRUE(Shows(u"Enter Password"));
+  EXPECT_FALSE(Returned());
+  Type(u"wrong\r");
+  EXPECT_TRUE(Shows(u"Invalid Password"));
+  Type(u"\rboss\r");
+  EXPECT_EQ(level_, AccessLevel::kAdministrator);
+  EXPECT_EQ(tries_, 2u);
+}
+
 TEST_F(PasswordPrompt, TheStoredFormTellsNothingOfThePassword) {
   Call([] {
     const Bytes stored = EncodePasswordCopy(u"secret1", sizeof(PasswordField));

@@ -7,6 +7,8 @@
 #include "engine/post/console.h"
 #include "engine/post/text_output.h"
 #include "engine/textui/text_screen.h"
+#include "platform/protocols/key_code.h"
+#include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "tests/sim/machine.h"
 
@@ -29,6 +31,15 @@ class TextConsoleFixture : public testing::Test {
   // Runs `call` in the firmware until it returns or waits for a key.
   void Call(std::function<void()> call) { machine_.Run(std::move(call)); }
   bool Returned() const { return machine_.Returned(); }
+
+  // As on a platform whose console driver has no key-code protocol.
+  void RemoveKeyCodeProtocol() {
+    Call([] {
+      const Handle input = System().console_in_handle;
+      ASSERT_EQ(UninstallProtocol<KeyCodeProtocol>(input, HandleProtocol<KeyCodeProtocol>(input)),
+                Status::kSuccess);
+    });
+  }
 
   // One key at a time. "\r" is Enter and "\b" Backspace.
   void Type(std::u16string_view text) { machine_.Type(text); }

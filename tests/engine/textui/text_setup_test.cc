@@ -266,6 +266,32 @@ TEST_F(TextSetup, OptionsAreSteppedChosenAndOrdered) {
   EXPECT_EQ(Data(), (Bytes{2, 0, 1, 0, 2, 1, 3, 0, 5}));
 }
 
+TEST_F(TextSetup, AnEntryOfAnOpenOrderedListFollowsThePointer) {
+  IfrBuilder ifr = BeginForm({3, 2, 1, 7});
+  ifr.Open(kOrderedList, uefi::IfrOrderedList{Ask(u"Order", 0), 4});
+  uint64_t value = 0;
+  for (const char16_t* name : {u"Red", u"Green", u"Blue"}) ifr.Option(driver.Text(name), ++value, 1);
+  ifr.End();
+  StartOn(ifr);
+  const auto row_of = [&](std::u16string_view entry) {
+    for (size_t row = 0; row < TextRows; ++row) {
+      const std::u16string text = machine.console.Row(row);
+      if (text.contains(entry) && !text.contains(u"[" + std::u16string(entry))) return row;
+    }
+    return size_t{0};
+  };
+  const TextRect& controls = CurrentLayout().controls.area;
+  Point(controls.column + kControlInset, controls.row, PointerEventKind::kDoubleClick);  // Opens the list.
+  const size_t blue = row_of(u"Blue"), red = row_of(u"Red");
+  ASSERT_TRUE(blue != 0 && red == blue + 2) << machine.console.Dump();
+
+  const uint32_t column = machine.console.Row(blue).find(u"Blue");
+  Point(column, red, PointerEventKind::kDown);
+  EXPECT_EQ(row_of(u"Blue"), red) << machine.console.Dump();
+  Press({Key::kEnter});
+  EXPECT_EQ(Data(), (Bytes{2, 1, 3, 0}));
+}
+
 TEST_F(TextSetup, AStringKeepsItsLimitsAndItsDriverHasTheLastWord) {
   IfrBuilder ifr = BeginForm(StoredText(u"abcdef", 16));
   ifr.Add(kString, uefi::IfrString{Ask(u"Name", 0, uefi::IfrQuestion::kCallback), 4, 8});
@@ -393,6 +419,48 @@ TEST_F(TextSetup, FollowsADriverThatChangesItsFormsInACallback) {
   Press({Key::kEnter});
   EXPECT_FALSE(machine.Shows(u"Withdraw"));
   EXPECT_NE(application->current_page(), nullptr);
+}
+
+TEST_F(TextSetup, AMenuBarThatOverflowsMovesByBarPagesWithArrowsAtItsEnds) {
+  Start(80, 24);
+  // The board's titles fit in every language; one of a page of another maker's may not.
+  const SetupPageRecord& last_tab = *GetPageRecord(MenuPages().back());
+  HiiSetStringAllLanguages(last_tab.hii_handle, last_tab.title,
+                           u"A title that nearly fills the bar by itself");
+  Show(MenuPages().front());
+  const int bar_row = CurrentLayout().menu_bar.area.row;
+  const std::u16string first = machine.console.Row(bar_row);
+  EXPECT_TRUE(first.ends_with(u"►") && !first.contains(u"◄") && !first.contains(u"A title"))
+      << machine.console.Dump();
+
+  std::u16string row = first;
+  for (int i = 0; i < 20 && !row.contains(u"◄"); ++i) {
+    Press({Key::kRight});
+    row = machine.console.Row(bar_row);
+  }
+  EXPECT_TRUE(row.contains(u"◄ ") && row.contains(u" A title that nearly fills") && !row.ends_with(u"►"))
+      << machine.console.Dump();
+  EXPECT_NE(row, first);
+
+  for (int i = 0; i < 20 && row.contains(u"◄"); ++i) {
+    Press({Key::kRight});
+    row = machine.console.Row(bar_row);
+  }
+  EXPECT_EQ(row, first);  // Round to the first page again.
+}
+
+TEST_F(TextSetup, ANewLanguageShowsAtOnce) {
+  Start();
+  for (int i = 0; i < 10 && !machine.Shows(u"System Language"); ++i) Press({Key::kRight});
+  Select("System Language");
+  Press({Key::kPlus});
+  ASSERT_EQ(AsciiIn(machine.Variable(u"PlatformLang")), "fr-FR");
+  EXPECT_TRUE(machine.Shows(u"Langue du système") && machine.Shows(u"Choisir une page"))
+      << machine.console.Dump();
+  EXPECT_FALSE(machine.Shows(u"System Language") || machine.Shows(u"Select a page"));
+
+  Press({Key::kMinus});  // And back, before anything was saved.
+  EXPECT_TRUE(machine.Shows(u"System Language") && machine.Shows(u"Select a page"));
 }
 
 TEST_F(TextSetup, TheRootPageShowsItsFixedItems) {
