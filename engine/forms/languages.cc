@@ -35,14 +35,18 @@ const std::vector<LanguageEntry>& LanguageList() { return languages; }
 void BuildLanguageList() {
   std::string codes = ReadAsciiVariable(kPlatformLangCodesVariable);
   if (codes.empty()) codes = CurrentPlatformLanguage(/*refresh=*/true);
-  languages.clear();
+  const std::vector<LanguageEntry> earlier = std::exchange(languages, {});
   for (const std::string_view code : Split(codes, ';')) {
     languages.push_back(
         {std::string(code), GetHiiString(kEnginePackage, str::kLanguageName, code).value_or(u"")});
   }
-  // Only now, since the new strings are set in every language of the list.
-  for (LanguageEntry& language : languages)
-    language.name_id = HiiNewStringAllLanguages(kEnginePackage, language.name);
+  // Only now, since the new strings are set in every language of the list. A language that the list had
+  // before keeps its string, so that building the list again takes no more of the package's ids.
+  for (LanguageEntry& language : languages) {
+    const auto before = std::ranges::find(earlier, language.code, &LanguageEntry::code);
+    language.name_id = HiiSetStringAllLanguages(
+        kEnginePackage, before == earlier.end() ? kNewString : before->name_id, language.name);
+  }
 }
 
 const std::string& CurrentPlatformLanguage(bool refresh) {

@@ -42,6 +42,7 @@ constexpr uint8_t kFullResetBit = 0x08;
 constexpr uint8_t kStartFullReset = 0x0E;
 
 class SetupToolkitHost final : public ToolkitHost {
+  void ShowRequestedPage() override { foyer::ShowRequestedPage(); }
   // The page comes back by itself, with the focus where it was.
   void ShowNotice(StringId title, StringId text, CWidget&) override { ShowMessageBox(title, text); }
   void OskShow(OskMode mode) override { foyer::OskShow(mode); }

@@ -1,5 +1,7 @@
 #include "frontend/bridge/page_switching.h"
 
+#include <utility>
+
 #include "frontend/bridge/hints.h"
 #include "frontend/bridge/on_screen_keyboard.h"
 #include "frontend/bridge/page_binding.h"
@@ -21,6 +23,8 @@ struct ShownPages {
   SharedNode backdrop;  // The last full page; the same as `top` unless that is an overlay.
   SharedNode main;
   Timer timer;
+  SharedNode requested;  // Empty when nothing is asked for.
+  NodeRef requested_focus;
 };
 
 ShownPages& Pages() { return PerEntry<ShownPages>(); }
@@ -92,6 +96,19 @@ void ShowPageNode(const SharedNode& shown, const NodeRef& focus) {
   GetScreenManager().key_fallback_view = view;
   if (!focus || !FocusPageNode(*focus)) RestoreFocus(*page);
   OskFollowPage(page->overlay);
+}
+
+void RequestPageShow(const SharedNode& page, const NodeRef& focus) {
+  Pages().requested = page;
+  Pages().requested_focus = focus;
+}
+
+void ShowRequestedPage() {
+  ShownPages& pages = Pages();
+  if (!pages.requested) return;
+  // Forgotten first, so that what the page asks for while it is shown waits for the next pass.
+  const SharedNode page = std::exchange(pages.requested, nullptr);
+  ShowPageNode(page, std::exchange(pages.requested_focus, {}));
 }
 
 const SharedNode& LastShownNode() { return Pages().top; }

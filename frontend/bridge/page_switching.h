@@ -12,6 +12,12 @@ namespace foyer {
 // gone when another page is shown. Keep a page that is to last in a PerEntry state.
 void ShowPageNode(const SharedNode& page, const NodeRef& focus = {});
 
+// Shows the page at the main loop's next pass, not from the handler that asks: for a handler whose own widget
+// the page would replace. A later request takes the place of one that has not been carried out yet.
+void RequestPageShow(const SharedNode& page, const NodeRef& focus = {});
+// The main loop's part, on every pass: carries out the request, if there is one, and forgets it.
+void ShowRequestedPage();
+
 // Null before the first page.
 const SharedNode& LastShownNode();
 inline bool IsShownPage(const SharedNode& page) { return page && LastShownNode() == page; }

@@ -5,6 +5,7 @@
 #include "engine/data/variable_cache.h"
 #include "engine/forms/languages.h"
 #include "frontend/bridge/front_end_start.h"
+#include "frontend/bridge/page_switching.h"
 #include "frontend/dialogs/dialog_frame.h"
 #include "frontend/pages/page_frame.h"
 
@@ -19,9 +20,10 @@ Value CurrentLanguageRow() {
   return row && *row < LanguageList().size() ? *row : 0;
 }
 
+// The list goes at the main loop's next pass, and not from inside its own handler.
 void ChooseLanguage(size_t row) {
-  ReturnToMainPage();
   SelectLanguage(row);
+  RequestPageShow(MainPage());
 }
 
 }  // namespace

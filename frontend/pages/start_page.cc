@@ -52,21 +52,6 @@ constexpr Tile kTiles[] = {
     {9, img::kBbsTile, str::kStartBbsTile, ShowBbsMenuPage},
 };
 
-// An entry that names no tile gives way to the tile of the table at that place. Any order that does not then
-// hold each tile once is dropped.
-IdList ReadTileOrder() {
-  IdList table_order;
-  for (const Tile& tile : kTiles) table_order.push_back(tile.number);
-  const auto stored = ReadVariable<std::array<uint16_t, std::size(kTiles)>>(kStartPageOrderVariable);
-  if (!stored || std::ranges::max(*stored) > table_order.back()) return table_order;
-
-  IdList order;
-  auto next = stored->begin();
-  for (const uint16_t own : table_order)
-    order.push_back(std::ranges::contains(table_order, *next) ? *next++ : own);
-  return std::ranges::is_permutation(order, table_order) ? order : table_order;
-}
-
 struct StartPage {
   IdList order = ReadTileOrder();
   SharedNode root;
@@ -107,6 +92,21 @@ PageDef BuildStartPage(StartPage& page) {
 }
 
 }  // namespace
+
+// An entry that names no tile gives way to the tile of the table at that place. Any order that does not then
+// hold each tile once is dropped.
+IdList ReadTileOrder() {
+  IdList table_order;
+  for (const Tile& tile : kTiles) table_order.push_back(tile.number);
+  const auto stored = ReadVariable<std::array<uint16_t, std::size(kTiles)>>(kStartPageOrderVariable);
+  if (!stored || std::ranges::max(*stored) > table_order.back()) return table_order;
+
+  IdList order;
+  auto next = stored->begin();
+  for (const uint16_t own : table_order)
+    order.push_back(std::ranges::contains(table_order, *next) ? *next++ : own);
+  return std::ranges::is_permutation(order, table_order) ? order : table_order;
+}
 
 void ShowStartPage() {
   StartPage& page = PerEntry<StartPage>();

@@ -1,13 +1,18 @@
 #include "engine/core/front_end.h"
+#include "engine/forms/hii_strings.h"
+#include "frontend/bridge/page_switching.h"
 #include "frontend/dialogs/boot_menu.h"
 #include "frontend/dialogs/date_time_popup.h"
 #include "frontend/features/boot_entries.h"
 #include "frontend/pages/start_page.h"
+#include "platform/support/scoped_value.h"
 #include "platform/support/services.h"
 #include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/images.h"
 #include "tests/sim/volume.h"
+#include "toolkit/runtime/focus_manager.h"
+#include "toolkit/runtime/front_end_calls.h"
 
 namespace foyer::sim {
 namespace {
@@ -59,6 +64,62 @@ TEST_F(Popups, ALanguageTakesEffectAndIsStoredAtOnce) {
   machine.Press(Key::kDown);
   machine.Press(Key::kEnter);
   EXPECT_EQ(AsciiIn(machine.Variable(u"PlatformLang")), "es-ES");
+}
+
+// Stands between the main loop and the host of setup, and notes each page change that a pass of the loop
+// makes in ShowRequestedPage.
+class PageRequestProbe final : public ToolkitHost {
+ public:
+  struct Change {
+    bool from_overlay;  // What was on top when the handler that asked for the page had returned.
+    bool to_main_page;
+    std::string language;  // The language by then.
+    bool operator==(const Change&) const = default;
+  };
+
+  explicit PageRequestProbe(ToolkitHost& setup) : setup_(setup) {}
+
+  void ShowRequestedPage() override {
+    const NodeRef before = LastShownNode();
+    const bool from_overlay = before && before->overlay;
+    setup_.ShowRequestedPage();
+    if (LastShownNode().get() != before.get())
+      changes.push_back({from_overlay, LastShownNode() == MainPage(), PlatformLangCache});
+  }
+  void ShowNotice(StringId title, StringId text, CWidget& source) override {
+    setup_.ShowNotice(title, text, source);
+  }
+  void OskShow(OskMode mode) override { setup_.OskShow(mode); }
+  void OskHide() override { setup_.OskHide(); }
+  bool OskHoldsPress() override { return setup_.OskHoldsPress(); }
+
+  std::vector<Change> changes;
+
+ private:
+  ToolkitHost& setup_;
+};
+
+TEST_F(Popups, AChosenLanguageLeavesItsListInPlaceUntilTheMainLoopShowsTheMainPage) {
+  machine.EnterSetup();
+  machine.Click(LanguageButton());
+  EXPECT_SHOWS(u"Español");
+  const CView* focus = MainPage()->last_focus.get();
+  ASSERT_TRUE(focus);
+  ASSERT_TRUE(InstalledToolkitHost);
+  PageRequestProbe probe(*InstalledToolkitHost);
+  const ScopedValue installed(InstalledToolkitHost, &probe);
+
+  machine.Click(u"Deutsch");
+  EXPECT_EQ(probe.changes, (std::vector<PageRequestProbe::Change>{{true, true, "de-DE"}}));
+  EXPECT_HIDES(u"Español");
+  EXPECT_SHOWS(u"Systemsprache");
+  EXPECT_EQ(GetFocusManager().Find(FocusKind::kCurrent), focus);
+
+  // The request was carried out once: the list opened again stays.
+  machine.Click(LanguageButton());
+  machine.Wait(200ms);
+  EXPECT_SHOWS(u"Español");
+  EXPECT_EQ(probe.changes.size(), 1u);
 }
 
 class DateTime : public SetupTest {

@@ -16,6 +16,10 @@ struct FuzzTarget {
   // Starts the machine, once, and gives sound inputs to begin with.
   std::vector<Bytes> (*prepare)();
   void (*run)(ByteSpan input);
+  // libFuzzer looks for leaks after each input that ends with more blocks than it began with. A target whose
+  // machine keeps caches of what an input changed would spend nearly all its time there; its leaks are then
+  // looked for once, when the run ends.
+  bool leaks_at_exit = false;
 };
 
 extern const FuzzTarget kPicturesTarget, kVariablesTarget, kFormsTarget, kUpdateTarget, kDownloadTarget,

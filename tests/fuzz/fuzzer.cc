@@ -1,5 +1,7 @@
 // fuzzer TARGET CORPUS_FOLDER [libFuzzer's options]
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/sim/firmware.h"
+#include "tests/sim/hardware.h"
 #include "tools/common/tool.h"
 
 extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*run)(const uint8_t* data, size_t size));
@@ -9,6 +11,10 @@ namespace {
 const foyer::sim::FuzzTarget* target;
 
 int RunOne(const uint8_t* data, size_t size) {
+  // What the simulated firmware records for tests would grow for the whole run.
+  foyer::sim::DebugTexts.clear();
+  foyer::sim::StatusCodes.clear();
+  foyer::sim::Chipset.port_writes.clear();
   target->run({data, size});
   return 0;
 }
@@ -28,8 +34,12 @@ int main(int argc, char** argv) {
   int number = 0;
   for (const Bytes& seed : target->prepare())
     tools::WriteFile(std::format("{}/seed-{}", argv[2], ++number), seed);
-  argv[1] = argv[0];
-  --argc;
-  ++argv;
-  return LLVMFuzzerRunDriver(&argc, &argv, RunOne);
+  std::vector<char*> arguments(argv + 2, argv + argc);
+  arguments.insert(arguments.begin(), argv[0]);
+  std::string no_leak_checks = "-detect_leaks=0";
+  if (target->leaks_at_exit) arguments.push_back(no_leak_checks.data());
+  int count = int(arguments.size());
+  arguments.push_back(nullptr);
+  char** options = arguments.data();
+  return LLVMFuzzerRunDriver(&count, &options, RunOne);
 }

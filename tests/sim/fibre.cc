@@ -5,11 +5,13 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <vector>
 
 // Null in a build without sanitizers.
 #pragma weak __sanitizer_start_switch_fiber
 #pragma weak __sanitizer_finish_switch_fiber
 #pragma weak __lsan_register_root_region
+#pragma weak __lsan_unregister_root_region
 
 namespace foyer::sim {
 namespace {
@@ -47,6 +49,8 @@ Fibre::Fibre(std::function<void()> body) : body_(std::move(body)) {
 }
 
 Fibre::~Fibre() {
+  // Else each leak check scans every stack that ever was, some of them many times over.
+  if (__lsan_unregister_root_region) __lsan_unregister_root_region(stack_.data(), stack_.size());
   ASAN_UNPOISON_MEMORY_REGION(stack_.data(), stack_.size());
   munmap(stack_.data() - kGuardSize, kGuardSize + kStackSize);
 }
@@ -69,9 +73,18 @@ void Fibre::Resume() {
 void Fibre::Suspend() { Switch(own_context_, caller_context_, caller_stack_, caller_stack_size_); }
 
 [[clang::no_sanitize("address")]] size_t Fibre::DeepestStack() const {
-  const uint8_t* bytes = stack_.data();
-  size_t untouched = 0;
-  while (untouched < kStackSize && bytes[untouched] == 0) ++untouched;
+  // Pages that the fibre never touched are not resident, and reading them would only map them.
+  constexpr size_t kPage = 4096;
+  std::vector<unsigned char> resident(kStackSize / kPage);
+  size_t first_page = 0;
+  if (mincore(stack_.data(), kStackSize, resident.data()) == 0)
+    first_page =
+        std::ranges::find_if(resident, [](unsigned char page) { return page & 1; }) - resident.begin();
+  const std::span<const uint64_t> words(reinterpret_cast<const uint64_t*>(stack_.data() + first_page * kPage),
+                                        (kStackSize - first_page * kPage) / sizeof(uint64_t));
+  const auto deepest = std::ranges::find_if(words, [](uint64_t word) { return word != 0; });
+  size_t untouched = first_page * kPage + (deepest - words.begin()) * sizeof(uint64_t);
+  while (untouched < kStackSize && stack_[untouched] == 0) ++untouched;
   return kStackSize - untouched;
 }
 

@@ -33,5 +33,26 @@ TEST(HiiStrings, AreReadWithFallbacksAndWrittenInEveryLanguage) {
   EXPECT_EQ(StringTokenMaxLineColumns(kEnginePackage, id), 400u);
 }
 
+// POST builds the list more than once. Each time took new ids, until the package had none left.
+TEST(HiiStrings, LanguageListKeepsItsStringsWhenBuiltAgain) {
+  Machine machine;
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  // A copy, since the list is built anew below.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+  const std::vector<LanguageEntry> first = LanguageList();
+  ASSERT_EQ(first.size(), 9u);
+  const StringId next_id = HiiNewStringAllLanguages(kEnginePackage, u"next");
+  BuildLanguageList();
+  BuildLanguageList();
+  EXPECT_EQ(HiiNewStringAllLanguages(kEnginePackage, u"after"), next_id + 1);
+  ASSERT_EQ(LanguageList().size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(LanguageList()[i].name_id, first[i].name_id);
+    for (const LanguageEntry& shown_in : first)
+      EXPECT_EQ(GetHiiString(kEnginePackage, first[i].name_id, shown_in.code), first[i].name)
+          << shown_in.code;
+  }
+}
+
 }  // namespace
 }  // namespace foyer::sim
