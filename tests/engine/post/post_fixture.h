@@ -11,6 +11,7 @@
 #include "platform/setup/variables.h"
 #include "platform/support/load_option.h"
 #include "platform/support/text.h"
+#include "platform/uefi/edid.h"
 #include "tests/sim/images.h"
 #include "tests/sim/machine.h"
 #include "tests/sim/volume.h"
@@ -58,6 +59,18 @@ class PostFixture : public testing::Test, FrontEnd {
     machine.SetVariable(kPasswordVariable, AsBytes(data).first(SetupPasswordData::kStoredSize));
   }
   void SetQuietBoot(uint8_t mode) { SetPasswords({}, {}, mode); }
+
+  // Has the display say, through EDID Active, that its native mode is 1920 x 1080. Clearing the protocol
+  // that it gives takes that back.
+  static uefi::EdidActiveProtocol& AnnounceFullHdDisplay() {
+    static uefi::EdidBlock block{
+        .features = uefi::EdidBlock::kFirstTimingPreferred,
+        .timings = {{.width_low = 0x80, .horizontal_high = 0x70, .height_low = 0x38, .vertical_high = 0x40}}};
+    static uefi::EdidActiveProtocol edid{sizeof block, AsBytes(block).data()};
+    Handle screen = LocateHandles(uefi::GraphicsOutputProtocol::kGuid).front();
+    InstallProtocol<uefi::EdidActiveProtocol>(screen, &edid);
+    return edid;
+  }
 
   template <class Protocol>
   static void Install(Protocol& protocol) {

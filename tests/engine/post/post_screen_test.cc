@@ -77,12 +77,7 @@ TEST_F(PostScreen, PicturesArePlacedAndCropped) {
 }
 
 TEST_F(PostScreen, TheNativeModeComesFromTheDisplayAndEvenAThinLogoIsScaled) {
-  static uefi::EdidBlock block{
-      .features = uefi::EdidBlock::kFirstTimingPreferred,
-      .timings = {{.width_low = 0x80, .horizontal_high = 0x70, .height_low = 0x38, .vertical_high = 0x40}}};
-  static uefi::EdidActiveProtocol edid{sizeof block, AsBytes(block).data()};
-  Handle screen = LocateHandles(uefi::GraphicsOutputProtocol::kGuid).front();
-  InstallProtocol<uefi::EdidActiveProtocol>(screen, &edid);
+  uefi::EdidActiveProtocol& edid = AnnounceFullHdDisplay();
   ReplaceLogo(RedBitmap({2000, 1}));
   SetQuietBoot(SetupPasswordData::kNativeLogo);
   StartDriver();

@@ -7,7 +7,6 @@
 #include "platform/protocols/logo_invalidate.h"
 #include "platform/support/bmp_format.h"
 #include "platform/uefi/acpi.h"
-#include "platform/uefi/edid.h"
 #include "tests/engine/post/post_fixture.h"
 
 namespace foyer {
@@ -47,12 +46,7 @@ struct AcpiTables : uefi::AcpiTableProtocol {
 class QuietBoot : public PostFixture {
  protected:
   QuietBoot() : PostFixture({.display_modes = {{1024, 768}, {1920, 1080}}}) {
-    static uefi::EdidBlock block{
-        .features = uefi::EdidBlock::kFirstTimingPreferred,
-        .timings = {{.width_low = 0x80, .horizontal_high = 0x70, .height_low = 0x38, .vertical_high = 0x40}}};
-    static uefi::EdidActiveProtocol edid{sizeof block, AsBytes(block).data()};
-    Handle screen = LocateHandles(uefi::GraphicsOutputProtocol::kGuid).front();
-    InstallProtocol<uefi::EdidActiveProtocol>(screen, &edid);
+    AnnounceFullHdDisplay();
     Install<uefi::AcpiTableProtocol>(acpi);
 
     BltImage logo = *BltImage::Create({200, 100});
