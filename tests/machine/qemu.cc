@@ -96,6 +96,14 @@ void Qemu::Stop() {
 
 void Qemu::Reset() { Execute("system_reset"); }
 
+bool Qemu::Ended() {
+  if (!process_) return true;
+  if (waitpid(process_, nullptr, WNOHANG) != process_) return false;
+  process_ = 0;
+  close(std::exchange(monitor_, -1));
+  return true;
+}
+
 // Empty when QEMU has gone or does not answer.
 std::string Qemu::ReadLine() {
   std::string line;
@@ -136,7 +144,8 @@ bool Qemu::WaitUntil(std::string_view what, const std::function<bool()>& done, s
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!done()) {
     std::string problem = Crash();
-    if (Execute("query-status").empty()) problem = "QEMU has ended";
+    // What the machine did just before it switched itself off still counts.
+    if (Ended() && !done()) problem = "QEMU has ended";
     if (std::chrono::steady_clock::now() > deadline) problem = "the time ran out";
     if (!problem.empty()) {
       ADD_FAILURE() << "waiting for \"" << what << "\": " << problem;

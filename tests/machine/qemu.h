@@ -75,6 +75,8 @@ class Qemu {
  private:
   std::string ReadLine();
   std::string Crash() const;
+  // True once QEMU has exited by itself; it is then reaped, and nothing more is sent to it.
+  bool Ended();
   void SendInput(const std::string& events);
 
   std::filesystem::path state_;
