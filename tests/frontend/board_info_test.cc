@@ -46,6 +46,15 @@ void OfferMemoryLayout(MemoryLayout layout) {
   if (!LocateProtocol<OcStatusProtocol>()) Offer(status);
 }
 
+// A firmware on the processor and chipset whose drives the storage lines list by connector.
+void StartOnTheBoardsChipset() {
+  StartFirmware();
+  Chipset.cpuid[hardware::kExtendedSignatureLeaf] = {.eax = 0x800F11, .ebx = 2u << 28};
+  static constexpr CpuInfoProtocol::Chipset kChipset{.root_port = 7, .id = 0x43B01022};
+  static CpuInfoProtocol processor{.chipset = &kChipset};
+  Offer(processor);
+}
+
 void Poke(uint64_t address, uint32_t value) {
   for (size_t i = 0; i < sizeof value; ++i) Chipset.memory[address + i] = value >> 8 * i;
 }
@@ -172,11 +181,7 @@ TEST_F(BoardInfo, APerformanceProfileSetsItsTwoSettingsAndNoticesOtherChanges) {
 }
 
 TEST(StorageLines, PutEachDriveOnItsConnectorAndSkipTheBadOnes) {
-  StartFirmware();
-  Chipset.cpuid[hardware::kExtendedSignatureLeaf] = {.eax = 0x800F11, .ebx = 2u << 28};
-  constexpr CpuInfoProtocol::Chipset kChipset{.root_port = 7, .id = 0x43B01022};
-  CpuInfoProtocol processor{.chipset = &kChipset};
-  Offer(processor);
+  StartOnTheBoardsChipset();
   constexpr uefi::PciNode kChipsetPort{.function = 3, .device = 1}, kOwnBridge{.function = 1, .device = 8};
   Drive second(kChipsetPort, 1, "iDks  "), third(kChipsetPort, 4, "VD D"), beyond(kChipsetPort, 200, "aB d"),
       m2(kOwnBridge, 3, "SS D"), mute(kChipsetPort, 0, "uMet");
@@ -191,11 +196,7 @@ TEST(StorageLines, PutEachDriveOnItsConnectorAndSkipTheBadOnes) {
 }
 
 TEST(StorageLines, AnIdeControllerCountsTwoDrivesAChannelWithTheMiddleTwoSwapped) {
-  StartFirmware();
-  Chipset.cpuid[hardware::kExtendedSignatureLeaf] = {.eax = 0x800F11, .ebx = 2u << 28};
-  constexpr CpuInfoProtocol::Chipset kChipset{.root_port = 7, .id = 0x43B01022};
-  CpuInfoProtocol processor{.chipset = &kChipset};
-  Offer(processor);
+  StartOnTheBoardsChipset();
   constexpr uint8_t kBus = 5, kIde = 1;
   Poke(PciConfigAddress(0, 1, 3, 0x19), kBus);
   Poke(PciConfigAddress(kBus, 0, 1, 0x0A), kIde);
