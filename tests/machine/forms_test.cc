@@ -11,7 +11,8 @@ TEST(PlatformForms, AreReadEditedAndKeptOverARestart) {
   qemu.Start({"-kernel", FirmwareFile("forms_probe.efi")});
   ASSERT_TRUE(qemu.WaitForSerial("forms: done", 240s));
   const std::string serial = qemu.Serial();
-  EXPECT_FALSE(serial.contains("FAILED"));
+  for (size_t at = serial.find("FAILED"); at != serial.npos; at = serial.find("FAILED", at + 1))
+    ADD_FAILURE() << serial.substr(at, serial.find('\n', at) - at);
   for (const char* line : {
            "listed Secure Boot Configuration",
            "listed Tls Auth Configuration",

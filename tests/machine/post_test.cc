@@ -71,8 +71,7 @@ TEST(Post, ANewMachineShowsTheLogoWaitsAndBootsTheMemoryTest) {
   Qemu qemu;
   qemu.Start();
   ASSERT_TRUE(qemu.WaitForPost());
-  std::this_thread::sleep_for(2s);
-  EXPECT_TRUE(ShowsLogoAndHint(qemu.Screenshot()));
+  EXPECT_TRUE(qemu.WaitForScreen("the logo", ShowsLogoAndHint));
 
   constexpr uint32_t kMemoryTestBlue = 0x0000AA;
   EXPECT_TRUE(qemu.WaitForScreen("the memory test", [](const Screen& screen) {

@@ -54,7 +54,7 @@ Qemu::Qemu() {
 
 Qemu::~Qemu() {
   const bool failed = testing::Test::HasFailure();
-  if (failed && process_) SaveScreenshot(state_ / "failure.png");
+  if (failed && !Ended()) SaveScreenshot(state_ / "failure.png");
   Stop();
   if (failed) {
     std::cerr << "The serial log and a screenshot are in " << state_ << '\n';

@@ -55,6 +55,9 @@ class Formset {
     return *this;
   }
 
+  // The driver's answer to a press, without a report when it refuses.
+  Status TryPress(std::u16string_view prompt) { return Change(prompt, {}); }
+
  private:
   SharedControl Find(std::u16string_view prompt) const {
     for (const SharedControl& control : AllControls()) {
@@ -69,17 +72,22 @@ class Formset {
   }
 
   Formset& Edit(std::u16string_view prompt, ByteSpan typed) {
+    if (const Status status = Change(prompt, typed); Failed(status))
+      Say(u"FAILED: %s, %s: %r", title_, prompt, status);
+    return *this;
+  }
+
+  Status Change(std::u16string_view prompt, ByteSpan typed) {
     const SharedControl control = Find(prompt);
-    if (!control) return *this;
+    if (!control) return Status::kNotFound;
     Bytes value(std::from_range, typed);
     value.resize(GetControlStorageWidth(*control));
     CurrentPageIndex = control->page;
     SnapshotOldValue(control.get());
     Status status = WriteControlValue(*control, value);
     if (control->flags.interactive) status = CallControlCallback(*control, ControlEvent::kChanging);
-    if (Failed(status)) Say(u"FAILED: %s, %s: %r", title_, prompt, status);
     ApplyPackageNotifications();
-    return *this;
+    return status;
   }
 
   std::u16string_view title_;
@@ -130,13 +138,15 @@ void AddVlan() { Formset(u"VLAN").Press(u"Enter Configuration").Set(u"VLAN ID", 
 Status StartEngine() {
   for (const Handle handle : AllHandles())
     Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/true);
-  Stall(std::chrono::seconds(4));  // The IPv6 form does not open until the link has an address.
   RemoveForeignFormBrowser();
   Handle browser = nullptr;
   TRY(InstallProtocol<uefi::FormBrowser2Protocol>(browser, &EngineFormBrowser()));
   SetSetupDatabase(sim::MinimalDatabase());
   TRY(ReloadSetupData());
   ApplyPackageNotifications();
+  // The IPv6 form does not open until the link has an address, which takes seconds on a busy host.
+  for (int second = 0; second < 60 && Failed(Formset(u"IPv6").TryPress(u"Enter Configuration")); ++second)
+    Stall(std::chrono::seconds(1));
   return Status::kSuccess;
 }
 
