@@ -36,14 +36,18 @@ class PageBinder {
  public:
   static void Refresh(PageNode& node) {
     if (!node.view()) return;
+    node.fresh_value_.reset();
     const PageItemDescriptor& item = node.item;
     const WidgetState state = StateOf(node);
     if (state != node.shown_state_) node.RaiseUpdateLevel(UpdateLevel::kState);
     if (state == WidgetState::kHidden) return;
     if (item.bound_data && item.bound_data() != node.shown_bound_data_) {
       node.RaiseUpdateLevel(UpdateLevel::kBoundData);
-    } else if (item.value && item.value() != node.shown_value_) {
-      node.RaiseUpdateLevel(UpdateLevel::kValue);
+    } else if (item.value) {
+      if (Value value = item.value(); value != node.shown_value_) {
+        node.RaiseUpdateLevel(UpdateLevel::kValue);
+        node.fresh_value_ = std::move(value);
+      }
     }
     for (const SharedNode& child : node.children()) Refresh(*child);
   }
@@ -112,9 +116,10 @@ class PageBinder {
     if (!widget) return;
     if (level >= UpdateLevel::kBoundData && node.item.bound_data)
       widget->SetBoundData(node.shown_bound_data_ = node.item.bound_data());
+    std::optional<Value> fresh = std::exchange(node.fresh_value_, std::nullopt);
     if (!node.item.value) return;
     widget->SetValueType(node.item.value_type);
-    widget->SetValue(node.shown_value_ = node.item.value());
+    widget->SetValue(node.shown_value_ = fresh ? *std::move(fresh) : node.item.value());
   }
 
   static void UpdateNodeState(PageNode& node, bool fresh) {
@@ -138,6 +143,7 @@ class PageBinder {
 
   static void Forget(PageNode& node) {
     node.view_ = nullptr;
+    node.fresh_value_.reset();
     for (const SharedNode& child : node.children()) {
       if (child->view()) Forget(*child);
     }

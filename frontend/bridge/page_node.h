@@ -82,6 +82,7 @@ class PageNode : public OwnerContext, public std::enable_shared_from_this<PageNo
 
   // What the widget was last given.
   Value shown_value_;
+  std::optional<Value> fresh_value_;  // Read by the refresh that found it changed, for the update after it.
   BoundData shown_bound_data_;
   WidgetState shown_state_ = WidgetState::kNormal;
 };
