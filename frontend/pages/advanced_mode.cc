@@ -40,6 +40,7 @@ struct AdvancedMode {
   NodeRef help_line;
   std::vector<PageIndex> tabs;
   TextSource help;
+  std::u16string help_read;  // What the help line's label last read from `help`.
   // Shows `help` at the end of the pass. A move of the focus from row to row clears the line and fills it
   // again, and so only what differs in the end is drawn.
   std::shared_ptr<CListenerNode> help_refresh;
@@ -54,18 +55,19 @@ PageDef MenuTab(PageIndex page) {
       .With(Property::kHeight, kTabHeight);
 }
 
-PageDef HelpLine(const AdvancedMode& mode) {
-  const TextSource help = [&mode] { return mode.help(); };
+// The label looks the text up, and the icon after it in the tree goes by what the label read.
+PageDef HelpLine(AdvancedMode& mode) {
   return Group()
       .Sized(kFrameWidth, kFrameHeight - kHelpY)
       .With(Property::kClipChildren, true)
       .Children({
-          Picture(img::kHelpIcon, theme::kIconSize, theme::kIconSize)
-              .At(theme::kPageMargin, 1)
-              .HiddenWhen([help] { return help().empty(); }),
-          Label(help, theme::Label(theme::kCaptionSize, theme::kMutedText))
+          Label([&mode] { return mode.help_read = mode.help(); },
+                theme::Label(theme::kCaptionSize, theme::kMutedText))
               .At(kHelpX, 0)
               .Width(kFrameWidth - kHelpX - theme::kPageMargin),
+          Picture(img::kHelpIcon, theme::kIconSize, theme::kIconSize)
+              .At(theme::kPageMargin, 1)
+              .HiddenWhen([&mode] { return mode.help_read.empty(); }),
       });
 }
 
