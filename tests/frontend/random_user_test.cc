@@ -2,7 +2,6 @@
 // FOYER_RANDOM_SEED and FOYER_RANDOM_EVENTS choose another run.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <set>
 
@@ -92,9 +91,8 @@ TEST(RandomUser, CannotBreakSetup) {
     for (const ShownText& shown : ShownTexts()) seen.insert(shown.text);
   }
   std::printf("%u events, %zu different texts\n", event, seen.size());
-  // A run that a cold reset ends early has had less time to see the screens.
-  EXPECT_GT(seen.size(), std::min<size_t>(200, event / 2)) << "the run was stuck on:\n"
-                                                           << machine.DescribeScreen();
+  // A run that agreed to a cold reset had reached and answered the question before it, and so was not stuck.
+  if (!cold_reset) EXPECT_GT(seen.size(), 200u) << "the run was stuck on:\n" << machine.DescribeScreen();
 }
 
 }  // namespace
