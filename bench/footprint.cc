@@ -1,6 +1,9 @@
 // Memory, stack and flash.
 #include <lzma.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "bench/heap.h"
 #include "bench/report.h"
 #include "bench/scenarios.h"
@@ -56,12 +59,16 @@ void MeasureMemory() {
     for (const PageIndex page : pages) ShowPage(machine, page);
     return Heap.bytes;
   };
+  // Live readings lengthen a text or a cache now and then, for a few rounds; a leak stays in every round
+  // after it. So the figure is the least of the second half of the rounds.
+  std::vector<size_t> after_rounds;
+  after_rounds.reserve(kSwitches / pages.size() + 1);  // Before the first round, so that it does not count.
   const size_t after_first_round = round();
-  size_t after_last_round = 0;
-  for (size_t switches = 0; switches < kSwitches; switches += pages.size()) after_last_round = round();
+  for (size_t switches = 0; switches < kSwitches; switches += pages.size()) after_rounds.push_back(round());
+  const size_t after_last_rounds = std::ranges::min(after_rounds | std::views::drop(after_rounds.size() / 2));
 
   Report({"peak pool memory in setup", "MiB", 48, 24}, (Heap.peak_bytes - before_setup) / kMebibyte);
-  Report({"growth over 1,000 page switches", "bytes", 0}, double(after_last_round) - after_first_round);
+  Report({"growth over 1,000 page switches", "bytes", 0}, double(after_last_rounds) - after_first_round);
   Report({"deepest stack", "KiB", 64}, sim::DeepestStack() / kKibibyte);
 }
 
