@@ -59,8 +59,9 @@ void MeasureMemory() {
     for (const PageIndex page : pages) ShowPage(machine, page);
     return Heap.bytes;
   };
-  // Live readings lengthen a text or a cache now and then, for a few rounds; a leak stays in every round
-  // after it. So the figure is the least of the second half of the rounds.
+  // The texts held at the end of a round, such as the readings and the focused row's help, differ in length
+  // from round to round; a leak stays in every round after it. So the figure is the least of the second half
+  // of the rounds.
   std::vector<size_t> after_rounds;
   after_rounds.reserve(kSwitches / pages.size() + 1);  // Before the first round, so that it does not count.
   const size_t after_first_round = round();
