@@ -126,7 +126,8 @@ Status NumericControl::OnKey(KeyKind key, const ActionRecord& action) {
     case KeyKind::kPlus:
     case KeyKind::kMinus:
       if (!entry_) return Step(key == KeyKind::kPlus);
-      return range_.is_signed && key == KeyKind::kMinus ? Append(character) : Status::kUnsupported;
+      // In a signed number both are typed as they are.
+      return range_.is_signed ? Append(character) : Status::kUnsupported;
     case KeyKind::kBackspace:
       return RemoveLast();
     case KeyKind::kDigit:
