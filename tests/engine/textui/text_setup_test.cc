@@ -10,6 +10,7 @@
 #include "engine/data/order_edits.h"
 #include "engine/forms/controls.h"
 #include "engine/forms/hii_strings.h"
+#include "engine/forms/parser/package_changes.h"
 #include "engine/hooks/setup_hooks.h"
 #include "engine/post/console.h"
 #include "engine/post/passwords.h"
@@ -487,6 +488,25 @@ TEST_F(TextSetup, FollowsADriverThatChangesItsFormsInACallback) {
   Press({Key::kEnter});
   EXPECT_FALSE(machine.Shows(u"Withdraw"));
   EXPECT_NE(application->current_page(), nullptr);
+}
+
+// The text-mode setup applies the changes between its actions, not inside the driver's call.
+TEST_F(TextSetup, ADriversChangeInsideItsCallbackWaitsForTheCallToEnd) {
+  IfrBuilder first = BeginForm({0}).Add(kAction, Ask(u"Update", 0, uefi::IfrQuestion::kCallback));
+  StartOn(first);
+  bool changed_inside = true;
+  driver.on_callback = [&](sim::FormsDriver::Call call) {
+    if (call.action != uefi::BrowserAction::kChanged) return Status::kSuccess;
+    last_question = 0;
+    IfrBuilder second = BeginForm({0}).Add(kAction, Ask(u"Updated", 0)).Add(kAction, Ask(u"Added", 0));
+    driver.Publish(second.Finish());
+    ApplyPackageNotifications();
+    changed_inside = FindQuestion(DriverPage().index, 2) != nullptr;
+    return Status::kSuccess;
+  };
+  Press({Key::kEnter});
+  EXPECT_FALSE(changed_inside);
+  EXPECT_TRUE(machine.Shows(u"Added")) << machine.console.Dump();
 }
 
 TEST_F(TextSetup, AMenuBarThatOverflowsMovesByBarPagesWithArrowsAtItsEnds) {
