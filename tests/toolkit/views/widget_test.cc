@@ -89,6 +89,25 @@ TEST(Widget, ScrollsATargetToEitherEdge) {
   EXPECT_EQ(row.GetBounds(), (Rect{50, 125, 70, 145}));
 }
 
+TEST(Panel, AShadowFallsOutsideTheFrameOnly) {
+  ToolkitScreen screen;
+  screen.root().SetBackgroundColour(0xFF0000FF);
+  for (const int radius : {0, 5}) {
+    auto& panel = screen.Add<CWidget>(PropertyList().At(100, 100).Sized(100, 100).With({
+        {Property::kShadowShown, true},
+        {Property::kFillShown, true},
+        {Property::kFillColour, 0x80FFFFFF},
+        {Property::kCornerRadius, radius},
+        {Property::kFrameInset, 10},
+    }));
+    screen.Settle();
+    EXPECT_EQ(screen.ColourAt({150, 150}), 0xFF8080FF) << "the middle of a frame with corners of " << radius;
+    EXPECT_EQ(screen.ColourAt({150, 50}), 0xFF0000FF) << "far off, with corners of " << radius;
+    EXPECT_NE(screen.ColourAt({150, 105}), 0xFF0000FF) << "the shadow, with corners of " << radius;
+    panel.view().Remove();
+  }
+}
+
 TEST(Panel, MovesAndResizesWithinItsLimitsUntilReset) {
   ToolkitScreen screen;
   auto& panel = screen.Add<CWidget>(PropertyList().At(100, 100).Sized(100, 100));
