@@ -54,6 +54,30 @@ TEST(Widget, PostsKeysFocusAndHoverToItsContainer) {
   EXPECT_EQ(container.events, (std::vector{kFocusLost, kFocusGained}));
 }
 
+// Reports every click.
+struct Clickable : CWidget {
+  using CWidget::CWidget;
+  void OnClick(const PointerEvent&) override { Report(OwnerEventCode::kActivate); }
+};
+
+TEST(Widget, AContextOfNullOrAllOnesIsNoOwner) {
+  ToolkitScreen screen;
+  auto& widget = screen.Add<Clickable>(kFocusableBox);
+  const CView& cursor = *GetScreenManager().cursor_view;
+  const struct {
+    const char* name;
+    OwnerContext* context;
+    bool owned;
+  } cases[] = {{"null", nullptr, false}, {"all ones", kNoOwnerContext, false}, {"the page", &screen, true}};
+  for (const auto& [name, context, owned] : cases) {
+    widget.SetOwnerContext(context);
+    screen.MoveTo({600, 600});
+    screen.Click(Point{50, 50});
+    EXPECT_EQ(cursor.GetImage() == GetImageById(ImagePackageGuid, img::kHandCursor), owned) << name;
+    EXPECT_EQ(screen.TakeEventCodes().size(), owned ? 1u : 0u) << name;
+  }
+}
+
 TEST(Widget, FrameFollowsTheStateAndKeepsColoursThatAreNotSet) {
   ToolkitScreen screen;
   auto& widget = screen.Add<CWidget>(kFocusableBox.With({{Property::kFillShown, true},
