@@ -15,6 +15,7 @@
 #include "toolkit/widgets/image_check_button.h"
 #include "toolkit/widgets/osk_surface_widget.h"
 #include "toolkit/widgets/progress_bar.h"
+#include "toolkit/widgets/scale_gauge.h"
 #include "toolkit/widgets/time_picker.h"
 #include "toolkit/widgets/two_option_switch.h"
 
@@ -103,6 +104,17 @@ TEST_F(Controls, ASwitchAsksOnlyForItsOtherHalf) {
   screen.Click(Point{210, 110});
   EXPECT_EQ(TakeNumbers(), Numbers{0});
   EXPECT_TRUE(toggle.is_on());
+}
+
+TEST_F(Controls, AGaugeWritesItsValueBelowAndRightOfItsHub) {
+  auto& gauge = AddFocused<CScaleGauge>(theme::Gauge(), ValueType::kUint16, 5);
+  for (const uint64_t value : {5, 640}) {
+    gauge.SetValue(value);
+    screen.Settle();
+    const std::optional<sim::ShownText> text = sim::FindShownText(WideFormat(u"%d", value));
+    ASSERT_TRUE(text) << value;
+    EXPECT_EQ(text->view->GetBounds().origin(), (Point{100 + 114, 100 + 114})) << value;
+  }
 }
 
 TEST_F(Controls, AnIconButtonTellsItsBodyFromItsIndicator) {
