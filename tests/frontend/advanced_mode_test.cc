@@ -93,6 +93,31 @@ TEST_F(AdvancedMode, DependentRowsAppearAndComeAlive) {
   EXPECT_HIDES(u"Base Clock");
 }
 
+TEST_F(AdvancedMode, ASwitchShowsItsNewPositionWhileItKeepsTheFocus) {
+  machine.EnterSetup();
+  machine.OpenTab(u"Advanced");
+  machine.Open(u"Power and Wake-Up");
+  machine.Select(u"Wake on LAN");
+  const auto row = [&] {
+    machine.Wait(500ms);
+    const std::optional<ShownText> prompt = FindShownText(u"Wake on LAN");
+    const int width = int(machine.display.width());
+    std::vector<uefi::BltPixel> pixels;
+    for (int y = prompt.value().area.top; y < prompt->area.bottom; ++y) {
+      const auto line = machine.display.pixels().begin() + y * width;
+      pixels.insert(pixels.end(), line, line + width);
+    }
+    return pixels;
+  };
+  const auto before = row();
+  machine.Press(Key::kEnter);
+  const auto toggled = row();
+  EXPECT_NE(toggled, before);
+  machine.Press(Key::kDown);
+  machine.Press(Key::kUp);
+  EXPECT_EQ(row(), toggled);
+}
+
 TEST_F(AdvancedMode, NumbersAndTextsReachTheirVariables) {
   machine.EnterSetup();
   machine.Fill(u"Asset Tag", u"Rack 12345");
