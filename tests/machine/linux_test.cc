@@ -27,6 +27,7 @@ constexpr auto kLinuxLimit = 150s;
 constexpr char kPartitionGuidText[] = "6B1A6F0E-4B1E-4D39-9C0E-0F0E1A2B3C4D";
 constexpr Guid kPartitionGuid = operator""_guid(kPartitionGuidText, sizeof kPartitionGuidText - 1);
 constexpr uint64_t kPartitionStart = 2048, kPartitionSectors = 48 * 2048;
+constexpr uint8_t kGuidPartitionTable = 2;  // The hard-drive node's partition format.
 constexpr char kCommandLine[] = "console=ttyS0 initrd=\\linux\\initrd quiet";
 
 constexpr char kVariables[] = "/sys/firmware/efi/efivars/";
@@ -78,7 +79,7 @@ class Linux : public testing::Test {
     uefi::HardDriveNode partition{.partition_number = 1,
                                   .partition_start = kPartitionStart,
                                   .partition_size = kPartitionSectors,
-                                  .partition_format = 2,
+                                  .partition_format = kGuidPartitionTable,
                                   .signature_type = uefi::HardDriveNode::kGuidSignature};
     std::ranges::copy(AsBytes(kPartitionGuid), partition.signature);
     const std::u16string options = Widen(command_line);
