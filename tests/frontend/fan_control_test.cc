@@ -8,7 +8,14 @@
 #include "frontend/pages/fan_graph.h"
 #include "platform/protocols/hardware_monitor.h"
 #include "platform/support/protocol.h"
+#include "platform/support/text.h"
+#include "strings/advanced.h"
+#include "strings/dialogs.h"
+#include "strings/easy_mode.h"
+#include "strings/fans.h"
 #include "tests/frontend/easy_test.h"
+#include "tests/sim/paths.h"
+#include "tools/strings/string_source.h"
 
 namespace foyer::sim {
 namespace {
@@ -40,6 +47,22 @@ TEST(FanCurve, TheManualCurveIsClampedToRisingTemperatures) {
   FanCurve curve{.temperature = {9, 2, 40, 90, 20}};
   ClampManualCurve(curve, 0);
   EXPECT_EQ(curve.temperature, (std::array{0, 2, 15, 20, 20}));
+}
+
+// The header's button, the easy mode's button, the key help and the page's title call it the same.
+TEST(FanControlName, IsOneNameInEachLanguage) {
+  const tools::StringTable table = tools::ReadStringSources(SourcePath("resources/strings"));
+  const auto text = [&](uefi::StringId id, size_t language) {
+    return ToUtf8(table.at(id).texts.at(language));
+  };
+  for (size_t language = 0; language < std::size(tools::kLanguages); ++language) {
+    const std::string name = text(str::kOpenFanControl, language);
+    EXPECT_EQ(text(str::kFanPageTitle, language), name) << tools::kLanguages[language];
+    EXPECT_EQ(text(str::kFanControlButton, language), name + "(F6)") << tools::kLanguages[language];
+    EXPECT_TRUE(text(str::kKeyHelpText, language).contains("F6: " + name + "\n"))
+        << tools::kLanguages[language];
+  }
+  EXPECT_EQ(text(str::kOpenFanControl, 0), "WFan Control");
 }
 
 TEST_F(FanControl, CurvesBecomeTheChipsSlopes) {

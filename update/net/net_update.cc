@@ -1,5 +1,6 @@
 #include "update/net/net_update.h"
 
+#include "engine/forms/hii_strings.h"
 #include "frontend/dialogs/dialog_frame.h"
 #include "platform/support/firmware_identity.h"
 #include "platform/support/text.h"
@@ -47,7 +48,7 @@ void NetDownloadAndFlash(const std::string& path) {
   const Result<PoolBuffer> image = DownloadImage(path);
   if (!image) return NetTeardown();
   ReturnToMainPage();
-  OfferUpdate(*image, u"Download successfully!");
+  OfferUpdate(*image, EngineText(str::kDownloadSucceeded));
 }
 
 void OfferDownload(const IdxRecord& newest) {
