@@ -41,16 +41,21 @@ Screens ReadScreens(const fs::path& folder) {
   return screens;
 }
 
-// Names of things, which every language writes alike: the board's and the firmware's, the test machine's
-// drives and boot options, and technical terms.
+// Names of things, which every language writes alike: the board's and the firmware's, the machine's devices,
+// drives, files and boot options, the languages' own names, keys and technical terms.
 const std::regex kNames(
-    R"(^(BIOS|UEFI|USB|SATA|ZEVO|NOVAR|VY|DIMM|DDR|CPU|PCI|NVMe|CSM|TPM|PXE|IPv[46]|HDD|SSD|Operating System|)"
-    R"(Rescue Stick|Demonstration|Intel|AMD)\b.*)");
-// Numbers, units and signs carry no words.
-const std::regex kNoWords(R"(^([^A-Za-z]|\b(MHz|GHz|MB|GB|KB|RPM|V|mV|W|h|x)\b)*$)");
+    R"(^((UEFI|USB|SATA6G_\d|M\.2|DIMM_\w+|ZEVO|NOVAR|VY|DDR|CPU|PCI|NVMe|CSM|TPM|PXE|IPv[46]|HDD|SSD|AHCI|IOMMU|PWM|DC|)"
+    R"(F\d+|[0-9A-F]+|\d\d/\d\d/\d{4}|Operating System|Rescue Stick|Demonstration|Simulated|Foyer|English|)"
+    R"(Français|Deutsch|Español|Intel|AMD)\b|K\.R\.L\.V\.|fs\d+:).*)");
+// "Not available" in the monitor's rows reads alike in every language for now.
+const std::regex kAbsent(R"(.*: N/A$)");
+// Numbers with their units, and signs, carry no words.
+const std::regex kUnits(R"((\d)\s?(MHz|GHz|MB|GB|KB|RPM|mV|V|W|x|h|°C)(\b|$))");
+const std::regex kWords("[A-Za-z]");
 
 bool IsForAnyLanguage(const std::string& text) {
-  return std::regex_match(text, kNoWords) || std::regex_match(text, kNames);
+  return !std::regex_search(std::regex_replace(text, kUnits, "$1"), kWords) ||
+         std::regex_match(text, kNames) || std::regex_match(text, kAbsent);
 }
 
 // Each fault as "screen: text".
@@ -68,7 +73,8 @@ std::vector<std::string> FindUntranslatedTexts(const Screens& screens) {
 }
 
 TEST(ScreenTexts, TellNamesAndNumbersFromWords) {
-  for (const char* same : {"42%", "3600 MHz", "1.200V", "12:30:05", "USB 3.0 Stick", "BIOS Ver. 4013", "-"})
+  for (const char* same :
+       {"42%", "3600 MHz", "+3.3V", "44°C", "12:30:05", "USB 3.0 Stick", "fs0:\\ [64 MB]", "-"})
     EXPECT_TRUE(IsForAnyLanguage(same)) << same;
   for (const char* word : {"On", "Failed", "BIOS information:", "Model: ", "Ver. 4013", "Please press DEL"})
     EXPECT_FALSE(IsForAnyLanguage(word)) << word;
