@@ -35,6 +35,14 @@ class ConsoleFont : public testing::TestWithParam<std::string_view> {
   Qemu qemu;
 };
 
+// The entry field lies on the middle row of pixels, in light grey.
+bool ShowsEntryField(const Screen& screen) {
+  constexpr uint32_t kLightGrey = 0xA8A8A8;
+  constexpr int kFieldWidth = 20 * 8;
+  return screen.Count({(screen.width() - kFieldWidth) / 2, screen.height() / 2, kFieldWidth, 1}, kLightGrey) >
+         kFieldWidth / 2;
+}
+
 // The blue box stands in the middle of the screen, its entry field just above the middle row of pixels.
 bool ShowsBox(const Screen& screen) {
   constexpr int kBelowEntry = 16;
@@ -42,12 +50,19 @@ bool ShowsBox(const Screen& screen) {
   return middle >> 16 < 0x40 && (middle >> 8 & 0xFF) < 0x40 && (middle & 0xFF) > 0x80;
 }
 
-TEST_P(ConsoleFont, ThePasswordBoxHasItsTitle) {
+TEST_P(ConsoleFont, ThePasswordBoxAndItsMessage) {
   SetLanguage();
   SetUserPassword();
   qemu.Start();
   ASSERT_TRUE(qemu.WaitForScreen("the password box", ShowsBox));
   Save("console_password");
+
+  // The message takes the place of the entry field.
+  qemu.Type("no");
+  qemu.Press("ret");
+  ASSERT_TRUE(
+      qemu.WaitForScreen("the message", [](const Screen& screen) { return !ShowsEntryField(screen); }));
+  Save("console_invalid_password");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ConsoleFont, testing::ValuesIn(tools::kLanguages),

@@ -21,7 +21,7 @@ constexpr int kCellHeight = uefi::kGlyphHeight;
 constexpr int kBaseline = 15;
 // An em in pixels: the height of a wide glyph, and of a narrow one before it is squeezed into its cell.
 constexpr float kWideEm = 16;
-constexpr float kNarrowEm = 15;
+constexpr float kNarrowEm = 16;
 // A pixel with at least this much ink is set.
 constexpr uint8_t kInked = 0x80;
 
@@ -47,6 +47,8 @@ GlyphRows GlyphRaster::Render(char16_t character, int cells) const {
   const int width = cells * kCellWidth;
   SkFont font(face_->typeface, cells > 1 ? kWideEm : kNarrowEm);
   font.setEdging(SkFont::Edging::kAlias);
+  // The console's own letters have strokes two pixels wide.
+  font.setEmbolden(cells == 1);
   font.setHinting(SkFontHinting::kNormal);
   const SkGlyphID glyph = font.unicharToGlyph(character);
   SkScalar advance = 0;
