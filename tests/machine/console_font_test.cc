@@ -65,6 +65,17 @@ TEST_P(ConsoleFont, ThePasswordBoxAndItsMessage) {
   Save("console_invalid_password");
 }
 
+// Drawn through the firmware's font too, in the quiet boot's picture.
+TEST_P(ConsoleFont, TheSetupKeyHintIsDrawn) {
+  constexpr uint32_t kHintGrey = 0x989898;
+  constexpr Area kHintRow{0, 689, 1024, 19};
+  SetLanguage();
+  qemu.Start();
+  ASSERT_TRUE(qemu.WaitForScreen(
+      "the hint", [&](const Screen& screen) { return screen.Count(kHintRow, kHintGrey) > 500; }));
+  Save("post_hint");
+}
+
 INSTANTIATE_TEST_SUITE_P(, ConsoleFont, testing::ValuesIn(tools::kLanguages),
                          [](const auto& info) { return std::string(Split(info.param, '-')[0]); });
 
