@@ -49,7 +49,7 @@ Timeout ReadPostTimeout() {
   const Result<uint16_t> seconds =
       ReadAt<uint16_t>(ReadVariableByIndex(VariableIndex::kPostTimeout).value_or({}));
   if (!seconds) {
-    WriteVariableByIndex(VariableIndex::kPostTimeout, AsBytes(kDefaultSeconds));
+    IgnoreStatus(WriteVariableByIndex(VariableIndex::kPostTimeout, AsBytes(kDefaultSeconds)));
     return std::chrono::seconds(kDefaultSeconds);
   }
   if (*seconds == kForEver) return std::nullopt;
@@ -65,7 +65,7 @@ void CollectEarlyKey() {
   if (!(keyboard_status & kByteWaiting)) return;
 
   Result<Event> poll = Event::OnSignal(RunPollPostKeysHook);
-  if (poll) poll->SetPeriodic(100ms);
+  if (poll) IgnoreStatus(poll->SetPeriodic(100ms));
   hardware::WritePort8(kPostCodePort, keyboard_status);
   Stall(1s);
   RunPollPostKeysHook();
@@ -77,7 +77,7 @@ bool MergeEarlyRequest() {
   const BootFlowCode stored = ReadBootFlowVariable();
   if (stored == kFastBoot && (CurrentBootFlow != kFastBoot || EnterSetupFlag)) return false;
   if (stored == kNormal) {
-    WriteBootFlowVariable(CurrentBootFlow);
+    IgnoreStatus(WriteBootFlowVariable(CurrentBootFlow));
   } else {
     CurrentBootFlow = kNormal;
   }
@@ -95,7 +95,7 @@ void WaitForRequest(Timeout timeout) {
   if (!timeout) {
     while (!poll()) Stall(1ms);
   } else if (*timeout > 0ms) {
-    WaitUntil(*timeout, poll);
+    IgnoreStatus(WaitUntil(*timeout, poll));
   }
   SignalProtocolGuid(PostTimeoutEndGuid);
 }
@@ -104,7 +104,7 @@ void PrepareBootFlow() {
   if (ReadVariable<uint8_t>(kEnterVyUpdateVariable).value_or(0) == 1) CurrentBootFlow = kFirmwareUpdate;
   RunBootFlowStartHook();
   EnsureConsole();
-  if (!LiveCache) BuildVariableCache();
+  if (!LiveCache) IgnoreStatus(BuildVariableCache());
   StopPostKeyTimer();
   CollectEarlyKey();
 }
@@ -135,15 +135,15 @@ bool RunPost() {
 
   WaitForRequest(timeout);
   if (!BootFlowHold && CurrentBootFlow != kNormal) {
-    WriteBootFlowVariable(CurrentBootFlow);
-    RunBootFlow();
+    IgnoreStatus(WriteBootFlowVariable(CurrentBootFlow));
+    IgnoreStatus(RunBootFlow());
   }
   return true;
 }
 
 Status LeaveBootFlow(Status status) {
   CurrentBootFlow = kNormal;
-  WriteBootFlowVariable(kNormal);
+  IgnoreStatus(WriteBootFlowVariable(kNormal));
   return status;
 }
 
@@ -152,7 +152,7 @@ class BootLoop {
  public:
   Status Run(bool setup_requested) {
     while (true) {
-      RunSetupIf(setup_requested);
+      IgnoreStatus(RunSetupIf(setup_requested));
       if (BootFlowHold) HoldInSetup();
       const Next next = TryBooting();
       if (next == Next::kLeave) return LeaveBootFlow(status_);
@@ -167,7 +167,7 @@ class BootLoop {
     if (!EnterSetupFlag) return status_;
     const ScopedValue no_messages(PostMessagesEnabled, false);
     if (PostState != PostPhase::kBootMenu) PostState = PostPhase::kSetup;
-    if (auto* input = System().con_in) input->Reset(input, false);
+    if (auto* input = System().con_in) IgnoreStatus(input->Reset(input, false));
     status_ = RunSetupUi();
     SignalProtocolGuid(SetupExitedGuid);
     return status_;
@@ -177,12 +177,13 @@ class BootLoop {
   enum class Next { kSetup, kNothingBooted, kLeave };
 
   [[noreturn]] void HoldInSetup() {
-    while (SystemAccessLevel != AccessLevel::kUser) RunSetupIf(true);
+    while (SystemAccessLevel != AccessLevel::kUser) IgnoreStatus(RunSetupIf(true));
     hardware::Halt();
   }
 
   static void TryLegacyBios() {
-    if (auto* bios = LocateProtocol<LegacyBiosProtocol>()) bios->LegacyBoot(bios, nullptr, 0, nullptr);
+    if (auto* bios = LocateProtocol<LegacyBiosProtocol>())
+      IgnoreStatus(bios->LegacyBoot(bios, nullptr, 0, nullptr));
   }
 
   // The options before the first that is missing or inactive.
@@ -204,14 +205,14 @@ class BootLoop {
 
   Next TryBooting() {
     if (ReadVariableCached(VariableIndex::kPasswords).value_or({}).size() < SetupPasswordData::kStoredSize) {
-      EngineCleanup(ReloadSetupData());
+      IgnoreStatus(EngineCleanup(ReloadSetupData()));
     }
     PostState = PostPhase::kBooting;
     RunBeforeDefaultBootHook();
     if (const Result<uint16_t> next = ReadVariable<uint16_t>(kBootNextVariable)) {
-      DeleteVariable(kBootNextVariable);
+      IgnoreStatus(DeleteVariable(kBootNextVariable));
       if (CurrentBootFlow == kFastBoot) return Next::kLeave;
-      BootByOptionNumber(*next);
+      IgnoreStatus(BootByOptionNumber(*next));
     }
     const std::vector<uint16_t> order = BootableOrder();
     return order.empty() ? WaitWithoutOptions() : TryOrder(order);
@@ -220,7 +221,7 @@ class BootLoop {
   Next WaitWithoutOptions() {
     for (status_ = RunBootFlowFallback(); status_ == Status::kNotStarted;) {
       if (auto* console = System().con_out)
-        console->OutputString(console, EngineText(str::kNoOptionToBoot).c_str());
+        IgnoreStatus(console->OutputString(console, EngineText(str::kNoOptionToBoot).c_str()));
       WaitForConsoleKey();
       RunPollPostKeysHook();
       if (EnterSetupFlag) return Next::kSetup;

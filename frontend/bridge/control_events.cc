@@ -78,9 +78,9 @@ Status BootUnlessResetPending(const std::function<Status()>& boot) {
 
 void OnControlEdited(const SetupControlRecord& control, const Value& value) {
   if (value.time()) {
-    EditDateOrTime(control, *value.time());
+    IgnoreStatus(EditDateOrTime(control, *value.time()));
   } else {
-    EditValue(control, value);
+    IgnoreStatus(EditValue(control, value));
   }
   RepaintAfterDriver(control);
 }
@@ -112,7 +112,8 @@ bool ActivateRefControl(SetupControlRecord& control) {
   }
   switch (const auto kind = static_cast<SpecialActionKind>(action.kind)) {
     case SpecialActionKind::kBootList:
-      BootUnlessResetPending([&] { return BootByListPosition(parameter, BootListOrder::kCachedOrder); });
+      IgnoreStatus(
+          BootUnlessResetPending([&] { return BootByListPosition(parameter, BootListOrder::kCachedOrder); }));
       return true;
     case SpecialActionKind::kFrontEndAction:
       RunFrontEndAction(static_cast<FrontEndAction>(parameter));

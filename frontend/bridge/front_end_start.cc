@@ -42,7 +42,7 @@ Status PrepareEngine() {
   RunAdjustPageTreeHook();
   RunSetupDataReadyHook();
   if (const std::optional<VariableIndex> request = FindVariableById(kResetRequestVarstoreId))
-    VarCacheWrite(*request, 0, AsBytes(uint16_t{0}));
+    IgnoreStatus(VarCacheWrite(*request, 0, AsBytes(uint16_t{0})));
   TakeChangeLogSnapshot();
   return Status::kSuccess;
 }
@@ -77,7 +77,7 @@ void StopSetupFrontEnd() {
 }
 
 void SelectLanguage(size_t index) {
-  VarCacheWrite(VariableIndex::kLanguage, 0, AsBytes(static_cast<uint16_t>(index)));
+  IgnoreStatus(VarCacheWrite(VariableIndex::kLanguage, 0, AsBytes(static_cast<uint16_t>(index))));
   FollowLanguageVariable();
 }
 

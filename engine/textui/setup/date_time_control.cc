@@ -94,7 +94,7 @@ void DateTimeControl::Commit() {
   std::u16string_view digits = *entry;
   uefi::Time time = Read();
   SetField(time, WideTextToInt(digits));
-  EditDateOrTime(control(), time);
+  IgnoreStatus(EditDateOrTime(control(), time));
 }
 
 Status DateTimeControl::OnRefreshDue() { return entry_ ? Status::kUnsupported : PageControl::OnRefreshDue(); }
@@ -130,7 +130,7 @@ uefi::Time DateControl::Step(uefi::Time before, bool up) const {
   SetField(time, Around(Field(time, field_), up, kFirst[field_], kLast[field_]));
   while (Failed(SetDateTimeValue(control(), time))) {
     if (time.day <= (up ? 1 : kDaysInEveryMonth)) {
-      SetDateTimeValue(control(), before);
+      IgnoreStatus(SetDateTimeValue(control(), before));
       return before;
     }
     time.day = up ? 1 : time.day - 1;
@@ -153,7 +153,7 @@ void TimeControl::SetField(uefi::Time& time, unsigned value) const {
 
 uefi::Time TimeControl::Step(uefi::Time time, bool up) const {
   SetField(time, Around(Field(time, field_), up, 0, field_ == kHour ? 23 : 59));
-  SetDateTimeValue(control(), time);
+  IgnoreStatus(SetDateTimeValue(control(), time));
   return time;
 }
 
