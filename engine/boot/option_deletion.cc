@@ -28,8 +28,8 @@ Status RemoveFromSetup(OptionTable& table, uint16_t number, VariableIndex order_
 
 void AnnounceSuccess(StringId message) {
   uint8_t button = kNoButton;
-  PostManager.ShowMessageBox(EngineText(str::kSuccessTitle).c_str(), EngineText(message).c_str(),
-                             MessageBoxType::kOk, &button);
+  IgnoreStatus(PostManager.ShowMessageBox(EngineText(str::kSuccessTitle).c_str(), EngineText(message).c_str(),
+                                          MessageBoxType::kOk, &button));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ std::optional<int> GlyphCells(char16_t character) {
 void ProvideHiiFont() {
   static Font font{.StringToImage = StringToImage, .GetGlyph = GetGlyph};
   Handle handle = nullptr;
-  InstallProtocol<Font>(handle, &font);
+  IgnoreStatus(InstallProtocol<Font>(handle, &font));
 }
 
 }  // namespace foyer::sim

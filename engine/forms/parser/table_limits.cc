@@ -21,7 +21,7 @@ void ShowLimitError(StringId message_id) {
                                                 kBoxSeconds, &timer) == Status::kSuccess) {
     return;
   }
-  if (auto* console = System().con_out) console->OutputString(console, message.c_str());
+  if (auto* console = System().con_out) IgnoreStatus(console->OutputString(console, message.c_str()));
 }
 
 }  // namespace
