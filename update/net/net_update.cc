@@ -27,9 +27,14 @@ void ShowWhileBusy(uefi::StringId title, uefi::StringId text) {
   DrawOneFrame();
 }
 
-void NetTeardown() {
+// Tells the peers, which would otherwise keep the session for a client that has gone.
+void NetDisconnect() {
   connection.reset();
   SetInternetOnline(false);
+}
+
+void NetTeardown() {
+  NetDisconnect();
   ShowNetMessage(str::kServerFileNotFound, str::kServerConnectionFailed);
 }
 
@@ -46,6 +51,8 @@ Result<PoolBuffer> DownloadImage(const std::string& path) {
 void NetDownloadAndFlash(const std::string& path) {
   const Result<PoolBuffer> image = DownloadImage(path);
   if (!image) return NetTeardown();
+  // The flash ends in a reset, and the image needs the network no more.
+  NetDisconnect();
   ReturnToMainPage();
   OfferUpdate(*image, u"Download successfully!");
 }
