@@ -1,5 +1,6 @@
 #include "update/net/net_update.h"
 
+#include "frontend/bridge/update_calls.h"
 #include "frontend/dialogs/dialog_frame.h"
 #include "platform/support/firmware_identity.h"
 #include "platform/support/text.h"
@@ -92,6 +93,10 @@ void ConnectAndFetchIndex(const ConnectionConfig& config) {
 }
 
 }  // namespace
+
+void EndNetConnection() {
+  if (connection) NetDisconnect();
+}
 
 void EnterNetUpdate() {
   if (!EnsureNetworkStack()) return;

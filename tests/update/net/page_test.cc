@@ -177,6 +177,34 @@ TEST_F(InternetUpdate, EndsThePppoeSessionOnceTheImageIsIn) {
   EXPECT_EQ(concentrator.received.size(), frames.size());
 }
 
+// A connection stays up after an answer that there is nothing newer, until setup resets the machine.
+TEST_F(InternetUpdate, EndsAPppoeSessionThatStayedUpBeforeSetupResets) {
+  AccessConcentrator concentrator(site.adapter);
+  Open();
+  ServeIndex(Narrow(RunningFirmware().version));
+  Choose(u"PPPoE");
+  machine.Type(u"anna");
+  machine.Press(Key::kTab);
+  machine.Type(u"secret");
+  machine.Click(u"Ok");
+  ASSERT_TRUE(Sees(u"BIOS version is already up to date!"));
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(ClientProtocolHandles(), 1u);
+  const size_t frames = concentrator.received.size();
+
+  machine.Press(Key::kEscape);
+  machine.Click(u"Yes");
+  EXPECT_EQ(concentrator.received.size(), frames);  // Setup goes on.
+  machine.Press(Key::kF10);
+  machine.Press(Key::kEnter);
+  ASSERT_TRUE(machine.WaitUntil([&] { return machine.WasReset(); })) << machine.DescribeScreen();
+  EXPECT_EQ(ClientProtocolHandles(), 0u);
+  ASSERT_EQ(concentrator.received.size(), frames + 2);
+  EXPECT_EQ(Bytes(std::from_range, PppoeFrame::Parse(concentrator.received[frames])->payload.first(3)),
+            (Bytes{0xC0, 0x21, 5}));  // Terminate-Request
+  EXPECT_EQ(PppoeFrame::Parse(concentrator.received.back())->header.code, PppoeCode::kPadt);
+}
+
 TEST_F(InternetUpdate, BadDownloadsNeverReachTheFlash) {
   const Bytes forged = [] {
     Bytes file = DemonstrationImage();
