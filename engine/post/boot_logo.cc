@@ -30,7 +30,7 @@ bool IsUltraHighResolution() {
 }
 
 void DrawLogoFile(ByteSpan file) {
-  NativeLogoMode = ReadQuietBootSetting() == SetupPasswordData::kNativeLogo;
+  NativeLogoMode = NativeLogoRequested();
   if (NativeLogoMode) SetNativeGopMode();
   DrawImageAt(file, {NativeLogoMode ? Placement::kTopCentre : Placement::kCentre}, SwitchMode::kToFit)
       .status();

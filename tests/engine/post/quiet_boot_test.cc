@@ -109,11 +109,43 @@ TEST_F(QuietBoot, TabOnTheTextScreenChangesNothing) {
   EXPECT_EQ(Story(), "os;");
 }
 
+// The passwords and the quiet-boot byte are read from the same variable, and only at its own size.
+TEST_F(QuietBoot, OnlyAVariableOfItsOwnSizeAsksForTheNativeMode) {
+  Bytes longer(SetupPasswordData::kStoredSize + 1);
+  longer[offsetof(SetupPasswordData, quiet_boot)] = SetupPasswordData::kNativeLogo;
+  machine.StartBoard();  // It would give the variable its own size.
+  machine.SetVariable(kPasswordVariable, longer);
+  StartDriver();
+  EXPECT_NE(QuietBootMode, 0);
+  EXPECT_EQ(machine.display.width(), 1024u);
+  EXPECT_TRUE(acpi.tables.empty());
+}
+
 TEST_F(QuietBoot, APlainLogoIsNotHandedOver) {
   SetQuietBoot(1);
   StartDriver();
   EXPECT_EQ(machine.display.width(), 1024u);
   EXPECT_TRUE(acpi.tables.empty());
+}
+
+// A display with 256 modes whose native one, 1920 x 1080, is the last.
+class ManyModes : public PostFixture {
+ protected:
+  ManyModes() : PostFixture({.display_modes = Modes()}) { AnnounceFullHdDisplay(); }
+
+  static std::vector<sim::Display::Resolution> Modes() {
+    std::vector<sim::Display::Resolution> modes(255, {640, 480});
+    modes[0] = {1024, 768};
+    modes[1] = {1280, 720};
+    modes.push_back({1920, 1080});
+    return modes;
+  }
+};
+
+TEST_F(ManyModes, ModeNumber255IsNeverChosen) {
+  SetQuietBoot(SetupPasswordData::kNativeLogo);
+  StartDriver();
+  EXPECT_EQ(machine.display.width(), 1280u);
 }
 
 }  // namespace
