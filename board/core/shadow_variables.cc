@@ -14,9 +14,6 @@ namespace {
 constexpr char kLanguageCodes[] = "en-US;fr-FR;zh-cht;chs;ja-JP;de-DE;es-ES;ru-RU;ko-KR";
 constexpr char kFirstLanguage[] = "en-US";
 
-// At every start the platform puts English in place of a language that it does not know, so we keep a copy.
-constexpr VariableName kKeptLanguageVariable{u"BoardLanguage", "7D1C52A4-90E3-4B6F-8A27-C54F0E9B3D61"_guid};
-
 struct Shadow {
   VariableName variable;
   Bytes value;
@@ -60,7 +57,8 @@ Status EFIAPI SetVariable(const char16_t* name, const Guid* vendor, uint32_t att
   }
   TRY(platform_set(name, vendor, attributes, size, data));
   if (Names(name, vendor, kPlatformLangVariable)) {
-    WriteVariable(kKeptLanguageVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService, value);
+    IgnoreStatus(
+        WriteVariable(kKeptLanguageVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService, value));
   }
   return Status::kSuccess;
 }
@@ -76,8 +74,8 @@ void RestoreLanguage() {
   const Bytes stored = StoredValue(kPlatformLangVariable);
   if (is_ours(stored) && AsciiIn(stored) != kFirstLanguage) return;
   const Bytes kept = StoredValue(kKeptLanguageVariable);
-  WriteVariable(kPlatformLangVariable, uefi::kVariableDefaultAttributes,
-                is_ours(kept) ? kept : AsBytes(kFirstLanguage));
+  IgnoreStatus(WriteVariable(kPlatformLangVariable, uefi::kVariableDefaultAttributes,
+                             is_ours(kept) ? kept : AsBytes(kFirstLanguage)));
 }
 
 }  // namespace

@@ -65,10 +65,11 @@ Status Repair(Handle driver, Handle controller, Handle child) {
 }
 
 std::u16string Line(const std::u16string& name, Result<HealthState> state) {
-  constexpr const char16_t* kStateTexts[] = {u"Healthy", u"Repair Required",    u"Configuration Required",
-                                             u"Failed",  u"Reconnect Required", u"Reboot Required"};
+  constexpr StringId kStateTexts[] = {
+      str::kHealthyState, str::kRepairRequiredState,    str::kConfigurationRequiredState,
+      str::kFailedState,  str::kReconnectRequiredState, str::kRebootRequiredState};
   if (!state || std::to_underlying(*state) >= std::size(kStateTexts)) return name;
-  return WideFormat(u"%s     %s", name, kStateTexts[std::to_underlying(*state)]);
+  return WideFormat(u"%s     %s", name, EngineText(kStateTexts[std::to_underlying(*state)]));
 }
 
 // In the driver's first language. Without a controller it is the driver's own name.
@@ -104,7 +105,8 @@ size_t RebuildDriverHealthControllers(size_t driver) {
 
 uint8_t ShowBox(const std::u16string& message, MessageBoxType type) {
   uint8_t button = kNoButton;
-  PostManager.ShowMessageBox(EngineText(str::kDriverHealth).c_str(), message.c_str(), type, &button);
+  IgnoreStatus(
+      PostManager.ShowMessageBox(EngineText(str::kDriverHealth).c_str(), message.c_str(), type, &button));
   return button;
 }
 
@@ -138,7 +140,8 @@ void ShowReport(SetupControlRecord& control, DriverHealthNode& node) {
 
 [[noreturn]] void RepairAllAndReset() {
   for (const DriverHealthNode& node : nodes) {
-    if (node.state == HealthState::kRepairRequired) Repair(selected_driver, node.controller, node.child);
+    if (node.state == HealthState::kRepairRequired)
+      IgnoreStatus(Repair(selected_driver, node.controller, node.child));
   }
   ResetSystem(uefi::ResetType::kCold);
 }
@@ -170,8 +173,8 @@ std::optional<std::u16string> DriverHealthDriverName(size_t number) {
   const Handle driver = NthDriver(number);
   if (!driver) return std::nullopt;
   const DevicePath path = DevicePathOf(driver);
-  const std::u16string fallback =
-      path.empty() ? WideFormat(u"Driver At Handle %x", Number(driver)) : FormatDevicePathText(path);
+  const std::u16string fallback = path.empty() ? WideFormat(EngineText(str::kDriverAtHandle), Number(driver))
+                                               : FormatDevicePathText(path);
   return Line(NameFrom(driver).value_or(fallback), StateOf(driver, nullptr, nullptr));
 }
 
@@ -190,7 +193,8 @@ Status RebuildDriverHealthList(size_t driver) {
 std::optional<std::u16string> DriverHealthControllerName(size_t number) {
   if (number >= nodes.size() || !ReportOn(nodes[number])) return std::nullopt;
   const auto [controller, child, state] = nodes[number];
-  const std::u16string fallback = WideFormat(u"Controller %x Child %x", Number(controller), Number(child));
+  const std::u16string fallback =
+      WideFormat(EngineText(str::kControllerChild), Number(controller), Number(child));
   return Line(NameFrom(selected_driver, controller, child).value_or(fallback), state);
 }
 
@@ -208,8 +212,8 @@ void DriverHealthAction(SetupControlRecord& control, size_t number) {
       break;
     case HealthState::kReconnectRequired:
       if (!Confirmed(str::kReconnectQuestion)) break;
-      Boot().DisconnectController(node.controller, nullptr, nullptr);
-      Boot().ConnectController(node.controller, nullptr, nullptr, /*recursive=*/true);
+      IgnoreStatus(Boot().DisconnectController(node.controller, nullptr, nullptr));
+      IgnoreStatus(Boot().ConnectController(node.controller, nullptr, nullptr, /*recursive=*/true));
       break;
     case HealthState::kRebootRequired:
       if (Confirmed(str::kRebootQuestion)) RepairAllAndReset();

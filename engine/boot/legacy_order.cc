@@ -6,9 +6,11 @@
 #include "engine/boot/legacy_names.h"
 #include "engine/data/exit_actions.h"
 #include "engine/data/variable_storage.h"
+#include "engine/forms/hii_strings.h"
 #include "platform/setup/boot_variables.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/protocol.h"
+#include "strings/boot.h"
 
 namespace foyer {
 namespace {
@@ -122,11 +124,11 @@ Status RebuildLegacyDevOrder() {
   uint16_t group_count = 0;
   if (image && !order.empty()) {
     std::vector<Assignment> assignments = TRY(AssignGroups(order, *image, bbs));
-    WriteVariable(kLegacyDevOrderVariable, attributes, AdoptGroups(assignments, bbs));
-    WriteVariable(kBootOrderVariable, uefi::kVariableDefaultAttributes, ElementBytes(order));
+    IgnoreStatus(WriteVariable(kLegacyDevOrderVariable, attributes, AdoptGroups(assignments, bbs)));
+    IgnoreStatus(WriteVariable(kBootOrderVariable, uefi::kVariableDefaultAttributes, ElementBytes(order)));
     group_count = assignments.size();
   }
-  WriteVariable(kLegacyDevVariable, uefi::kVariableBootService, AsBytes(group_count));
+  IgnoreStatus(WriteVariable(kLegacyDevVariable, uefi::kVariableBootService, AsBytes(group_count)));
   return WriteVariable(kLegacyGroupVariable, uefi::kVariableBootService, AsBytes(uint16_t{0}));
 }
 
@@ -165,7 +167,7 @@ std::optional<std::u16string> GetLegacyDisplayName(const BootOptionRecord& optio
   const Result<LegacyGroup> group = CachedGroup(option);
   if (!group) return std::nullopt;
   if (group->devices.empty() || option.devices.empty()) return option.description;
-  if (group->devices.front() == BootOptions().disabled_marker()) return u"Disabled in BBS Order";
+  if (group->devices.front() == BootOptions().disabled_marker()) return EngineText(str::kDisabledInBbsOrder);
   const auto first = std::ranges::find(option.devices, group->devices.front(), &BbsDeviceName::bbs_index);
   return first == option.devices.end() ? option.description : first->name;
 }

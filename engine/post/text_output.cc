@@ -32,7 +32,7 @@ class RowWriter {
 
   void Flush() {
     if (std::ranges::equal(live_, shown_)) return;
-    console_.EnableCursor(&console_, false);
+    IgnoreStatus(console_.EnableCursor(&console_, false));
     for (int start = 0; start < width();) start = FlushRun(start);
     std::ranges::copy(live_, shown_.begin());
   }
@@ -71,17 +71,26 @@ class RowWriter {
     return end;
   }
 
+  // The console gives each character of a call one cell, and lays a wide glyph over two of them. So a wide
+  // glyph is followed by a blank, which falls outside what the call draws, and ends its call.
   void Write(int start, int end) {
+    const TextAttribute colours = live_[start].attribute;
+    if (std::exchange(console_colours_, colours) != colours)
+      IgnoreStatus(console_.SetAttribute(&console_, colours));
+    if (std::exchange(cursor_, end) != start)
+      IgnoreStatus(console_.SetCursorPosition(&console_, start, row_));
     std::u16string text;
     for (int column = start; column < end; column = NextGlyph(column)) {
+      const bool wide = NextGlyph(column) - column == 2;
       // Half a glyph cannot be shown, and a control character would move the cursor.
       const bool printable = live_[column].character >= u' ' && NextGlyph(column) <= width();
       text += printable ? live_[column].character : u' ';
+      if (!wide) continue;
+      text += u' ';
+      IgnoreStatus(console_.OutputString(&console_, text.c_str()));
+      text.clear();
     }
-    const TextAttribute colours = live_[start].attribute;
-    if (std::exchange(console_colours_, colours) != colours) console_.SetAttribute(&console_, colours);
-    if (std::exchange(cursor_, end) != start) console_.SetCursorPosition(&console_, start, row_);
-    console_.OutputString(&console_, text.c_str());
+    if (!text.empty()) IgnoreStatus(console_.OutputString(&console_, text.c_str()));
   }
 
   Console& console_;
@@ -111,7 +120,7 @@ void FlushTextScreen() {
 Status SelectTextMode() {
   Console* console = System().con_out;
   if (!console) return Status::kNotReady;
-  console->Reset(console, false);
+  IgnoreStatus(console->Reset(console, false));
   ForgetConsoleContents();
   for (int32_t mode = 0; mode < console->mode->max_mode; ++mode) {
     size_t columns = 0;
@@ -143,26 +152,26 @@ void AdoptConsoleTextSize() {
 void ShowTextCursor(int column, int row, TextAttribute colours) {
   Console* console = System().con_out;
   if (!console) return;
-  console->SetAttribute(console, colours);
-  console->SetCursorPosition(console, column, row);
-  console->EnableCursor(console, true);
+  IgnoreStatus(console->SetAttribute(console, colours));
+  IgnoreStatus(console->SetCursorPosition(console, column, row));
+  IgnoreStatus(console->EnableCursor(console, true));
 }
 
 void BlankConsole() {
   ForgetConsoleContents();
   Console* console = System().con_out;
   if (!console) return;
-  console->EnableCursor(console, false);
-  console->SetAttribute(console, attribute::kWhite);
-  console->ClearScreen(console);
+  IgnoreStatus(console->EnableCursor(console, false));
+  IgnoreStatus(console->SetAttribute(console, attribute::kWhite));
+  IgnoreStatus(console->ClearScreen(console));
 }
 
 void ClearGraphicsScreen() {
   if (!EngineGraphicsOutput) return;
   const uefi::GraphicsModeInfo& mode = *EngineGraphicsOutput->mode->info;
   uefi::BltPixel black{};
-  EngineGraphicsOutput->Blt(EngineGraphicsOutput, &black, uefi::BltOperation::kVideoFill, 0, 0, 0, 0,
-                            mode.width, mode.height, 0);
+  IgnoreStatus(EngineGraphicsOutput->Blt(EngineGraphicsOutput, &black, uefi::BltOperation::kVideoFill, 0, 0,
+                                         0, 0, mode.width, mode.height, 0));
   ForgetConsoleContents();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/support/byte_reader.h"
 #include "platform/support/protocol.h"
+#include "platform/uefi/hii_font.h"
 #include "tests/sim/faults.h"
 #include "tests/sim/memory.h"
 
@@ -78,8 +79,9 @@ Status AddLanguage(PackageList& list, ByteSpan package) {
 void Notify(HiiHandle handle, const Package& package, PackageNotifyType when) {
   for (const Listener& listener : std::list(listeners)) {
     if (listener.type != package.type || listener.when != when) continue;
-    listener.notify(package.type, nullptr, reinterpret_cast<const uefi::PackageHeader*>(package.bytes.data()),
-                    handle, when);
+    IgnoreStatus(listener.notify(package.type, nullptr,
+                                 reinterpret_cast<const uefi::PackageHeader*>(package.bytes.data()), handle,
+                                 when));
   }
 }
 
@@ -226,8 +228,8 @@ void ProvideHiiDatabase() {
   database.GetPackageListHandle = GetPackageListHandle;
   static Strings strings{NewString, GetString, SetString, GetLanguages};
   Handle handle = nullptr;
-  InstallProtocol<Database>(handle, &database);
-  InstallProtocol<Strings>(handle, &strings);
+  IgnoreStatus(InstallProtocol<Database>(handle, &database));
+  IgnoreStatus(InstallProtocol<Strings>(handle, &strings));
 }
 
 size_t PackageListCount() { return lists.size(); }
@@ -243,6 +245,34 @@ bool AnyStringContains(const char16_t* text) {
     }
   }
   return false;
+}
+
+namespace {
+
+// Whether the package holds a glyph of the character, and of how many cells.
+Result<std::optional<int>> FindGlyph(ByteSpan package, char16_t character) {
+  ByteReader reader(package);
+  const auto header = TRY(reader.Read<uefi::SimpleFontPackageHeader>());
+  for (uint16_t i = 0; i < header.narrow_glyph_count; ++i) {
+    if (TRY(reader.Read<uefi::NarrowGlyph>()).character == character) return 1;
+  }
+  for (uint16_t i = 0; i < header.wide_glyph_count; ++i) {
+    if (TRY(reader.Read<uefi::WideGlyph>()).character == character) return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> SimpleFontGlyphCells(char16_t character) {
+  for (const auto& [handle, list] : lists) {
+    for (const Package& package : list.packages) {
+      if (package.type != PackageType::kSimpleFonts) continue;
+      if (const Result<std::optional<int>> cells = FindGlyph(package.bytes, character); cells && *cells)
+        return *cells;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace foyer::sim

@@ -6,6 +6,7 @@
 #include "engine/forms/browser/driver_call.h"
 #include "engine/forms/browser/varstore_access.h"
 #include "engine/forms/hii_protocols.h"
+#include "engine/forms/hii_strings.h"
 #include "engine/forms/parser/form_handles.h"
 #include "engine/forms/parser/form_parser.h"
 #include "engine/forms/parser/package_changes.h"
@@ -17,6 +18,7 @@
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "platform/uefi/text_input.h"
+#include "strings/forms.h"
 
 namespace foyer {
 namespace {
@@ -25,9 +27,9 @@ using uefi::FormBrowser2Protocol;
 
 Status RefuseNestedSendForm() {
   if (auto* post_manager = LocateProtocol<PostManagerProtocol>()) {
-    post_manager->ShowMessageBox(u"SendForm Unsupported",
-                                 u"SendForm Not suppored Nestedly or from Valid Setup Context!",
-                                 MessageBoxType::kOk, nullptr);
+    IgnoreStatus(post_manager->ShowMessageBox(EngineText(str::kSendFormUnsupported).c_str(),
+                                              EngineText(str::kSendFormNested).c_str(), MessageBoxType::kOk,
+                                              nullptr));
   }
   return Status::kUnsupported;
 }
@@ -35,13 +37,13 @@ Status RefuseNestedSendForm() {
 Status RunSetupFor(SendFormRequest request) {
   if (!LiveCache) {
     FreeVarCacheSnapshot();
-    BuildVariableCache();
+    IgnoreStatus(BuildVariableCache());
   }
   // Setup waits for events, which the caller's level may forbid.
   Boot().RaiseTpl(uefi::Tpl::kHighLevel);
   Boot().RestoreTpl(uefi::Tpl::kApplication);
   FormatBannerStrings();
-  if (auto* keyboard = System().con_in) keyboard->Reset(keyboard, false);
+  if (auto* keyboard = System().con_in) IgnoreStatus(keyboard->Reset(keyboard, false));
   StopPostKeyTimer();
 
   const ScopedValue keep_setup_request(EnterSetupFlag, EnterSetupFlag);
@@ -144,8 +146,8 @@ FormBrowser2Protocol& EngineFormBrowser() {
 void RemoveForeignFormBrowser() {
   const std::vector<Handle> handles = LocateHandles(FormBrowser2Protocol::kGuid);
   if (handles.empty()) return;
-  UninstallProtocol<FormBrowser2Protocol>(handles.front(),
-                                          HandleProtocol<FormBrowser2Protocol>(handles.front()));
+  IgnoreStatus(UninstallProtocol<FormBrowser2Protocol>(
+      handles.front(), HandleProtocol<FormBrowser2Protocol>(handles.front())));
 }
 
 }  // namespace foyer
