@@ -22,7 +22,7 @@ std::u16string PromptOf(int row) { return WideFormat(u"Setting Number %d", row);
 class LongPage : public SetupTest {
  protected:
   LongPage() {
-    machine.StartDriver();
+    EXPECT_EQ(machine.StartDriver(), Status::kSuccess);
     driver.buffers[u"Data"] = Bytes(kRows);
     driver.buffers[u"Data"][kFastRow] = kFast;
     const uefi::StringId options[] = {driver.Text(u"Auto"), driver.Text(u"Slow"), driver.Text(u"Fast")};
