@@ -130,6 +130,11 @@ PageDef ValueWidget(ControlKind kind) {
       return PageDef(WidgetTypeId::kDatePicker, theme::Picker());
     case ControlKind::kTime:
       return PageDef(WidgetTypeId::kTimePicker, theme::Picker());
+    case ControlKind::kString:
+      // Names and addresses have hyphens, so the step keys are only for numbers.
+      return PageDef(WidgetTypeId::kEditBox, theme::EditBox())
+          .With(Property::kCommitOnChange, true)
+          .With(Property::kTypesStepKeys, true);
     default:
       return PageDef(WidgetTypeId::kEditBox, theme::EditBox()).With(Property::kCommitOnChange, true);
   }

@@ -116,6 +116,22 @@ TEST_F(AdvancedMode, NumbersAndTextsReachTheirVariables) {
   EXPECT_EQ(StoredTuning().memory_voltage, 1500);
 }
 
+// The step keys are characters in a text, and steps in a number.
+TEST_F(AdvancedMode, ATextTakesHyphensAndPlusSigns) {
+  machine.EnterSetup();
+  machine.Fill(u"Asset Tag", u"iqn.2026-12.test:foyer");
+  EXPECT_EQ(machine.ValueOf(u"Asset Tag"), u"iqn.2026-12.test:foyer");
+  machine.Fill(u"Asset Tag", u"-a+b-");
+  EXPECT_EQ(machine.ValueOf(u"Asset Tag"), u"-a+b-");
+  machine.Choose(u"Core Voltage", u"Offset");
+  machine.Select(u"Core Voltage Offset (mV)");
+  machine.Type(u"--+");
+  EXPECT_EQ(machine.ValueOf(u"Core Voltage Offset (mV)"), u"-5");
+
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Asset Tag []->[-a+b-]");
+}
+
 TEST_F(AdvancedMode, TheClockRunsAndCanBeSet) {
   machine.EnterSetup();
   const auto before = machine.ValueOf(u"System Time");

@@ -139,6 +139,7 @@ enum class Property : uint16_t {
 
   // Edit boxes.
   kCommitOnChange = 355,
+  kTypesStepKeys = 410,  // A text takes '+' and '-' as characters, with commit-on-change too.
 
   // Line graphs and fan charts.
   kFanCurves = 361,      // const FanCurveRecord*, in plot coordinates; the widget copies it.

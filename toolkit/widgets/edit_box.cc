@@ -47,6 +47,7 @@ void CEditBox::SetProperties(const PropertyList& properties) {
     label_.right_inset = 2 * *x + label_.left_offset;
   }
   properties.Read(Property::kCommitOnChange, commit_on_change_);
+  properties.Read(Property::kTypesStepKeys, types_step_keys_);
   GiveFont(label_);
   TakeForeground(label_.view(), style().text_colour[Look::kNormal]);
 }
@@ -140,10 +141,11 @@ bool CEditBox::DeleteCharacter() {
   return true;
 }
 
-// Only a password takes the key. Otherwise the page sees it too.
+// Only a password, or a text that types step keys, takes the key. Otherwise the page sees it too.
 bool CEditBox::OnStepKey(KeyKind key) {
   const bool up = key == KeyKind::kPlus;
   if (is_password()) return !is_full() && TypeCharacter(key);
+  if (types_step_keys_ && value_type() == ValueType::kText) return TypeCharacter(key);
   if (IsNumeric(value_type())) {
     StepNumber(up);
   } else if (commit_on_change_) {

@@ -53,6 +53,7 @@ class CEditBox : public CTextControl {
   std::u16string shown_text_;  // The value's text, to which a refused entry falls back.
   std::u16string buffer_;
   bool commit_on_change_ = false;
+  bool types_step_keys_ = false;
   bool edited_ = false;
   bool reports_password_ = false;
 };
