@@ -120,6 +120,20 @@ TEST_F(PeerForms, TheyAreListedAndAnEditHoldsUnlessTheDriverRefuses) {
   EXPECT_EQ(driver->buffers[u"Data"][0], 1);
 }
 
+// The driver says why itself, and the value goes back to the one it has.
+TEST_F(PeerForms, AValueThatTheDriverRefusesIsNotSentAgain) {
+  driver->on_callback = [](FormsDriver::Call call) {
+    return call.action == uefi::BrowserAction::kChanged ? Status::kInvalidParameter : Status::kSuccess;
+  };
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Open(u"Turbo");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"You have not made any changes");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(driver->buffers[u"Data"][0], 0);
+}
+
 TEST_F(PeerForms, TheShownPageFollowsAnUpdateAndAWithdrawal) {
   machine.EnterSetup();
   machine.Open(u"Widget Card");
