@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/variable_cache.h"
+#include "engine/forms/parser/form_handles.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/features/setting_texts.h"
 #include "platform/setup/board_variables.h"
@@ -18,8 +19,16 @@ constexpr uefi::FormId kLoggedDriverForm = 0x7000;
 
 std::optional<VarCache> values_at_entry;
 
+// Those on the list of drivers, whose forms the setup database does not describe.
+bool IsOtherDriversPage(const SetupPageRecord& page) {
+  const HiiHandleRecord* driver = FindHandleRecord(page.hii_handle);
+  return driver && driver->listed;
+}
+
 bool IsLogged(const SetupPageRecord& page) {
-  return IsSettingsForm(page) && (!page.flags.driver_page || page.form_id == kLoggedDriverForm) &&
+  if (!IsSettingsForm(page)) return false;
+  if (IsOtherDriversPage(page)) return true;
+  return (!page.flags.driver_page || page.form_id == kLoggedDriverForm) &&
          std::ranges::contains(kLoggedFormsets, FormsetGuidOf(page));
 }
 

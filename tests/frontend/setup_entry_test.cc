@@ -120,6 +120,17 @@ TEST_F(PeerForms, TheyAreListedAndAnEditHoldsUnlessTheDriverRefuses) {
   EXPECT_EQ(driver->buffers[u"Data"][0], 1);
 }
 
+TEST_F(PeerForms, TheSaveListsTheirEdits) {
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Open(u"Turbo");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Turbo [Disabled]->[Enabled]");
+  EXPECT_HIDES(u"You have not made any changes");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(driver->buffers[u"Data"][0], 1);
+}
+
 // The driver says why itself, and the value goes back to the one it has.
 TEST_F(PeerForms, AValueThatTheDriverRefusesIsNotSentAgain) {
   driver->on_callback = [](FormsDriver::Call call) {
