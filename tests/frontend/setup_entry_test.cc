@@ -145,6 +145,32 @@ TEST_F(PeerForms, AValueThatTheDriverRefusesIsNotSentAgain) {
   EXPECT_EQ(driver->buffers[u"Data"][0], 0);
 }
 
+// As two network cards do: only their help texts tell them apart.
+TEST_F(SetupEntry, FormSetsWithTheSameTitleShowWhatTellsThemApart) {
+  machine.StartDriver();
+  std::vector<std::unique_ptr<FormsDriver>> cards;
+  for (const char16_t* help : {u"Configure it (MAC:525400000001)", u"Configure it (MAC:525400000002)"}) {
+    cards.push_back(std::make_unique<FormsDriver>(cards.empty()
+                                                      ? "0D7E57A1-1111-4222-8333-444455556666"_guid
+                                                      : "0D7E57A1-1111-4222-8333-444455556667"_guid));
+    FormsDriver& card = *cards.back();
+    card.buffers[u"Data"] = {0};
+    tools::IfrBuilder ifr = card.BeginForms(u"Network Card", help);
+    ifr.Form(1, card.Text(u"Network Card"))
+        .Checkbox({.prompt = card.Text(u"Boot"), .id = 1, .varstore = 1})
+        .End();
+    card.Publish(ifr.Finish());
+  }
+  FormsDriver other("0D7E57A1-1111-4222-8333-444455556668"_guid);
+  tools::IfrBuilder ifr = other.BeginForms(u"Widget Card", u"Configure it (MAC:525400000003)");
+  other.Publish(ifr.Form(1, other.Text(u"Widget Card")).End().Finish());
+
+  machine.EnterSetup();
+  machine.Select(u"Network Card (MAC:525400000001)");
+  machine.Select(u"Network Card (MAC:525400000002)");
+  machine.Select(u"Widget Card");
+}
+
 TEST_F(PeerForms, TheShownPageFollowsAnUpdateAndAWithdrawal) {
   machine.EnterSetup();
   machine.Open(u"Widget Card");

@@ -65,9 +65,9 @@ uefi::StringId FormsDriver::Text(std::u16string_view text) {
   return id;
 }
 
-tools::IfrBuilder FormsDriver::BeginForms(std::u16string_view title) {
+tools::IfrBuilder FormsDriver::BeginForms(std::u16string_view title, std::u16string_view help) {
   tools::IfrBuilder ifr;
-  ifr.FormSet(guid_, Text(title));
+  ifr.FormSet(guid_, Text(title), help.empty() ? 0 : Text(help));
   uefi::VarstoreId id = 0;
   for (const auto& [name, value] : buffers) ifr.Varstore(++id, guid_, Narrow(name), value.size());
   return ifr;

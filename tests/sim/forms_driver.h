@@ -40,7 +40,7 @@ class FormsDriver : public uefi::HiiConfigAccessProtocol {
   uefi::StringId Text(std::u16string_view text);
 
   // Opens the form set and declares each of `buffers`, with ids from 1 in the order of their names.
-  tools::IfrBuilder BeginForms(std::u16string_view title);
+  tools::IfrBuilder BeginForms(std::u16string_view title, std::u16string_view help = {});
 
   // Publishes the forms package, or updates the published one.
   void Publish(ByteSpan forms);
