@@ -171,6 +171,21 @@ TEST_F(SetupEntry, FormSetsWithTheSameTitleShowWhatTellsThemApart) {
   machine.Select(u"Widget Card");
 }
 
+TEST_F(PeerForms, ADriverThatAnswersUnderAnotherNameIsReadAndWritten) {
+  driver->answers_as[u"Data"] = u"KeptData";
+  driver->buffers[u"Data"] = {1, 0};
+  driver->buffers[u"Zeta"] = {7, 7};  // Under its own name, in the same answer.
+  Publish(u"Turbo");
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Open(u"Turbo");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Turbo [Enabled]->[Disabled]");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(driver->buffers[u"Data"][0], 0);
+  EXPECT_EQ(driver->buffers[u"Zeta"], (Bytes{7, 7}));
+}
+
 TEST_F(PeerForms, TheShownPageFollowsAnUpdateAndAWithdrawal) {
   machine.EnterSetup();
   machine.Open(u"Widget Card");
