@@ -131,6 +131,23 @@ TEST_F(PeerForms, TheSaveListsTheirEdits) {
   EXPECT_EQ(driver->buffers[u"Data"][0], 1);
 }
 
+// Network drivers publish their forms again, with new varstores, once setup runs.
+TEST_F(PeerForms, TheSaveListsEditsInFormsPublishedLater) {
+  machine.EnterSetup();
+  driver->buffers[u"Late"] = {0};  // Varstore 2, after "Data".
+  tools::IfrBuilder ifr = driver->BeginForms(u"Widget Card");
+  ifr.Form(1, driver->Text(u"Widget Card"));
+  ifr.Checkbox({.prompt = driver->Text(u"Wake"), .id = 2, .varstore = 2}).End();
+  driver->Publish(ifr.Finish());
+  machine.Wait(1s);
+  machine.Open(u"Widget Card");
+  machine.Open(u"Wake");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Wake [Disabled]->[Enabled]");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(driver->buffers[u"Late"], Bytes{1});
+}
+
 // The driver says why itself, and the value goes back to the one it has.
 TEST_F(PeerForms, AValueThatTheDriverRefusesIsNotSentAgain) {
   driver->on_callback = [](FormsDriver::Call call) {
