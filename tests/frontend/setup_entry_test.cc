@@ -164,7 +164,7 @@ TEST_F(PeerForms, AValueThatTheDriverRefusesIsNotSentAgain) {
 
 // As two network cards do: only their help texts tell them apart.
 TEST_F(SetupEntry, FormSetsWithTheSameTitleShowWhatTellsThemApart) {
-  machine.StartDriver();
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
   std::vector<std::unique_ptr<FormsDriver>> cards;
   for (const char16_t* help : {u"Configure it (MAC:525400000001)", u"Configure it (MAC:525400000002)"}) {
     cards.push_back(std::make_unique<FormsDriver>(cards.empty()

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/support/device_path.h"
 #include "platform/support/hex_text.h"
+#include "platform/support/pool.h"
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
@@ -111,12 +114,11 @@ Status FormsDriver::ExtractEverything(char16_t** results) {
                                    StringToHexText(alias == answers_as.end() ? own : alias->second) +
                                    u"&PATH=" + BytesToLowerHexText(path_.bytes()) +
                                    WideFormat(u"&OFFSET=0&WIDTH=%x", buffer.size());
-    char16_t* config = nullptr;
+    PoolPtr<char16_t> config;
     const char16_t* progress = nullptr;
-    TRY(Routing()->BlockToConfig(Routing(), request.c_str(), buffer.data(), buffer.size(), &config,
-                                 &progress));
-    everything += (everything.empty() ? u"" : u"&") + std::u16string(config);
-    Boot().FreePool(config);
+    TRY(Routing()->BlockToConfig(Routing(), request.c_str(), buffer.data(), buffer.size(),
+                                 std::out_ptr(config), &progress));
+    everything += (everything.empty() ? u"" : u"&") + std::u16string(TextAt(config.get()));
   }
   *results = PoolText(everything);
   return Status::kSuccess;
