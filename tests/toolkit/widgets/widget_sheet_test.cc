@@ -231,19 +231,19 @@ TEST(Theme, TextIsLegibleOnWhatItStandsOn) {
                                                   {kOnAccent, kAccent},
                                                   {kOnAccent, kBrightAccent}};
   for (Colour ground : {kGround, kPanel, kField, kHover, kAccentTint}) {
-    for (Colour text : {theme::kText, kMutedText, kAccent, kGood, kCaution, kDanger})
+    for (Colour text : {theme::kText, kMutedText, kDisabledText, kAccent, kGood, kCaution, kDanger})
       pairs.emplace_back(text, ground);
-    if (ground != kHover && ground != kAccentTint) pairs.emplace_back(kDisabledText, ground);
   }
   for (const auto& [text, ground] : pairs)
     EXPECT_GE(Contrast(text, ground), 4.5) << std::hex << text << " on " << ground;
 }
 
-// Drivers' texts colour themselves with these, and a status marker shows its red. Black alone is as asked.
-TEST(Theme, ColouredTextIsLegibleOnTheGroundPanelsAndFields) {
+// Drivers' texts colour themselves with these, and a status marker shows its red; a row under the pointer or
+// with the focus keeps them. Black alone is as asked.
+TEST(Theme, ColouredTextIsLegibleOnEveryGround) {
   using namespace theme;
   constexpr Colour kBlacks[] = {0xFF000000, 0xFF101010};
-  for (Colour ground : {kGround, kPanel, kField}) {
+  for (Colour ground : {kGround, kPanel, kField, kHover, kAccentTint}) {
     for (Colour text : kSequenceColours) {
       if (std::ranges::find(kBlacks, text) == std::end(kBlacks))
         EXPECT_GE(Contrast(text, ground), 4.5) << std::hex << text << " on " << ground;
