@@ -230,8 +230,12 @@ PropertyList CheckButton() {
              {kHoveredFocusedBorderColour, kClear}});
 }
 
+// What was chosen stays marked, in the deep accent, when the highlight moves on or the focus leaves.
 PropertyList ListBox() {
-  return Field().With(Rows()).With({{kFitToRows, false}, {kDisabledBackground, kClear}});
+  return Field().With(Rows()).With({{kFitToRows, false},
+                                    {kDisabledBackground, kClear},
+                                    {kRowChosenTextColour, kText},
+                                    {kRowChosenBackground, kDeepAccent}});
 }
 
 // Its ground tells the states apart, and an outline marks the focus.
