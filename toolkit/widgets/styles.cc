@@ -213,7 +213,7 @@ PropertyList Switch() {
              {kDisabledOffImage, img::kDisabledSwitchOff}});
 }
 
-// Hover lays a pad under the box and brightens a tick; the focus puts an accent ring around it.
+// Hover lays a pad under the box and brightens a checked one; the focus puts an accent ring around it.
 PropertyList CheckButton() {
   return Picture(img::kUnchecked, 24, 24)
       .With(Frame(kPanelRadius))
