@@ -8,9 +8,7 @@ deps=$root/build/deps
 die() { echo "install-deps: $*" >&2; exit 1; }
 
 as_root() {
-  if ((EUID == 0)); then "$@"; return; fi
-  command -v sudo >/dev/null || die "packages are missing and there is no sudo; as root, run: $*"
-  sudo "$@"
+  if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
 install_packages() {
@@ -21,18 +19,27 @@ install_packages() {
   missing=$(comm -23 <(echo "$wanted") \
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) | xargs)
   [[ -n $missing ]] || return 0
+  local install="apt-get update && apt-get install --no-install-recommends $missing"
+  ((EUID == 0)) || command -v sudo >/dev/null || die "packages are missing and there is no sudo; as root, run: $install"
   echo "Installing $missing"
-  as_root apt-get update -qq || die "cannot update the package lists"
+  as_root apt-get update -qq || die "cannot update the package lists; as root, run: $install"
   # shellcheck disable=SC2086
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends $missing >"$deps/apt.log" 2>&1 ||
     die "cannot install $missing (see build/deps/apt.log)"
+}
+
+# The line of npm's log that says why it failed: its reason where it gives one, else its first message.
+npm_error() {
+  { grep -m1 'reason:' "$deps/npm.log" || grep -Eiv '^npm (ERR!|error) +(code|errno|syscall)|log' "$deps/npm.log"; } |
+    head -1 | sed -E 's/^npm (ERR!|error) +//'
 }
 
 # unpack_npm PACKAGE@VERSION SHA256 MEMBER...: only the tarball is used, so no install script runs.
 unpack_npm() {
   local package=$1 digest=$2 tarball
   shift 2
-  tarball=$(npm pack --silent --ignore-scripts "$package") || die "cannot fetch $package from the npm registry"
+  tarball=$(npm pack --loglevel=error --ignore-scripts "$package" 2>"$deps/npm.log") ||
+    die "cannot fetch $package from the npm registry: $(npm_error) (see build/deps/npm.log)"
   sha256sum --check --status <<<"$digest  $tarball" || die "$package does not have the pinned SHA-256 digest"
   tar xf "$tarball" "$@"
   rm "$tarball"
@@ -61,9 +68,9 @@ make_newlib() {
   (cd objects &&
     ../source/newlib/configure --host=x86_64-elf --disable-multilib --disable-newlib-multithread \
       --disable-newlib-supplied-syscalls --enable-newlib-io-long-long --enable-newlib-io-c99-formats \
-      AR=llvm-ar-19 RANLIB=llvm-ranlib-19 CC="clang-19 --target=x86_64-elf -nostdlibinc" \
+      AR=llvm-ar-19 RANLIB=llvm-ranlib-19 CC="clang-19 --target=x86_64-elf -nostdlibinc" CC_FOR_BUILD=clang-19 \
       CFLAGS="$flags -std=gnu89 -w -Wno-error=int-conversion -DMALLOC_PROVIDED" &&
-    MAKEFLAGS= make -j"$(nproc)") >"$deps/newlib.log" 2>&1 || die "newlib does not build (see build/deps/newlib.log)"
+    MAKEFLAGS= make -j"${JOBS:-$(nproc)}") >"$deps/newlib.log" 2>&1 || die "newlib does not build (see build/deps/newlib.log)"
   mv objects/libc.a objects/libm.a .
   rm -rf source objects
 }

@@ -64,7 +64,7 @@ void BgrtClearDisplayed() {
   if (!PublishedBgrt) return;
   table.status = 0;
   UpdateChecksum();
-  if (Succeeded(Uninstall())) Install();
+  if (Succeeded(Uninstall())) IgnoreStatus(Install());
 }
 
 void RemoveBgrtTable() {

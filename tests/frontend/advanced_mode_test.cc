@@ -215,10 +215,10 @@ TEST_F(AdvancedMode, TheClockRunsAndCanBeSet) {
   EXPECT_NE(machine.ValueOf(u"System Time"), before);
 
   uefi::Time old_time, new_time;
-  Runtime().GetTime(&old_time, nullptr);
+  EXPECT_EQ(Runtime().GetTime(&old_time, nullptr), Status::kSuccess);
   machine.Open(u"System Date");
   for (const Key key : {Key::kLeft, Key::kUp, Key::kEnter}) machine.Press(key);
-  Runtime().GetTime(&new_time, nullptr);
+  EXPECT_EQ(Runtime().GetTime(&new_time, nullptr), Status::kSuccess);
   EXPECT_EQ(new_time.year, old_time.year + 1);
   EXPECT_EQ(new_time.hour, old_time.hour);
   EXPECT_EQ(machine.FocusedText(), u"System Date");

@@ -74,8 +74,9 @@ TEST_F(DriverHealth, ADeviceThatWillNotBootIsRepairedAndTriedAgain) {
   driver.Add({.name = u"Disk", .state = kRepairRequired, .handle = disk.handle()});
   // The disk is its own driver, which makes a cycle.
   void* opened = nullptr;
-  Boot().OpenProtocol(disk.handle(), &uefi::DiskIoProtocol::kGuid, &opened, disk.handle(), disk.handle(),
-                      uefi::kOpenByDriver);
+  EXPECT_EQ(Boot().OpenProtocol(disk.handle(), &uefi::DiskIoProtocol::kGuid, &opened, disk.handle(),
+                                disk.handle(), uefi::kOpenByDriver),
+            Status::kSuccess);
   machine.PowerOn();
   EXPECT_EQ(CheckBootDeviceHealth(unrelated.path()), Status::kUnsupported);
 

@@ -2,6 +2,7 @@
 
 #include "frontend/bridge/page_switching.h"
 #include "frontend/bridge/per_entry.h"
+#include "frontend/bridge/update_calls.h"
 #include "frontend/dialogs/message_box.h"
 #include "platform/setup/boot_flow.h"
 #include "platform/support/hob_list.h"
@@ -25,13 +26,16 @@ void EnterVyFlash() {
   OpenStoragePage();
   FlashOnCapsuleBoot();
   if (!IsUpdateBoot()) ShowUpdateMethodPage();
-  WriteVariable(kEnterVyUpdateVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
-                AsBytes(uint8_t{0}));
+  IgnoreStatus(WriteVariable(kEnterVyUpdateVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
+                             AsBytes(uint8_t{0})));
 }
 
 void ConfirmLeaveVyFlash() {
   if (ShowMessageBox(str::kUpdateBoxTitle, str::kLeaveUpdate, MessageBoxType::kYesNo) != kFirstButton) return;
-  if (IsUpdateBoot()) ResetSystem(uefi::ResetType::kCold);
+  if (IsUpdateBoot()) {
+    EndNetConnection();
+    ResetSystem(uefi::ResetType::kCold);
+  }
   ShowAsMainPage(std::exchange(PerEntry<PageBeforeUpdate>().page, nullptr));
 }
 

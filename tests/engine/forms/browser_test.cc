@@ -6,10 +6,12 @@
 #include "engine/forms/browser/config_string.h"
 #include "engine/forms/browser/form_browser.h"
 #include "engine/forms/browser/page_values.h"
+#include "engine/forms/browser/scratch_string.h"
 #include "engine/forms/browser/variable_config_access.h"
 #include "engine/forms/browser/varstore_access.h"
 #include "engine/forms/hii_strings.h"
 #include "engine/forms/parser/form_parser.h"
+#include "engine/forms/parser/package_changes.h"
 #include "engine/post/passwords.h"
 #include "platform/support/text.h"
 #include "tests/engine/forms/forms_fixture.h"
@@ -59,7 +61,7 @@ TEST_F(Browser, TheDriverDecidesOnAnEdit) {
                {Status::kNotFound, 7, {7}},
                {Status::kUnsupported, 7, {7}}};
   for (const auto& expected : cases) {
-    WriteControlNumber(*Question(1), 1);
+    EXPECT_EQ(WriteControlNumber(*Question(1), 1), Status::kSuccess);
     std::vector<int> changed;
     driver.on_callback = [&](Call call) {
       if (call.action == BrowserAction::kChanged)
@@ -82,12 +84,14 @@ TEST_F(Browser, FormRequestsCoverThePageAndThoseItLinksTo) {
     if (call.action == BrowserAction::kChanging) call.request = request;
     return Status::kSuccess;
   };
-  Edit(2, 20), Edit(3, 30), Edit(4, 0);
+  for (const auto [index, value] : {std::pair{2, 20}, {3, 30}, {4, 0}})
+    EXPECT_EQ(Edit(index, value), Status::kSuccess);
   EXPECT_EQ(driver.buffers[u"Data"], (Bytes{1, 20, 3}));
   EXPECT_EQ(front_end.events, std::vector<std::string>{"leave"});
 
   request = BrowserActionRequest::kFormDiscard;
-  Edit(2, 21), Edit(1, 10);
+  EXPECT_EQ(Edit(2, 21), Status::kSuccess);
+  EXPECT_EQ(Edit(1, 10), Status::kSuccess);
   EXPECT_EQ(Cached(1), (Bytes{1, 20, 30}));
 }
 
@@ -109,7 +113,7 @@ TEST_F(Browser, ADriverReadsAndWritesTheBrowsersCopy) {
     EXPECT_EQ(Cached(1), (Bytes{10, 2, 12}));
     return PushBrowserData(Bytes{4, 5, 6}, {u"Data", driver.guid()});
   };
-  Edit(4, 0);
+  EXPECT_EQ(Edit(4, 0), Status::kSuccess);
   EXPECT_EQ(Cached(1), (Bytes{4, 5, 6}));
   EXPECT_EQ(driver.buffers[u"Data"], (Bytes{1, 2, 3}));
 }
@@ -130,15 +134,40 @@ TEST_F(Browser, APasswordIsEncodedOnceAndLeftNowhere) {
 
   SnapshotNewValue(*Question(1), StoredText(u"SECRET", kWidth));
   SnapshotOldValue(Question(1).get());
-  CallControlCallback(*Question(1), ControlEvent::kChanging);
+  EXPECT_EQ(CallControlCallback(*Question(1), ControlEvent::kChanging), Status::kSuccess);
   EXPECT_EQ(seen, (std::vector<std::u16string>{u"SECRET", u"SECRET"}));
   EXPECT_FALSE(sim::AnyStringContains(u"SECRET"));
 
-  CallControlCallback(*Question(1), ControlEvent::kRetrieve);
+  EXPECT_EQ(CallControlCallback(*Question(1), ControlEvent::kRetrieve), Status::kSuccess);
   Bytes stored(kWidth);
-  ReadControlValue(*Question(1), stored);
+  EXPECT_EQ(ReadControlValue(*Question(1), stored), Status::kSuccess);
   EXPECT_EQ(stored, EncodePasswordCopy(u"SECRET", kWidth));
   EXPECT_EQ(ids.size(), 1u);
+}
+
+// A driver's package list may go, and its handle come back as another's, while setup is not running.
+TEST_F(Browser, TheNextParseForgetsTheLentStringsOfPackagesThatWent) {
+  const auto text_question = [](sim::FormsDriver& owner, std::u16string_view title) {
+    owner.buffers[u"Data"] = Bytes(16);
+    IfrBuilder ifr = owner.BeginForms(title);
+    ifr.Form(1, 0).Add(IfrOp::kString, uefi::IfrString{At(1, 0, kInteractive), 0, 8});
+    return ifr;
+  };
+  IfrBuilder ifr = text_question(driver, u"Widget");
+  Start(ifr);
+  sim::FormsDriver other;
+  other.Publish(text_question(other, u"Other").Finish());
+  ApplyPackageNotifications();
+  for (const sim::FormsDriver* owner : {&driver, &other}) {
+    EXPECT_EQ(CallControlCallback(*FindQuestion(Page(1, owner).index, 1), ControlEvent::kChanging),
+              Status::kSuccess);
+  }
+  ASSERT_EQ(CountIdleScratchStrings(), 2u);
+
+  ResetFormParser();  // As at the end of setup.
+  other.Withdraw();
+  ASSERT_EQ(ParseAllForms(), Status::kSuccess);
+  EXPECT_EQ(CountIdleScratchStrings(), 1u);
 }
 
 TEST_F(Browser, AnOrderedListMayBeWiderThanAValue) {
@@ -151,7 +180,7 @@ TEST_F(Browser, AnOrderedListMayBeWiderThanAValue) {
     std::fill_n(reinterpret_cast<uint8_t*>(&call.value), 32, 2);
     return Status::kSuccess;
   };
-  CallControlCallback(*Question(1), ControlEvent::kRetrieve);
+  EXPECT_EQ(CallControlCallback(*Question(1), ControlEvent::kRetrieve), Status::kSuccess);
   EXPECT_EQ(std::ranges::count(Cached(1), 2), 32);
 }
 
@@ -159,7 +188,7 @@ TEST_F(Browser, ADateInAVariableKeepsItsFieldsInRange) {
   driver.buffers[u"Data"] = {0, 0, 6, 99};
   IfrBuilder ifr = BeginForm();
   Start(ifr.Add(IfrOp::kDate, uefi::IfrDateTime{At(1, 0)}));
-  SetDateTimeValue(*Question(1), {.year = 0x07EA, .month = 13, .day = 40});
+  EXPECT_EQ(SetDateTimeValue(*Question(1), {.year = 0x07EA, .month = 13, .day = 40}), Status::kSuccess);
   EXPECT_EQ(Cached(1), (Bytes{0xEA, 0x07, 6, 1}));
 }
 
@@ -182,7 +211,7 @@ TEST_F(Browser, TheVariableConfigAccessKeepsAVarstoreInAVariable) {
 
 TEST(SendForm, ShowsOnlyTheCallersFormsAndDoesNotNest) {
   sim::Machine machine;
-  machine.StartDriver();
+  EXPECT_EQ(machine.StartDriver(), Status::kSuccess);
   sim::FormsDriver driver;
   driver.Publish(driver.BeginForms(u"Widget").Form(1, 0).Finish());
   const HiiHandle handles[] = {EngineHiiHandle, driver.hii_handle()};
@@ -191,7 +220,7 @@ TEST(SendForm, ShowsOnlyTheCallersFormsAndDoesNotNest) {
   };
   const auto top_level_drivers = [] {
     std::set<HiiHandle> drivers;
-    ParseAllForms();
+    EXPECT_EQ(ParseAllForms(), Status::kSuccess);
     for (const SetupPageRecord& page : Tables().pages) {
       if (page.hii_handle && page.parent == kRootPage && !page.flags.not_top_level)
         drivers.insert(page.hii_handle);

@@ -107,7 +107,7 @@ TEST_F(QuietBoot, TabTradesTheLogoForTheTextScreenAndTellsTheOperatingSystem) {
   EXPECT_EQ(PostState, PostPhase::kTextScreen);
 
   // A second clearing keeps the table sound.
-  LocateProtocol<LogoInvalidateProtocol>()->InvalidateBootLogo();
+  EXPECT_EQ(LocateProtocol<LogoInvalidateProtocol>()->InvalidateBootLogo(), Status::kSuccess);
   EXPECT_EQ(acpi.Bgrt().status, 0);
   EXPECT_EQ(acpi.ChecksumOfBgrt(), 0);
   EXPECT_EQ(Story(), "os;");

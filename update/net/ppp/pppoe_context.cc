@@ -11,6 +11,8 @@ namespace foyer {
 namespace {
 
 constexpr std::chrono::seconds kWaitLimit{30};
+// A concentrator answers a Terminate-Request at once. The PADT ends the session without the answer too.
+constexpr std::chrono::seconds kTerminateAckLimit{1};
 
 void ShortDelay() {
   constexpr uint16_t kDelayPort = 0xEB;
@@ -25,6 +27,7 @@ bool HasEnded(const PppAutomaton& protocol) {
 }  // namespace
 
 PppoeContext::~PppoeContext() {
+  EndLink();
   const ScopedTpl no_notifications(uefi::Tpl::kCallback);
   timer_.Close();
   if (auto* data = LocateProtocol<ZevoPppoeData>(); data && published_) data->active = false;
@@ -32,11 +35,31 @@ PppoeContext::~PppoeContext() {
   client_.reset();
 }
 
+// The peer hears from PPP itself that the link ends, before the PADT ends the session under it.
+void PppoeContext::EndLink() {
+  if (!client_) return;
+  {
+    const ScopedTpl no_notifications(uefi::Tpl::kCallback);
+    if (client_->state() != PPPOEState::kSession) return;
+    const bool was_open = client_->link().phase() == PppLink::Phase::kOpen;
+    // A link that never opened has a peer that may not answer at all.
+    if (!client_->link().Close() || !was_open) return;
+  }
+  const Status acknowledged = WaitUntil(kTerminateAckLimit, [&] {
+    ShortDelay();
+    port_.Poll();
+    const ScopedTpl no_notifications(uefi::Tpl::kCallback);
+    return client_->state() != PPPOEState::kSession || !client_->link().closing();
+  });
+  if (Failed(acknowledged)) DebugPrint(u"LCP Terminate-Ack missing = %r\n", acknowledged);
+}
+
 Status PppoeContext::PPPOEInit(Handle adapter, const PppoeConfig& config) {
   TRY(port_.Open(adapter, kPppoeDiscoveryEtherType));
   if (!LocateProtocol<SetupInterfaceProtocol>()) return Status::kNotFound;
   client_.emplace(
-      port_.own_address(), config, [this](Bytes frame) { port_.Send(std::move(frame)); }, DnsTransactionId);
+      port_.own_address(), config, [this](Bytes frame) { IgnoreStatus(port_.Send(std::move(frame))); },
+      DnsTransactionId);
   timer_ = TRY(Event::OnSignal([this] { client_->Tick(); }));
   TRY(timer_.SetPeriodic(kPppTick));
   DebugPrint(u"PPPOE Environment Success\n");
@@ -49,7 +72,7 @@ void PppoeContext::OnFrame(ByteSpan frame) {
   client_->Receive_PPPOE_Frame(frame);
   // A session needs both types of frame, since the peer ends it with one of discovery.
   if (!had_session && client_->state() == PPPOEState::kSession) {
-    Logged(u"Mnp Configuration Data Fail = %r\n", port_.SetFilter(FramePort::kEveryEtherType));
+    IgnoreStatus(Logged(u"Mnp Configuration Data Fail = %r\n", port_.SetFilter(FramePort::kEveryEtherType)));
   }
 }
 
