@@ -1,4 +1,6 @@
 // Moving through the advanced mode, and editing each kind of control.
+#include <limits>
+
 #include "engine/forms/hii_strings.h"
 #include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
@@ -10,6 +12,31 @@ namespace {
 
 using AdvancedMode = SetupTest;
 
+// Where the value of a row of facts starts, how far the next row lies and how high its prompt is.
+struct FactLayout {
+  int value_x;
+  int pitch;
+  int height;
+
+  bool operator==(const FactLayout&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FactLayout& layout) {
+  return out << "value at x " << layout.value_x << ", pitch " << layout.pitch << ", height " << layout.height;
+}
+
+FactLayout LayoutOfFacts(std::u16string_view first, std::u16string_view second) {
+  const Rect prompt = FindShownText(first).value().area;
+  const Rect next = FindShownText(second).value().area;
+  int value_x = std::numeric_limits<int>::max();
+  for (const ShownText& shown : ShownTexts()) {
+    const int middle = CentreOf(shown.area).y;
+    if (shown.area.left > prompt.right && middle >= prompt.top && middle < prompt.bottom)
+      value_x = std::min(value_x, shown.area.left);
+  }
+  return {value_x, next.top - prompt.top, prompt.height()};
+}
+
 TEST_F(AdvancedMode, OpensOnTheMainPageWithHelpForTheFirstSetting) {
   machine.EnterSetup();
   for (const char16_t* text :
@@ -19,6 +46,15 @@ TEST_F(AdvancedMode, OpensOnTheMainPageWithHelpForTheFirstSetting) {
   EXPECT_SHOWS(u"The language of setup");
   machine.Press(Key::kDown);
   EXPECT_HIDES(u"The language of setup");
+}
+
+TEST_F(AdvancedMode, AboutThisMachineIsLaidOutLikeTheSystemInformation) {
+  machine.EnterSetup();
+  const FactLayout main = LayoutOfFacts(u"Model", u"Firmware Version");
+  machine.OpenTab(u"Tools");
+  machine.Open(u"About This Machine");
+  EXPECT_SHOWS(u"Platform Firmware");
+  EXPECT_EQ(LayoutOfFacts(u"Vendor", u"UEFI Version"), main) << DescribeShownTexts();
 }
 
 TEST_F(AdvancedMode, ATabRemembersItsSubPageAndEscapeGoesBackToTheRow) {

@@ -169,6 +169,9 @@ enum class Property : uint16_t {
   kRowHoveredBackground = 1021,
   kRowHoveredFocusedTextColour = 1022,
   kRowHoveredFocusedBackground = 1023,
+  // The row last chosen, while the highlight is elsewhere. Only a list box of its own has them.
+  kRowChosenTextColour = 1025,
+  kRowChosenBackground = 1026,
 
   // Two-option switches.
   kLegends = 398,  // SwitchLegends.

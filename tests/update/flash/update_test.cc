@@ -196,6 +196,22 @@ TEST_F(StickTest, BrowsesByKeyboardAndSurvivesAnEmptyFileAndAPulledStick) {
   EXPECT_EQ(machine.FocusedText(), u"Update Firmware");
 }
 
+TEST_F(StickTest, TheOpenedDriveStaysMarkedWhileItsFolderHasTheFocus) {
+  Volume second({.bus = Volume::Bus::kUsb, .port = 1});
+  second.Put(u"A\\notes.txt", good);
+  OpenUtility();
+  // A drive's row is the label's holder; its ground is the row's look.
+  const auto ground = [](std::u16string_view drive) {
+    return FindShownText(drive).value().view->GetParent()->GetParent()->GetBackgroundColour();
+  };
+  const Colour plain = ground(u"fs1:\\ [");
+  for (Key key : {Key::kDown, Key::kEnter}) machine.Press(key);
+  EXPECT_SHOWS(u"File Path: fs1:\\");
+  EXPECT_TRUE(machine.FocusedText().ends_with(u"<DIR>        A")) << "The folder has not got the focus";
+  EXPECT_NE(ground(u"fs1:\\ ["), plain) << "The opened drive is not marked";
+  EXPECT_EQ(ground(u"fs0:\\ ["), plain);
+}
+
 TEST_F(StickTest, WarnsAboutDiskEncryptionWhileATpmIsInUse) {
   machine.StartBoard();
   Bytes setup = machine.Variable(u"Setup");
