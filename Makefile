@@ -24,21 +24,21 @@ FUZZ_SECONDS ?= 600
 .PHONY: fuzz
 fuzz: deps
 	@test -f build/$@/build.ninja || cmake --preset $@
-	@cmake --build --preset $@
+	@cmake --build --preset $@ -j $(JOBS)
 	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
 # The firmware's own code and flags, on the simulator. SCENARIOS picks some of those in bench/main.cc.
 bench: firmware
 	@test -f build/$@/build.ninja || cmake --preset $@
-	@cmake --build --preset $@
+	@cmake --build --preset $@ -j $(JOBS)
 	@build/bench/foyer_bench $(SCENARIOS)
 
 firmware host: deps
 	@test -f build/$@/build.ninja || cmake --preset $@
-	@cmake --build --preset $@
+	@cmake --build --preset $@ -j $(JOBS)
 
 deps:
-	@scripts/install-deps.sh
+	@JOBS=$(JOBS) scripts/install-deps.sh
 
 format: deps
 	@clang-format-19 -i $(SOURCES)

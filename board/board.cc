@@ -47,7 +47,7 @@ Status DispatchFirmware() {
 namespace {
 
 Status Run(Handle image) {
-  Boot().SetWatchdogTimer(0, 0, 0, nullptr);
+  IgnoreStatus(Boot().SetWatchdogTimer(0, 0, 0, nullptr));
   TRY(InstallPlatform(image));
   TRY(DispatchFirmware());
   return RunBootPhase();

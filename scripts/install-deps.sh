@@ -8,9 +8,7 @@ deps=$root/build/deps
 die() { echo "install-deps: $*" >&2; exit 1; }
 
 as_root() {
-  if ((EUID == 0)); then "$@"; return; fi
-  command -v sudo >/dev/null || die "packages are missing and there is no sudo; as root, run: $*"
-  sudo "$@"
+  if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
 install_packages() {
@@ -21,18 +19,27 @@ install_packages() {
   missing=$(comm -23 <(echo "$wanted") \
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) | xargs)
   [[ -n $missing ]] || return 0
+  local install="apt-get update && apt-get install --no-install-recommends $missing"
+  ((EUID == 0)) || command -v sudo >/dev/null || die "packages are missing and there is no sudo; as root, run: $install"
   echo "Installing $missing"
-  as_root apt-get update -qq || die "cannot update the package lists"
+  as_root apt-get update -qq || die "cannot update the package lists; as root, run: $install"
   # shellcheck disable=SC2086
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends $missing >"$deps/apt.log" 2>&1 ||
     die "cannot install $missing (see build/deps/apt.log)"
+}
+
+# The line of npm's log that says why it failed: its reason where it gives one, else its first message.
+npm_error() {
+  { grep -m1 'reason:' "$deps/npm.log" || grep -Eiv '^npm (ERR!|error) +(code|errno|syscall)|log' "$deps/npm.log"; } |
+    head -1 | sed -E 's/^npm (ERR!|error) +//'
 }
 
 # unpack_npm PACKAGE@VERSION SHA256 MEMBER...: only the tarball is used, so no install script runs.
 unpack_npm() {
   local package=$1 digest=$2 tarball
   shift 2
-  tarball=$(npm pack --silent --ignore-scripts "$package") || die "cannot fetch $package from the npm registry"
+  tarball=$(npm pack --loglevel=error --ignore-scripts "$package" 2>"$deps/npm.log") ||
+    die "cannot fetch $package from the npm registry: $(npm_error) (see build/deps/npm.log)"
   sha256sum --check --status <<<"$digest  $tarball" || die "$package does not have the pinned SHA-256 digest"
   tar xf "$tarball" "$@"
   rm "$tarball"
@@ -61,25 +68,35 @@ make_newlib() {
   (cd objects &&
     ../source/newlib/configure --host=x86_64-elf --disable-multilib --disable-newlib-multithread \
       --disable-newlib-supplied-syscalls --enable-newlib-io-long-long --enable-newlib-io-c99-formats \
-      AR=llvm-ar-19 RANLIB=llvm-ranlib-19 CC="clang-19 --target=x86_64-elf -nostdlibinc" \
+      AR=llvm-ar-19 RANLIB=llvm-ranlib-19 CC="clang-19 --target=x86_64-elf -nostdlibinc" CC_FOR_BUILD=clang-19 \
       CFLAGS="$flags -std=gnu89 -w -Wno-error=int-conversion -DMALLOC_PROVIDED" &&
-    MAKEFLAGS= make -j"$(nproc)") >"$deps/newlib.log" 2>&1 || die "newlib does not build (see build/deps/newlib.log)"
+    MAKEFLAGS= make -j"${JOBS:-$(nproc)}") >"$deps/newlib.log" 2>&1 || die "newlib does not build (see build/deps/newlib.log)"
   mv objects/libc.a objects/libm.a .
   rm -rf source objects
 }
 
-# The programs of the tests' server guest. They are unpacked, not installed, so that no service starts here.
+# The programs of the tests' guests: the server, and Linux booted through the firmware. They are unpacked, not
+# installed, so that no service starts here.
 make_server() {
   local kernel package
   kernel=$(apt-cache depends linux-image-amd64 | sed -n 's/.*Depends: //p' | head -1)
-  apt-get download -qq "$kernel" busybox-static nginx ppp pppoe 2>"$deps/server.log" ||
-    die "cannot fetch the server guest's packages (see build/deps/server.log)"
+  apt-get download -qq "$kernel" busybox-static nginx ppp pppoe efibootmgr libefiboot1 libefivar1 libpopt0 \
+    2>"$deps/server.log" || die "cannot fetch the guests' packages (see build/deps/server.log)"
   dpkg-deb --fsys-tarfile "$kernel"_*.deb | tar x --wildcards --transform='s|.*/||;s|^vmlinuz.*|vmlinuz|' \
     '*/vmlinuz-*' '*/'{e1000,slhc,ppp_generic,ppp_async}.ko
+  # What Linux needs to reach the variables and the disk on the system partition, in the order of loading.
+  mkdir -p linux/modules
+  dpkg-deb --fsys-tarfile "$kernel"_*.deb | tar x -C linux/modules --wildcards --transform='s|.*/||' \
+    '*/'{efivarfs,scsi_common,scsi_mod,libata,libahci,ahci,crc64,crc64-rocksoft,crct10dif_common,crc-t10dif,t10-pi,sd_mod}.ko
+  echo efivarfs scsi_common scsi_mod libata libahci ahci crc64 crc64-rocksoft crct10dif_common crc-t10dif t10-pi sd_mod \
+    >linux/modules/order
   rm "$kernel"_*.deb
   for package in *.deb; do dpkg-deb -x "$package" packages; done
   find packages -type f \( -path '*/bin/busybox' -o -regex '.*/sbin/\(nginx\|pppd\|pppoe\|pppoe-server\)' \) \
     -exec install -D -t bin {} +
+  find packages -path '*/bin/efibootmgr' -exec install -D -t linux/bin {} +
+  mkdir linux/lib
+  find packages -regex '.*/lib\(efiboot\|efivar\|popt\)\.so\.[0-9]+' -exec cp -L -t linux/lib {} +
   rm -r packages ./*.deb
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # run-machine.sh STATE [QEMU_ARGUMENT...]: starts the reference board in QEMU.
 #
-# A -display, -serial, -kernel or -netdev among the arguments replaces the default one.
+# A -display, -serial or -kernel among the arguments replaces the default one. The machine's own network card uses
+# the netdev "net": a -netdev with id=net replaces its default network, and one with another id is added beside it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 state=$1
@@ -11,6 +12,15 @@ files=${state//,/,,}
 
 given() { [[ " ${arguments[*]} " == *" $1 "* ]]; }
 arguments=("$@")
+
+# Whether the arguments define the netdev that the machine's own card uses.
+gives_own_netdev() {
+  local index
+  for ((index = 0; index + 1 < ${#arguments[@]}; index++)); do
+    [[ ${arguments[index]} == -netdev && ,${arguments[index + 1]}, == *,id=net,* ]] && return 0
+  done
+  return 1
+}
 
 machine=(
   -name Foyer -machine q35 -m 512 -cpu max -rtc base=localtime
@@ -27,7 +37,7 @@ machine=(
 if [[ -r /dev/kvm && -w /dev/kvm ]] && grep -qwE 'vmx|svm' /proc/cpuinfo; then machine+=(-accel kvm); fi
 machine+=(-accel tcg)
 given -kernel || machine+=(-kernel "$root/build/firmware/board.efi")
-given -netdev || machine+=(-netdev "user,id=net,restrict=on")
+gives_own_netdev || machine+=(-netdev "user,id=net,restrict=on")
 given -serial || machine+=(-serial stdio)
 
 if ! given -display; then

@@ -17,7 +17,7 @@ Result<PoolBuffer> ReadOptionVariable(uint16_t number) {
 Result<LoadOption> ReadOption(uint16_t number) { return LoadOption::Parse(TRY(ReadOptionVariable(number))); }
 
 void WriteOrder(const std::vector<uint16_t>& order) {
-  WriteVariable(kBootOrderVariable, uefi::kVariableDefaultAttributes, ElementBytes(order));
+  IgnoreStatus(WriteVariable(kBootOrderVariable, uefi::kVariableDefaultAttributes, ElementBytes(order)));
 }
 
 bool IsPlatformMenu(uint16_t number) {
@@ -69,10 +69,10 @@ void RemovePlatformMenuOption() {
   for (const NumberedVariable& key : FindNumberedVariables(u"Key")) {
     const VariableName variable = GlobalVariable(key.name.c_str());
     const auto header = ReadAt<KeyOptionHeader>(GetVariableAlloc(variable).value_or({}));
-    if (header && IsPlatformMenu(header->option)) DeleteVariable(variable);
+    if (header && IsPlatformMenu(header->option)) IgnoreStatus(DeleteVariable(variable));
   }
   for (const NumberedVariable& option : FindNumberedVariables(u"Boot")) {
-    if (IsPlatformMenu(option.number)) DeleteVariable(GlobalVariable(option.name.c_str()));
+    if (IsPlatformMenu(option.number)) IgnoreStatus(DeleteVariable(GlobalVariable(option.name.c_str())));
   }
 }
 

@@ -15,13 +15,13 @@ namespace {
 
 void ConnectDevices() {
   for (const Handle handle : AllHandles())
-    Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/true);
+    IgnoreStatus(Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/true));
 }
 
 // Seen on the text screen only.
 void PrintSummary(const PostManagerProtocol& post) {
   const auto print = [&post](std::u16string_view format, const auto&... arguments) {
-    post.DisplayMessage(WideFormat(format, arguments...).c_str());
+    IgnoreStatus(post.DisplayMessage(WideFormat(format, arguments...).c_str()));
   };
   const auto [model, version, date] = RunningFirmware();
   print(u"%s, firmware %s of %s", model, version, date);
@@ -42,11 +42,11 @@ Status RunBootPhase() {
   ConnectDevices();
   CreateBootOptions();
   PrintSummary(*post);
-  if (IsUpdateBoot()) WriteBootFlowVariable(BootFlowCode::kFirmwareUpdate);
+  if (IsUpdateBoot()) IgnoreStatus(WriteBootFlowVariable(BootFlowCode::kFirmwareUpdate));
   Log(u"firmware %s", RunningFirmware().version);
   Log(u"running POST");
   // It returns when a fast boot is called off, and then wants a full one.
-  while (true) post->RunBootFlow();
+  while (true) IgnoreStatus(post->RunBootFlow());
 }
 
 }  // namespace foyer::board

@@ -36,7 +36,7 @@ class ConsoleControl : public ConsoleControlProtocol {
     if (mode != ScreenMode::kText && mode != ScreenMode::kGraphics) return Status::kInvalidParameter;
     mode_ = mode;
     if (auto* console = System().con_out; console && mode == ScreenMode::kGraphics)
-      console->EnableCursor(console, false);
+      IgnoreStatus(console->EnableCursor(console, false));
     return Status::kSuccess;
   }
 
@@ -58,7 +58,7 @@ void WithdrawPlatformLogo() {
   uint32_t versions = 0;
   for (size_t index = 0, key = 0; Succeeded(tables->GetAcpiTable(index, &table, &versions, &key)); ++index) {
     if (!std::ranges::equal(table->signature, uefi::BgrtTable::kSignature)) continue;
-    acpi->UninstallAcpiTable(acpi, key);
+    IgnoreStatus(acpi->UninstallAcpiTable(acpi, key));
     return;
   }
 }
@@ -71,7 +71,7 @@ Status InstallConsoleProtocols() {
   AdjustDisplayModes();
   WithdrawPlatformLogo();
   // A machine without a keyboard still boots.
-  keyboard.Install();
+  IgnoreStatus(keyboard.Install());
   TRY(InstallScreenKeyboard(keyboard));
   Handle handle = nullptr;
   return InstallProtocol<ConsoleControlProtocol>(handle, &control);

@@ -63,7 +63,7 @@ decltype(Console::Reset) platform_reset = nullptr;
 Status EFIAPI ResetKeepingMode(Console* self, bool extended_verification) {
   const int32_t mode = self->mode->mode;
   const Status status = platform_reset(self, extended_verification);
-  if (self->mode->mode != mode) self->SetMode(self, mode);
+  if (self->mode->mode != mode) IgnoreStatus(self->SetMode(self, mode));
   return status;
 }
 
@@ -73,7 +73,7 @@ void SelectTextMode(Console& console) {
     size_t rows = 0;
     if (Succeeded(console.QueryMode(&console, mode, &columns, &rows)) && columns == kColumns &&
         rows == kRows) {
-      console.SetMode(&console, mode);
+      IgnoreStatus(console.SetMode(&console, mode));
     }
   }
 }
@@ -92,7 +92,7 @@ void AdjustDisplayModes() {
   if (Console* console = System().con_out) {
     SelectTextMode(*console);
     platform_reset = HookService(console->Reset, ResetKeepingMode);
-    console->ClearScreen(console);
+    IgnoreStatus(console->ClearScreen(console));
   }
 }
 

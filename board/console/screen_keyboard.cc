@@ -117,9 +117,9 @@ class ScreenKeyboard : public OnScreenKeyboardProtocol {
     if (!shown || !output_) return;
     std::vector<uefi::BltPixel> picture(kKeyboardWidth * kKeyboardHeight);
     void* pixels = picture.data();
-    OnRender(&pixels);
-    output_->Blt(output_, picture.data(), uefi::BltOperation::kBufferToVideo, 0, 0, x_, y_, kKeyboardWidth,
-                 kKeyboardHeight, 0);
+    IgnoreStatus(OnRender(&pixels));
+    IgnoreStatus(output_->Blt(output_, picture.data(), uefi::BltOperation::kBufferToVideo, 0, 0, x_, y_,
+                              kKeyboardWidth, kKeyboardHeight, 0));
   }
 
   Keyboard& keyboard_;

@@ -13,7 +13,7 @@ Result<FlashChip> FlashChip::Find() {
   Handle handle = nullptr;
   TRY(Boot().LocateDevicePath(&uefi::DevicePathProtocol::kGuid, &rest, &handle));
   if (rest->kind != uefi::kEndNode) return Status::kNotFound;
-  Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/false);
+  IgnoreStatus(Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/false));
   auto* device = HandleProtocol<uefi::BlockIoProtocol>(handle);
   if (!device) return Status::kNotFound;
   return FlashChip(device);
@@ -24,7 +24,7 @@ uint64_t FlashChip::capacity() const { return (device_->media->last_block + 1) *
 Result<PoolBuffer> FlashChip::Read(size_t size) const {
   PoolBuffer blocks = TRY(PoolAlloc(AlignUp(size, device_->media->block_size)));
   TRY(device_->ReadBlocks(device_, device_->media->media_id, 0, blocks.size(), blocks.data()));
-  blocks.Resize(size);
+  IgnoreStatus(blocks.Resize(size));
   return blocks;
 }
 

@@ -13,7 +13,7 @@ Event boot_services_end;
 void UpdateRuntimeChecksum() {
   uefi::TableHeader& header = Runtime().header;
   uint32_t crc = header.crc32 = 0;
-  Boot().CalculateCrc32(&header, header.header_size, &crc);
+  IgnoreStatus(Boot().CalculateCrc32(&header, header.header_size, &crc));
   header.crc32 = crc;
 }
 

@@ -60,7 +60,8 @@ Status EFIAPI SetVariable(const char16_t* name, const Guid* vendor, uint32_t att
   }
   TRY(platform_set(name, vendor, attributes, size, data));
   if (Names(name, vendor, kPlatformLangVariable)) {
-    WriteVariable(kKeptLanguageVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService, value);
+    IgnoreStatus(
+        WriteVariable(kKeptLanguageVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService, value));
   }
   return Status::kSuccess;
 }
@@ -76,8 +77,8 @@ void RestoreLanguage() {
   const Bytes stored = StoredValue(kPlatformLangVariable);
   if (is_ours(stored) && AsciiIn(stored) != kFirstLanguage) return;
   const Bytes kept = StoredValue(kKeptLanguageVariable);
-  WriteVariable(kPlatformLangVariable, uefi::kVariableDefaultAttributes,
-                is_ours(kept) ? kept : AsBytes(kFirstLanguage));
+  IgnoreStatus(WriteVariable(kPlatformLangVariable, uefi::kVariableDefaultAttributes,
+                             is_ours(kept) ? kept : AsBytes(kFirstLanguage)));
 }
 
 }  // namespace

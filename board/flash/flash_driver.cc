@@ -65,7 +65,7 @@ Result<ByteSpan> AcceptImage(const void* image) {
 Status Program(ByteSpan volume, FlashUpdateProtocol::Callback on_progress) {
   board::FlashChip chip = TRY(board::FlashChip::Find());
   for (size_t offset = 0; offset < volume.size(); offset += kSectorSize) {
-    Boot().Stall(kEraseMicroseconds);
+    IgnoreStatus(Boot().Stall(kEraseMicroseconds));
     TRY(chip.Write(offset, volume.subspan(offset, std::min(kSectorSize, volume.size() - offset))));
     --state.sectors_left;
     on_progress();

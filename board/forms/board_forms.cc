@@ -29,9 +29,9 @@ constexpr uint8_t kDefaultsImage[] = {
 // The forms count the drivers from a variable, and setup reads that from its cache.
 void CountHealthDrivers() {
   const uint16_t count = LocateHandles(uefi::DriverHealthProtocol::kGuid).size();
-  WriteVariable(kHealthDriverCountVariable, uefi::kVariableBootService, AsBytes(count));
+  IgnoreStatus(WriteVariable(kHealthDriverCountVariable, uefi::kVariableBootService, AsBytes(count)));
   if (auto* setup = LocateProtocol<SetupInterfaceProtocol>())
-    setup->WriteVariable(kHealthDriverCountIndex, &count, sizeof count);
+    IgnoreStatus(setup->WriteVariable(kHealthDriverCountIndex, &count, sizeof count));
 }
 
 class BoardForms : public uefi::HiiConfigAccessProtocol {
@@ -94,8 +94,8 @@ class BoardForms : public uefi::HiiConfigAccessProtocol {
     });
     const std::string list = languages ? AsciiIn(*languages) : "";
     for (const std::string_view language : Split(list, ';')) {
-      strings->SetString(strings, package_, ValueSlot(row), std::string(language).c_str(), value.c_str(),
-                         nullptr);
+      IgnoreStatus(strings->SetString(strings, package_, ValueSlot(row), std::string(language).c_str(),
+                                      value.c_str(), nullptr));
     }
   }
 

@@ -25,7 +25,7 @@ struct ProfileHeader {
 
 uint32_t Crc32(ByteSpan bytes) {
   uint32_t crc = 0;
-  Boot().CalculateCrc32(bytes.data(), bytes.size(), &crc);
+  IgnoreStatus(Boot().CalculateCrc32(bytes.data(), bytes.size(), &crc));
   return crc;
 }
 

@@ -48,9 +48,10 @@ const VariableDefinition* FindRoutedVariable(std::u16string_view configuration) 
 void StoreMissingSettings(ByteSpan defaults_image) {
   for (const VariableDefinition& variable : BoardVariables()) {
     if (variable.source == VariableDefinition::Source::kBoard)
-      Store(variable.id, variable.attributes, CurrentValue(variable));
+      IgnoreStatus(Store(variable.id, variable.attributes, CurrentValue(variable)));
   }
-  Store(kStdDefaultsVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService, defaults_image);
+  IgnoreStatus(
+      Store(kStdDefaultsVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService, defaults_image));
 }
 
 Status ExtractStoredSettings(const char16_t* request, const char16_t** progress, char16_t** results) {

@@ -46,8 +46,8 @@ uint8_t EFIAPI GetCurrent(MemoryProfileProtocol* self) {
 
 void EFIAPI Select(MemoryProfileProtocol* self, uint8_t index) {
   const Profile chosen = index < std::size(kProfiles) ? kProfiles[index] : Profile{kAutomatic, kAutomatic};
-  WriteAt(TuningBeingEdited(), offsetof(TuningSettings, memory_speed), chosen.speed);
-  WriteAt(TuningBeingEdited(), offsetof(TuningSettings, memory_voltage), chosen.millivolts);
+  IgnoreStatus(WriteAt(TuningBeingEdited(), offsetof(TuningSettings, memory_speed), chosen.speed));
+  IgnoreStatus(WriteAt(TuningBeingEdited(), offsetof(TuningSettings, memory_voltage), chosen.millivolts));
   GetCurrent(self);
 }
 

@@ -58,8 +58,8 @@ void TuneFans() {
   const FanCalibration found{SimulatedHardware::Calibrate(Fan::kCpu),
                              SimulatedHardware::Calibrate(Fan::kChassis)};
   constexpr FanCalibrationFlags kFlags{CalibratedAs::kPwm, CalibratedAs::kPwm};
-  WriteVariable(kFanCalibrateDataVariable, uefi::kVariableDefaultAttributes, AsBytes(found));
-  WriteVariable(kFanCalibrateFlagVariable, uefi::kVariableDefaultAttributes, AsBytes(kFlags));
+  IgnoreStatus(WriteVariable(kFanCalibrateDataVariable, uefi::kVariableDefaultAttributes, AsBytes(found)));
+  IgnoreStatus(WriteVariable(kFanCalibrateFlagVariable, uefi::kVariableDefaultAttributes, AsBytes(kFlags)));
 }
 
 void ShowTemperature(uefi::StringId row, Sensor sensor, uint64_t too_hot) {

@@ -18,7 +18,7 @@ uefi::Ip4ConfigProtocol ip4_config{
 void MarkAdapters() {
   for (Handle adapter : LocateHandles(uefi::kIp4ServiceBindingGuid)) {
     if (!HasProtocol(adapter, ip4_config.kGuid))
-      InstallProtocol<uefi::Ip4ConfigProtocol>(adapter, &ip4_config);
+      IgnoreStatus(InstallProtocol<uefi::Ip4ConfigProtocol>(adapter, &ip4_config));
   }
 }
 

@@ -82,7 +82,7 @@ Status ClampSegmentSize(MutableByteSpan packet) {
 Bytes WithIpv4Packet(ByteWriter frame, ByteSpan packet) {
   frame.Append(packet);
   Bytes bytes = frame.Finish();
-  ClampSegmentSize(MutableByteSpan(bytes).last(packet.size()));
+  IgnoreStatus(ClampSegmentSize(MutableByteSpan(bytes).last(packet.size())));
   return bytes;
 }
 

@@ -36,7 +36,7 @@ Status UsbTablet::StartOn(Handle device) {
 void UsbTablet::Stop() {
   // It may have been unplugged meanwhile.
   if (auto* usb = HandleProtocol<uefi::UsbIoProtocol>(std::exchange(device_, nullptr)))
-    usb->AsyncInterruptTransfer(usb, endpoint_, false, 0, 0, nullptr, nullptr);
+    IgnoreStatus(usb->AsyncInterruptTransfer(usb, endpoint_, false, 0, 0, nullptr, nullptr));
 }
 
 Status UsbTablet::OnTransfer(void* data, size_t size, void* context, uint32_t errors) {

@@ -61,7 +61,7 @@ Status BootBbsDeviceFirst(const BootOptionRecord& option, size_t device) {
   if (device >= option.devices.size()) return Status::kNotFound;
   PriorityDealer dealer(TRY(GetBbsInfo()).table);
   dealer.Deal(option.devices[device].bbs_index);
-  dealer.AssignBbsPriorities(BootOptions().StoredOrder());
+  IgnoreStatus(dealer.AssignBbsPriorities(BootOptions().StoredOrder()));
   return Status::kSuccess;
 }
 

@@ -50,13 +50,14 @@ void LoadBootHotKeys() {
   constexpr uint32_t kKeysSupported = 0x01;
   uint32_t attributes = uefi::kVariableBootService | uefi::kVariableRuntime;
   const uint32_t support = ReadVariable<uint32_t>(kBootOptionSupportVariable, &attributes).value_or(0);
-  WriteVariable(kBootOptionSupportVariable, attributes, AsBytes(support | kKeysSupported));
+  IgnoreStatus(WriteVariable(kBootOptionSupportVariable, attributes, AsBytes(support | kKeysSupported)));
   ReloadBootHotKeys();
 }
 
 void ReloadBootHotKeys() {
   ClearBootHotKeys();
-  for (const NumberedVariable& variable : FindNumberedVariables(u"Key")) AddBootHotKey(variable.name);
+  for (const NumberedVariable& variable : FindNumberedVariables(u"Key"))
+    IgnoreStatus(AddBootHotKey(variable.name));
 }
 
 void ClearBootHotKeys() { hot_keys.clear(); }

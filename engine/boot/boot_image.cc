@@ -28,7 +28,8 @@ std::u16string UsbSerialNumber(uefi::UsbIoProtocol& usb, const uefi::UsbDeviceDe
   uint16_t size = 0;
   if (Failed(usb.GetSupportedLanguages(&usb, &languages, &size)) || size < sizeof *languages) return {};
   PoolPtr<char16_t> serial;
-  usb.GetStringDescriptor(&usb, languages[0], device.serial_number_string, std::out_ptr(serial));
+  IgnoreStatus(
+      usb.GetStringDescriptor(&usb, languages[0], device.serial_number_string, std::out_ptr(serial)));
   return std::u16string(TextAt(serial.get()));
 }
 
@@ -53,7 +54,7 @@ Handle FindBootableVolumeOn(Handle disk) {
   for (const uefi::OpenProtocolInformationEntry& user : OpenersOf(disk, uefi::DiskIoProtocol::kGuid)) {
     if (!HasProtocol(user.controller, uefi::SimpleFileSystemProtocol::kGuid)) continue;
     if (const Result<Handle> trial = LoadImageAt(BuildFileDevicePath(user.controller, kRemovableMediaFile))) {
-      Boot().UnloadImage(*trial);
+      IgnoreStatus(Boot().UnloadImage(*trial));
       return user.controller;
     }
   }
@@ -82,7 +83,7 @@ void TouchMedium(Handle volume) {
   auto* disk = HandleProtocol<uefi::BlockIoProtocol>(volume);
   if (!disk) return;
   if (Result<PoolBuffer> block = PoolAlloc(disk->media->block_size)) {
-    disk->ReadBlocks(disk, disk->media->media_id, 0, block->size(), block->data());
+    IgnoreStatus(disk->ReadBlocks(disk, disk->media->media_id, 0, block->size(), block->data()));
   }
 }
 
@@ -92,7 +93,7 @@ Result<Handle> LoadImageAt(const DevicePath& path) {
   Handle image = nullptr;
   const Status status = Boot().LoadImage(true, EngineImageHandle, path.get(), nullptr, 0, &image);
   // An image that may not be started is loaded all the same.
-  if (status == Status::kSecurityViolation && image) Boot().UnloadImage(image);
+  if (status == Status::kSecurityViolation && image) IgnoreStatus(Boot().UnloadImage(image));
   TRY(status);
   return image;
 }

@@ -48,9 +48,9 @@ void OnShellStarted() {
   CloseShellNotifications();
   HideBootLogo();
   if (auto* console = System().con_out) {
-    console->ClearScreen(console);
-    console->EnableCursor(console, true);
-    console->SetMode(console, kShellTextMode);
+    IgnoreStatus(console->ClearScreen(console));
+    IgnoreStatus(console->EnableCursor(console, true));
+    IgnoreStatus(console->SetMode(console, kShellTextMode));
   }
 }
 
@@ -83,7 +83,7 @@ Status HandOverToPeer(const DevicePath& path) {
 bool ScreenShowsGraphics() {
   ScreenMode mode = ScreenMode::kText;
   if (ConsoleControlInterface)
-    ConsoleControlInterface->GetMode(ConsoleControlInterface, &mode, nullptr, nullptr);
+    IgnoreStatus(ConsoleControlInterface->GetMode(ConsoleControlInterface, &mode, nullptr, nullptr));
   return mode == ScreenMode::kGraphics;
 }
 
@@ -101,11 +101,11 @@ Status BootLegacyDevice(const DevicePath& path) {
 }
 
 void ReportFailed(uint32_t code, ReportFailure report) {
-  if (report == ReportFailure::kYes) ReportStatus(uefi::kErrorCode | uefi::kErrorMajor, code);
+  if (report == ReportFailure::kYes) IgnoreStatus(ReportStatus(uefi::kErrorCode | uefi::kErrorMajor, code));
 }
 
 Status StartBootImage(Handle image, MutableByteSpan optional_data) {
-  if (auto* console = System().con_out) console->EnableCursor(console, false);
+  if (auto* console = System().con_out) IgnoreStatus(console->EnableCursor(console, false));
   if (auto* loaded = HandleProtocol<uefi::LoadedImageProtocol>(image)) {
     loaded->load_options = optional_data.data();
     loaded->load_options_size = optional_data.size();
@@ -139,13 +139,13 @@ Status BootUefiImage(const DevicePath& path, MutableByteSpan optional_data, Repo
 
 // Takes a copy, since the image may open setup and delete its own option there.
 Status LaunchAsBootCurrent(BootOptionRecord option, const Guid* mark = nullptr) {
-  WriteVariable(kBootCurrentVariable, uefi::kVariableBootService | uefi::kVariableRuntime,
-                AsBytes(option.number));
+  IgnoreStatus(WriteVariable(kBootCurrentVariable, uefi::kVariableBootService | uefi::kVariableRuntime,
+                             AsBytes(option.number)));
   Handle marked = nullptr;
-  if (mark) InstallProtocol(marked, *mark, nullptr);
+  if (mark) IgnoreStatus(InstallProtocol(marked, *mark, nullptr));
   const Status status = LaunchBootOption(option.path, option.optional_data, ReportFailure::kYes);
-  if (marked) Boot().UninstallProtocolInterface(marked, mark, nullptr);
-  DeleteVariable(kBootCurrentVariable);
+  if (marked) IgnoreStatus(Boot().UninstallProtocolInterface(marked, mark, nullptr));
+  IgnoreStatus(DeleteVariable(kBootCurrentVariable));
   return status;
 }
 
@@ -164,7 +164,7 @@ Status LaunchOnFirst(const Guid& protocol, auto path_on) {
 Status LaunchBootOption(const DevicePath& path, MutableByteSpan optional_data, ReportFailure report) {
   const PostPhase previous_state = std::exchange(PostState, PostPhase::kBooting);
   TRY(Event::OnGroup(uefi::kReadyToBootGroupGuid, [] {})).Signal();
-  ReportStatus(uefi::kProgressCode, kBootAttemptCode);
+  IgnoreStatus(ReportStatus(uefi::kProgressCode, kBootAttemptCode));
   UnlockHddSecurityDrives();
   if (CurrentBootFlow == BootFlowCode::kFastBoot) return HandOverToPeer(path);
 
@@ -180,7 +180,7 @@ Status LaunchBootOption(const DevicePath& path, MutableByteSpan optional_data, R
 Status BootByOptionNumber(uint16_t number, std::span<const uint16_t> order) {
   const BootOptionRecord* option = FindBootOption(number);
   if (!option) return Status::kNotFound;
-  if (CurrentBootFlow != BootFlowCode::kFastBoot) SetBbsPrioritiesForBoot(*option, order);
+  if (CurrentBootFlow != BootFlowCode::kFastBoot) IgnoreStatus(SetBbsPrioritiesForBoot(*option, order));
   return LaunchAsBootCurrent(*option);
 }
 

@@ -12,7 +12,7 @@ namespace foyer {
 Status BuildBootMenuList() {
   PrepareEnterSetup();
   const uint16_t count = CountBootListEntries();
-  WriteVariable(kBootNowCountVariable, uefi::kVariableBootService, AsBytes(count));
+  IgnoreStatus(WriteVariable(kBootNowCountVariable, uefi::kVariableBootService, AsBytes(count)));
   TRY(BuildVariableCache());
   TextColumns = kMaxTextColumns;
   TextRows = kMaxTextRows;
@@ -28,17 +28,18 @@ void BootMenuSelection() {
   constexpr BootListOrder kOrder = BootListOrder::kCachedOrder;
   if (EnterSetupFlag) return;
   const size_t choice = BootMenuChoice;
-  BootByListPosition(choice, kOrder);
+  IgnoreStatus(BootByListPosition(choice, kOrder));
   for (size_t position = 0; position < CountBootListEntries(); ++position) {
     if (position != choice && !IsBootEntryDisabled(position, kOrder, DisabledTest::kStored)) {
-      BootByListPosition(position, kOrder);
+      IgnoreStatus(BootByListPosition(position, kOrder));
     }
   }
 }
 
 void MarkBbsPopupCalled() {
   constexpr uint32_t kCalled = 0x55AA55AA;
-  WriteVariable({u"BbsPopupCalled", BbsPopupVariableGuid}, uefi::kVariableBootService, AsBytes(kCalled));
+  IgnoreStatus(
+      WriteVariable({u"BbsPopupCalled", BbsPopupVariableGuid}, uefi::kVariableBootService, AsBytes(kCalled)));
   BootMenuSelection();
 }
 

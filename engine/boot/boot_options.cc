@@ -60,16 +60,17 @@ void WriteNormalOrder(OptionTable& table) {
   for (const BootOptionRecord& option : table.options()) append(&option, true);
   for (const BootOptionRecord& option : table.options()) append(&option, false);
   table.SinkHiddenOptions(order);
-  WriteVariable(OrderVariable(table.kind()), uefi::kVariableDefaultAttributes, ElementBytes(order));
+  IgnoreStatus(
+      WriteVariable(OrderVariable(table.kind()), uefi::kVariableDefaultAttributes, ElementBytes(order)));
 }
 
 void WriteCount(const VariableName& variable, uint16_t count) {
-  WriteVariable(variable, uefi::kVariableBootService, AsBytes(count));
+  IgnoreStatus(WriteVariable(variable, uefi::kVariableBootService, AsBytes(count)));
 }
 
 void NormalizeBootOrder() {
   WriteNormalOrder(BootOptions());
-  RebuildLegacyDevOrder();
+  IgnoreStatus(RebuildLegacyDevOrder());
   RefreshVarCacheEntry(VariableIndex::kBootOrder);
   RefreshVarCacheEntry(VariableIndex::kLegacyDevOrder);
   WriteCount(kBootManagerVariable, BootOptions().size());
@@ -118,7 +119,8 @@ void OptionTable::CommitRemovals() {
   if (removals_.empty()) return;
   for (const NumberedVariable& variable : FindNumberedVariables(NamePrefix(kind_))) {
     const auto is_this = [&](const Removal& removal) { return removal.option.number == variable.number; };
-    if (std::ranges::any_of(removals_, is_this)) DeleteVariable(GlobalVariable(variable.name.c_str()));
+    if (std::ranges::any_of(removals_, is_this))
+      IgnoreStatus(DeleteVariable(GlobalVariable(variable.name.c_str())));
   }
   removals_.clear();
 }

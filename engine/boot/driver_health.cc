@@ -104,7 +104,8 @@ size_t RebuildDriverHealthControllers(size_t driver) {
 
 uint8_t ShowBox(const std::u16string& message, MessageBoxType type) {
   uint8_t button = kNoButton;
-  PostManager.ShowMessageBox(EngineText(str::kDriverHealth).c_str(), message.c_str(), type, &button);
+  IgnoreStatus(
+      PostManager.ShowMessageBox(EngineText(str::kDriverHealth).c_str(), message.c_str(), type, &button));
   return button;
 }
 
@@ -138,7 +139,8 @@ void ShowReport(SetupControlRecord& control, DriverHealthNode& node) {
 
 [[noreturn]] void RepairAllAndReset() {
   for (const DriverHealthNode& node : nodes) {
-    if (node.state == HealthState::kRepairRequired) Repair(selected_driver, node.controller, node.child);
+    if (node.state == HealthState::kRepairRequired)
+      IgnoreStatus(Repair(selected_driver, node.controller, node.child));
   }
   ResetSystem(uefi::ResetType::kCold);
 }
@@ -208,8 +210,8 @@ void DriverHealthAction(SetupControlRecord& control, size_t number) {
       break;
     case HealthState::kReconnectRequired:
       if (!Confirmed(str::kReconnectQuestion)) break;
-      Boot().DisconnectController(node.controller, nullptr, nullptr);
-      Boot().ConnectController(node.controller, nullptr, nullptr, /*recursive=*/true);
+      IgnoreStatus(Boot().DisconnectController(node.controller, nullptr, nullptr));
+      IgnoreStatus(Boot().ConnectController(node.controller, nullptr, nullptr, /*recursive=*/true));
       break;
     case HealthState::kRebootRequired:
       if (Confirmed(str::kRebootQuestion)) RepairAllAndReset();

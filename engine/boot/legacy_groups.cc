@@ -67,7 +67,8 @@ bool ReselectLegacyGroup() {
 
 void PublishLegacyGroupSize() {
   if (const BootOptionRecord* group = CurrentLegacyGroup()) {
-    VarCacheWrite(VariableIndex::kLegacyGroupDeviceCount, 0, AsBytes<uint16_t>(group->devices.size()));
+    IgnoreStatus(
+        VarCacheWrite(VariableIndex::kLegacyGroupDeviceCount, 0, AsBytes<uint16_t>(group->devices.size())));
   }
 }
 

@@ -122,11 +122,11 @@ Status RebuildLegacyDevOrder() {
   uint16_t group_count = 0;
   if (image && !order.empty()) {
     std::vector<Assignment> assignments = TRY(AssignGroups(order, *image, bbs));
-    WriteVariable(kLegacyDevOrderVariable, attributes, AdoptGroups(assignments, bbs));
-    WriteVariable(kBootOrderVariable, uefi::kVariableDefaultAttributes, ElementBytes(order));
+    IgnoreStatus(WriteVariable(kLegacyDevOrderVariable, attributes, AdoptGroups(assignments, bbs)));
+    IgnoreStatus(WriteVariable(kBootOrderVariable, uefi::kVariableDefaultAttributes, ElementBytes(order)));
     group_count = assignments.size();
   }
-  WriteVariable(kLegacyDevVariable, uefi::kVariableBootService, AsBytes(group_count));
+  IgnoreStatus(WriteVariable(kLegacyDevVariable, uefi::kVariableBootService, AsBytes(group_count)));
   return WriteVariable(kLegacyGroupVariable, uefi::kVariableBootService, AsBytes(uint16_t{0}));
 }
 

@@ -26,7 +26,7 @@ Status RemoveFromSetup(OptionTable& table, uint16_t number, VariableIndex order_
 
 void AnnounceSuccess(const char16_t* message) {
   uint8_t button = kNoButton;
-  PostManager.ShowMessageBox(u"SUCCESS", message, MessageBoxType::kOk, &button);
+  IgnoreStatus(PostManager.ShowMessageBox(u"SUCCESS", message, MessageBoxType::kOk, &button));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void RunPopupBootMenu() {
   } else if (Succeeded(status)) {
     BootMenuChoice = selected;
   }
-  WriteBootFlowVariable(BootFlowCode::kNormal);
+  IgnoreStatus(WriteBootFlowVariable(BootFlowCode::kNormal));
 }
 
 }  // namespace foyer

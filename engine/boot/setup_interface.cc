@@ -106,7 +106,7 @@ SetupInterfaceProtocol setup_interface{
 
 void InstallSetupInterface() {
   if (!HasProtocol(EngineImageHandle, SetupInterfaceProtocol::kGuid)) {
-    InstallProtocol<SetupInterfaceProtocol>(EngineImageHandle, &setup_interface);
+    IgnoreStatus(InstallProtocol<SetupInterfaceProtocol>(EngineImageHandle, &setup_interface));
   }
   SignalProtocolGuid(SetupInterfaceReadyGuid);
 }

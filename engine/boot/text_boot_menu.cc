@@ -55,7 +55,7 @@ uefi::InputKey AwaitFreshKey(uefi::SimpleTextInputProtocol& input) {
 
 void RunTextBootMenu() {
   if (!System().con_out || !System().con_in) return;
-  SelectTextMode();
+  IgnoreStatus(SelectTextMode());
   ClearGraphicsScreen();
   ClearTextScreen();
   CreateTextScreenBuffers();

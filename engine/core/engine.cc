@@ -34,7 +34,7 @@ void RegisterStrings(Handle image) {
 void UnregisterStrings() {
   auto* database = LocateProtocol<uefi::HiiDatabaseProtocol>();
   if (EngineHiiHandle && database)
-    database->RemovePackageList(database, std::exchange(EngineHiiHandle, nullptr));
+    IgnoreStatus(database->RemovePackageList(database, std::exchange(EngineHiiHandle, nullptr)));
 }
 
 Status EFIAPI InvalidateBootLogo() {
@@ -49,17 +49,17 @@ Handle InstallEngineProtocols() {
   Handle handle = nullptr;
   if (Failed(InstallProtocol<PostManagerProtocol>(handle, &PostManager))) return nullptr;
   RemoveForeignFormBrowser();
-  InstallProtocol<uefi::FormBrowser2Protocol>(handle, &EngineFormBrowser());
-  InstallProtocol<LogoInvalidateProtocol>(handle, &logo_invalidate);
+  IgnoreStatus(InstallProtocol<uefi::FormBrowser2Protocol>(handle, &EngineFormBrowser()));
+  IgnoreStatus(InstallProtocol<LogoInvalidateProtocol>(handle, &logo_invalidate));
   return handle;
 }
 
 void UninstallEngineProtocols(Handle handle) {
   UninstallPostGlueProtocol();
   if (!handle) return;
-  UninstallProtocol<LogoInvalidateProtocol>(handle, &logo_invalidate);
-  UninstallProtocol<uefi::FormBrowser2Protocol>(handle, &EngineFormBrowser());
-  UninstallProtocol<PostManagerProtocol>(handle, &PostManager);
+  IgnoreStatus(UninstallProtocol<LogoInvalidateProtocol>(handle, &logo_invalidate));
+  IgnoreStatus(UninstallProtocol<uefi::FormBrowser2Protocol>(handle, &EngineFormBrowser()));
+  IgnoreStatus(UninstallProtocol<PostManagerProtocol>(handle, &PostManager));
 }
 
 Status Start(Handle image) {
@@ -95,9 +95,9 @@ Status EngineCleanup(Status status) {
   ResetFormParser();
   FreeGlyphWidthCache();
   if (uefi::SimpleTextOutputProtocol* console = System().con_out) {
-    console->Reset(console, /*extended_verification=*/false);
-    console->ClearScreen(console);
-    console->EnableCursor(console, false);
+    IgnoreStatus(console->Reset(console, /*extended_verification=*/false));
+    IgnoreStatus(console->ClearScreen(console));
+    IgnoreStatus(console->EnableCursor(console, false));
   }
   return status;
 }

@@ -23,7 +23,7 @@ size_t AdoptFallbackOption(const SetupControlRecord& control, const OptionList& 
     if (index && Succeeded(WriteControlNumber(control, standard))) return *index;
   }
   const auto smallest = std::ranges::min_element(list.options, {}, &ControlOption::value);
-  WriteControlNumber(control, smallest->value);
+  IgnoreStatus(WriteControlNumber(control, smallest->value));
   return smallest - list.options.begin();
 }
 
@@ -119,9 +119,9 @@ Status EditDateOrTime(const SetupControlRecord& control, const uefi::Time& edite
 }
 
 void RunActionControl(const SetupControlRecord& control) {
-  RouteActionConfig(control);
+  IgnoreStatus(RouteActionConfig(control));
   SnapshotOldValue(nullptr);
-  AskDriver(control);
+  IgnoreStatus(AskDriver(control));
 }
 
 }  // namespace foyer

@@ -157,7 +157,7 @@ std::vector<ShownControl> ExpandControlInstances(const SharedControl& source) {
   const std::optional<SpecialCondition> special = FindConditionQuestion(*source);
   if (!special || !source->opcode) return {};
   if (special->action->flags.notify_before_expanding)
-    NotifyControlChanged(source->hii_handle, kBeforeExpandingQuestion, 0);
+    IgnoreStatus(NotifyControlChanged(source->hii_handle, kBeforeExpandingQuestion, 0));
 
   const auto kind = static_cast<SpecialActionKind>(special->action->kind);
   const VariableIndex counter = special->variable;

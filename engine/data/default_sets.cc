@@ -29,8 +29,10 @@ bool ContributesDefaults(const SetupControlRecord& control) {
 }
 
 void AddControlDefaults(const SetupControlRecord& control) {
-  VarCacheCopy(control.manufacturing_default, *ManufacturingDefaults, control.variable, control.var_offset);
-  VarCacheCopy(control.standard_default, *StandardDefaults, control.variable, control.var_offset);
+  IgnoreStatus(VarCacheCopy(control.manufacturing_default, *ManufacturingDefaults, control.variable,
+                            control.var_offset));
+  IgnoreStatus(
+      VarCacheCopy(control.standard_default, *StandardDefaults, control.variable, control.var_offset));
 }
 
 void MergeDefaultsImage(const VariableName& image_variable, VarCache& set) {
@@ -41,7 +43,7 @@ void MergeDefaultsImage(const VariableName& image_variable, VarCache& set) {
     if (value.empty()) continue;
     // Defaults never change the passwords.
     const size_t kept = index == kPasswords && set.Value(index).size() > kPasswordBytes ? kPasswordBytes : 0;
-    if (value.size() > kept) VarCacheCopy(value.subspan(kept), set, index, kept);
+    if (value.size() > kept) IgnoreStatus(VarCacheCopy(value.subspan(kept), set, index, kept));
   }
 }
 
@@ -70,7 +72,7 @@ void LoadDefaultOrders() {
   (*StandardDefaults)[kBootOrder] = GetVariableAlloc(kDefaultBootOrderVariable).value_or({});
   (*StandardDefaults)[kDriverOrder] = GetVariableAlloc(kDefaultDriverOrderVariable).value_or({});
   if (const Result<PoolBuffer> legacy = GetVariableAlloc(kDefaultLegacyDevOrderVariable)) {
-    StandardDefaults->Assign(kLegacyDevOrder, MatchDefaultLegacyOrder(*legacy).value_or({}));
+    IgnoreStatus(StandardDefaults->Assign(kLegacyDevOrder, MatchDefaultLegacyOrder(*legacy).value_or({})));
   }
 }
 
@@ -86,10 +88,10 @@ void GivePasswordVariableItsFullSize() {
   if (ReadVariableByIndex(kPasswords).value_or({}).size() >= SetupPasswordData::kStoredSize) return;
   PoolBuffer value = VarCacheGetCopy(kPasswords).value_or({});
   if (Failed(value.Resize(SetupPasswordData::kStoredSize))) return;
-  WriteVariableByIndex(kPasswords, value);
+  IgnoreStatus(WriteVariableByIndex(kPasswords, value));
   const PoolBuffer stored = ReadVariableByIndex(kPasswords).value_or({});
-  StandardDefaults->Assign(kPasswords, stored);
-  ManufacturingDefaults->Assign(kPasswords, stored);
+  IgnoreStatus(StandardDefaults->Assign(kPasswords, stored));
+  IgnoreStatus(ManufacturingDefaults->Assign(kPasswords, stored));
 }
 
 }  // namespace
@@ -120,7 +122,8 @@ void ApplyPageDefaultsToSets(const SetupPageRecord& page, size_t old_count) {
     const VariableIndex index = control->variable;
     if (!LiveCache || std::to_underlying(index) < old_count) continue;
     if (!is_stored.contains(index)) is_stored[index] = !ReadVariableByIndex(index).value_or({}).empty();
-    if (!is_stored[index]) VarCacheCopy(control->standard_default, *LiveCache, index, control->var_offset);
+    if (!is_stored[index])
+      IgnoreStatus(VarCacheCopy(control->standard_default, *LiveCache, index, control->var_offset));
   }
 }
 

@@ -34,7 +34,7 @@ void SaveOptionAttributes(OptionTable& table, std::span<const uint16_t> order) {
     const std::u16string name = OptionVariableName(table.kind(), option.number);
     Result<PoolBuffer> stored = GetVariableAlloc(GlobalVariable(name.c_str()));
     if (stored && Succeeded(WriteAt(*stored, 0, option.attributes))) {
-      WriteVariable(GlobalVariable(name.c_str()), uefi::kVariableDefaultAttributes, *stored);
+      IgnoreStatus(WriteVariable(GlobalVariable(name.c_str()), uefi::kVariableDefaultAttributes, *stored));
     }
   }
 }
@@ -56,7 +56,7 @@ void SaveOrder(OptionTable& table, const VariableName& variable) {
   FillDisabledPlaces(table, order);
   if (table.kind() == OptionKind::kBoot && order != table.StoredOrder())
     SignalProtocolGuid(BootOrderChangedGuid);
-  WriteVariable(variable, uefi::kVariableDefaultAttributes, ElementBytes(order));
+  IgnoreStatus(WriteVariable(variable, uefi::kVariableDefaultAttributes, ElementBytes(order)));
 }
 
 // Another driver may take a routed configuration as a command: HTTP boot adds a boot option for each.
@@ -74,7 +74,7 @@ void SaveVariable(VariableIndex index) {
   } else if (index == kLegacyDevOrder) {
     SaveLegacyDevOrder((*LiveCache)[index]);
   } else if (!LiveCache->Value(index).empty() && !IsUnchangedDriverVarstore(index)) {
-    WriteVariableByIndex(index, LiveCache->Value(index));
+    IgnoreStatus(WriteVariableByIndex(index, LiveCache->Value(index)));
   }
 }
 
@@ -103,11 +103,11 @@ void LoadControlDefault(const SetupControlRecord& control, const VarCache& defau
   const Result<ByteSpan> value = SliceAt(defaults.Value(index), control.var_offset, width);
   if (!value || value->empty()) return;
   if (index == kBootOrder || index == kDriverOrder) {
-    LiveCache->Assign(index, defaults.Value(index));
+    IgnoreStatus(LiveCache->Assign(index, defaults.Value(index)));
   } else if (index == kLegacyDevOrder) {
-    BuildLegacyOrderFromDefaults((*LiveCache)[index], defaults.Value(index));
+    IgnoreStatus(BuildLegacyOrderFromDefaults((*LiveCache)[index], defaults.Value(index)));
   } else {
-    VarCacheCopy(*value, *LiveCache, index, control.var_offset);
+    IgnoreStatus(VarCacheCopy(*value, *LiveCache, index, control.var_offset));
   }
 }
 
@@ -117,7 +117,7 @@ bool SaveChangesWithoutPrompt() {
   if (!LiveCache || CheckNoSubmitIf()) return false;
   SignalProtocolGuid(SetupSaveResetGuid);
   if (const std::optional<VariableIndex> request = FindVariableById(); request && SetupResetFlag) {
-    VarCacheWrite(*request, 0, AsBytes<uint16_t>(1));
+    IgnoreStatus(VarCacheWrite(*request, 0, AsBytes<uint16_t>(1)));
   }
   for (const VariableIndex index : AllVariables()) SaveVariable(index);
   RunAfterSaveHook();
@@ -130,9 +130,9 @@ void LoadPreviousValues(Confirm confirm) {
   BootOptions().UndoRemovals();
   DriverOptions().UndoRemovals();
   FreeVarCacheSnapshot();
-  BuildVariableCache();
+  IgnoreStatus(BuildVariableCache());
   // A new language is stored as soon as it is chosen.
-  if (!StoredLanguageCopy().empty()) WriteVariableByIndex(kLanguage, StoredLanguageCopy());
+  if (!StoredLanguageCopy().empty()) IgnoreStatus(WriteVariableByIndex(kLanguage, StoredLanguageCopy()));
   RunAfterLoadPreviousHook();
   PublishLegacyGroupSize();
   SetupResetFlag &= SetupSavedFlag;

@@ -46,8 +46,8 @@ void SaveDisabledDevices(std::span<const uint16_t> indices) {
     const DevicePath path = DevicePathOf(bbs.DeviceHandle(index));
     if (!path.empty()) paths.Append(path.bytes());
   }
-  WriteVariable(kDisabledDevsVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
-                paths.bytes());
+  IgnoreStatus(WriteVariable(kDisabledDevsVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
+                             paths.bytes()));
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void SaveLegacyDevOrder(PoolBuffer& cached_order) {
   uint32_t attributes = uefi::kVariableDefaultAttributes;
   const Result<PoolBuffer> stored = GetVariableAlloc(kLegacyDevOrderVariable, &attributes);
   if (stored && !std::ranges::equal(*stored, to_store)) SignalProtocolGuid(BootOrderChangedGuid);
-  WriteVariable(kLegacyDevOrderVariable, attributes, to_store);
+  IgnoreStatus(WriteVariable(kLegacyDevOrderVariable, attributes, to_store));
   SaveDisabledDevices(disabled);
 }
 

@@ -37,7 +37,8 @@ void MarkInactiveOptions(OptionTable& table, MutableByteSpan order) {
   for (size_t offset = 0; const Result<uint16_t> number = ReadAt<uint16_t>(order, offset);
        offset += sizeof(uint16_t)) {
     const BootOptionRecord* option = table.Find(*number);
-    if (option && !option->active() && !option->hidden()) WriteAt(order, offset, table.disabled_marker());
+    if (option && !option->active() && !option->hidden())
+      IgnoreStatus(WriteAt(order, offset, table.disabled_marker()));
   }
 }
 

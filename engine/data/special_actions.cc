@@ -27,9 +27,9 @@ Status BootFromTextMode(const TextModeActions& application, const std::function<
 
   SavedTextScreen screen = SaveTextScreen();
   if (uefi::SimpleTextOutputProtocol* console = System().con_out) {
-    console->Reset(console, false);
-    console->SetAttribute(console, attribute::kWhite);
-    console->ClearScreen(console);
+    IgnoreStatus(console->Reset(console, false));
+    IgnoreStatus(console->SetAttribute(console, attribute::kWhite));
+    IgnoreStatus(console->ClearScreen(console));
   }
   const Status status = boot();
   application.restore_layout();
@@ -42,7 +42,7 @@ Status BootFromTextMode(const TextModeActions& application, const std::function<
 void SelectSpecialTarget(SetupControlRecord& control, SpecialActionKind kind, uint16_t parameter) {
   switch (kind) {
     case SpecialActionKind::kDriverEntries:
-      NotifyControlChanged(control.hii_handle, parameter, 0);
+      IgnoreStatus(NotifyControlChanged(control.hii_handle, parameter, 0));
       break;
     case SpecialActionKind::kLegacyGroups:
       SelectLegacyGroup(parameter);
@@ -52,7 +52,7 @@ void SelectSpecialTarget(SetupControlRecord& control, SpecialActionKind kind, ui
       SelectHddSecurityDrive(parameter);
       break;
     case SpecialActionKind::kHealthDrivers:
-      RebuildDriverHealthList(parameter);
+      IgnoreStatus(RebuildDriverHealthList(parameter));
       break;
     case SpecialActionKind::kHealthControllers:
       DriverHealthAction(control, parameter);
@@ -84,8 +84,8 @@ bool SpecialControlAction(SetupControlRecord& control, const TextModeActions& ap
   }
   switch (const SpecialActionKind kind{action.kind}) {
     case SpecialActionKind::kBootList:
-      BootFromTextMode(application,
-                       [&] { return BootByListPosition(special->parameter, BootListOrder::kCachedOrder); });
+      IgnoreStatus(BootFromTextMode(
+          application, [&] { return BootByListPosition(special->parameter, BootListOrder::kCachedOrder); }));
       return true;
     case SpecialActionKind::kFrontEndAction:
       application.run(FrontEndAction(special->parameter));

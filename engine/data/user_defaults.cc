@@ -51,7 +51,8 @@ Status RestoreEntries(ByteSpan snapshot) {
     const SnapshotEntry entry = TRY(reader.Read<SnapshotEntry>());
     const ByteSpan value = TRY(reader.Take(entry.size));
     const std::optional<VariableIndex> index = FindVariableFor(entry);
-    if (index && !value.empty() && !DescribesMachine(*index)) VarCacheCopy(value, *LiveCache, *index, 0);
+    if (index && !value.empty() && !DescribesMachine(*index))
+      IgnoreStatus(VarCacheCopy(value, *LiveCache, *index, 0));
   }
   return Status::kSuccess;
 }
@@ -81,7 +82,7 @@ void RestoreVarSnapshot() {
   // A copy, since a damaged snapshot could name itself.
   const Result<PoolBuffer> snapshot = VarCacheGetCopy(kUserDefaults);
   if (!snapshot) return;
-  RestoreEntries(*snapshot);
+  IgnoreStatus(RestoreEntries(*snapshot));
   RunAfterSnapshotRestoreHook();
   SetupResetFlag = true;
 }

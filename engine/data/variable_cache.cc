@@ -42,7 +42,7 @@ void CopyVarCacheFromNvram() {
   uint16_t page_count;
   if (StandardDefaults && Succeeded(VarCacheCopy(*StandardDefaults, VariableIndex::kDynamicPageCount, 0,
                                                  AsWritableBytes(page_count)))) {
-    WriteAt((*StorageImage)[VariableIndex::kDynamicPageCount], 0, page_count);
+    IgnoreStatus(WriteAt((*StorageImage)[VariableIndex::kDynamicPageCount], 0, page_count));
   }
 }
 
@@ -131,7 +131,8 @@ void FreeVarCacheSnapshot() { StorageImage.reset(); }
 
 void RefreshVarCacheEntry(VariableIndex index) {
   if (!LiveCache && Failed(BuildVariableCache())) return;
-  if (const Result<PoolBuffer> stored = ReadVariableByIndex(index)) LiveCache->Assign(index, *stored);
+  if (const Result<PoolBuffer> stored = ReadVariableByIndex(index))
+    IgnoreStatus(LiveCache->Assign(index, *stored));
 }
 
 Status VarCacheCopy(VarCache& from, VariableIndex index, size_t offset, MutableByteSpan to) {

@@ -14,7 +14,7 @@
 namespace foyer {
 
 void CallKeyPollPeer() {
-  if (auto* peer = LocateProtocol<KeyPollPeerProtocol>()) peer->Poll(peer, 0);
+  if (auto* peer = LocateProtocol<KeyPollPeerProtocol>()) IgnoreStatus(peer->Poll(peer, 0));
 }
 
 void CallSetupEntryPeer() {
@@ -22,11 +22,11 @@ void CallSetupEntryPeer() {
 }
 
 void CallBootPeerBefore() {
-  if (const auto* peer = LocateProtocol<StartImageHookProtocol>()) peer->BeforeStart();
+  if (const auto* peer = LocateProtocol<StartImageHookProtocol>()) IgnoreStatus(peer->BeforeStart());
 }
 
 void CallBootPeerAfter() {
-  if (const auto* peer = LocateProtocol<StartImageHookProtocol>()) peer->AfterReturn();
+  if (const auto* peer = LocateProtocol<StartImageHookProtocol>()) IgnoreStatus(peer->AfterReturn());
 }
 
 void LaunchFixedDiskBootManager() {
@@ -40,12 +40,12 @@ void LaunchFixedDiskBootManager() {
     if (!disk || disk->media->removable || !VolumeHoldsFile(volume, file.c_str())) continue;
     if (const Result<Handle> image = LoadImageAt(BuildFileDevicePath(volume, file))) {
       SignalProtocolGuid(BeforeStartImageGuid);
-      Boot().StartImage(*image, nullptr, nullptr);
+      IgnoreStatus(Boot().StartImage(*image, nullptr, nullptr));
     }
   }
 }
 
-void DeleteLastBoot() { DeleteVariable({u"LastBoot", BbsPopupVariableGuid}); }
+void DeleteLastBoot() { IgnoreStatus(DeleteVariable({u"LastBoot", BbsPopupVariableGuid})); }
 
 void RetryLegacyGroupDevices() {
   const Result<uint16_t> current = ReadVariable<uint16_t>(kBootCurrentVariable);
@@ -53,7 +53,7 @@ void RetryLegacyGroupDevices() {
   if (!option || !option->legacy() || !GetBbsInfo()) return;
   auto* bios = LocateProtocol<LegacyBiosProtocol>();
   for (size_t device = 1; device < option->devices.size(); ++device)
-    bios->LegacyBoot(bios, option->path.get(), 0, nullptr);
+    IgnoreStatus(bios->LegacyBoot(bios, option->path.get(), 0, nullptr));
 }
 
 }  // namespace foyer

@@ -69,9 +69,9 @@ void PrepareAcpiOnBoot() {
   LegacyTableLocation location{};
   if (Succeeded(tables->Place(root_pointer->data(), kAlignment, root_pointer->size(), &location)))
     root_pointer_copy = location;
-  tables->Place(kEfiAnchor, kAlignment, sizeof kEfiAnchor, nullptr);
+  IgnoreStatus(tables->Place(kEfiAnchor, kAlignment, sizeof kEfiAnchor, nullptr));
   if (const void* smbios = FindConfigTable(kSmbiosTableGuid))
-    tables->Place(smbios, kAlignment, kSmbiosEntrySize, nullptr);
+    IgnoreStatus(tables->Place(smbios, kAlignment, kSmbiosEntrySize, nullptr));
 }
 
 void ClearMemoryBeforeLegacyBoot() {

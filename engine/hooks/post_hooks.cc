@@ -19,7 +19,7 @@ Event keyboard_arrival;
 
 void ApplyPostStartDefaults() {
   PostMessageWindow = {.right = 80, .bottom = 24};
-  CheckOsIndications();
+  IgnoreStatus(CheckOsIndications());
 }
 
 void RunPendingReset() {

@@ -112,14 +112,14 @@ void SyncSecureBootVariables() {
     if (!status) return;
     statuses.push_back(*status);
   }
-  WriteVariable(kSecureVarPresentVariable, uefi::kVariableBootService, ElementBytes(statuses));
+  IgnoreStatus(WriteVariable(kSecureVarPresentVariable, uefi::kVariableBootService, ElementBytes(statuses)));
 
   // The browser takes data only from inside a callback.
   const ScopedValue as_callback(InCallback, true);
-  PushBrowserData(ElementBytes(statuses), kSecureVarPresentVariable);
+  IgnoreStatus(PushBrowserData(ElementBytes(statuses), kSecureVarPresentVariable));
   for (const char16_t* name : {u"SetupMode", u"SecureBoot", u"VendorKeys", u"AuditMode", u"DeployedMode"}) {
     if (const Result<uint8_t> mode = ReadVariable<uint8_t>(GlobalVariable(name)))
-      PushBrowserData(AsBytes(*mode), GlobalVariable(name));
+      IgnoreStatus(PushBrowserData(AsBytes(*mode), GlobalVariable(name)));
   }
 }
 

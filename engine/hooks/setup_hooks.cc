@@ -61,13 +61,13 @@ void DecideCsmState(uint8_t state_at_entry, bool forced_on) {
   }
   // The default orders know nothing of the legacy devices that will now appear.
   if (state_at_entry == kCsmOff && state == kCsmOn) {
-    DeleteVariable(kDefaultBootOrderVariable);
-    DeleteVariable(kDefaultLegacyDevOrderVariable);
+    IgnoreStatus(DeleteVariable(kDefaultBootOrderVariable));
+    IgnoreStatus(DeleteVariable(kDefaultLegacyDevOrderVariable));
   }
 }
 
 void WriteSetupByte(size_t offset, uint8_t value) {
-  VarCacheWrite(VariableIndex::kSetup, offset, AsBytes(value));
+  IgnoreStatus(VarCacheWrite(VariableIndex::kSetup, offset, AsBytes(value)));
 }
 
 // One byte for each hash algorithm, holding that algorithm's bit.
@@ -91,7 +91,7 @@ void AdjustPageTree() {
 }
 
 void SetCsmVideoFlags() {
-  DeleteVariable({u"VgaNotFoundFlag", SetupVariableGuid});
+  IgnoreStatus(DeleteVariable({u"VgaNotFoundFlag", SetupVariableGuid}));
   const uint8_t state = ReadStoredSetupByte(SetupByte::kCsmState).value_or(kCsmOn);
   const bool forced_on = bool(GetVariableAlloc({u"ForceCsmEnable", SetupVariableGuid}));
   const auto on_save = [state, forced_on] {
@@ -103,8 +103,8 @@ void SetCsmVideoFlags() {
 
 void IncrementUpdateCount() {
   constexpr VariableName kCount{u"SetUpdateCountVar", "81C76078-BFDE-4368-9790-570914C01A65"_guid};
-  WriteVariable(kCount, uefi::kVariableDefaultAttributes,
-                AsBytes(ReadVariable<uint32_t>(kCount).value_or(0) + 1));
+  IgnoreStatus(WriteVariable(kCount, uefi::kVariableDefaultAttributes,
+                             AsBytes(ReadVariable<uint32_t>(kCount).value_or(0) + 1)));
 }
 
 void RefreshTpmPage() {
@@ -143,7 +143,7 @@ void AtaDisableSettingsPreservation() {
       if (drive->port != StorageDevice::kAbsent &&
           (drive->capabilities & StorageDevice::kCanPreserveSettings) &&
           (drive->features & (kSecurityEnabled | kLocked)) == kSecurityEnabled) {
-        bus->RunNonDataCommand(drive, &kCommand);
+        IgnoreStatus(bus->RunNonDataCommand(drive, &kCommand));
       }
     }
   }

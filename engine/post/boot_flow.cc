@@ -50,7 +50,7 @@ Timeout ReadPostTimeout() {
   const Result<uint16_t> seconds =
       ReadAt<uint16_t>(ReadVariableByIndex(VariableIndex::kPostTimeout).value_or({}));
   if (!seconds) {
-    WriteVariableByIndex(VariableIndex::kPostTimeout, AsBytes(kDefaultSeconds));
+    IgnoreStatus(WriteVariableByIndex(VariableIndex::kPostTimeout, AsBytes(kDefaultSeconds)));
     return std::chrono::seconds(kDefaultSeconds);
   }
   if (*seconds == kForEver) return std::nullopt;
@@ -66,7 +66,7 @@ void CollectEarlyKey() {
   if (!(keyboard_status & kByteWaiting)) return;
 
   Result<Event> poll = Event::OnSignal(RunPollPostKeysHook);
-  if (poll) poll->SetPeriodic(100ms);
+  if (poll) IgnoreStatus(poll->SetPeriodic(100ms));
   hardware::WritePort8(kPostCodePort, keyboard_status);
   Stall(1s);
   RunPollPostKeysHook();
@@ -78,7 +78,7 @@ bool MergeEarlyRequest() {
   const BootFlowCode stored = ReadBootFlowVariable();
   if (stored == kFastBoot && (CurrentBootFlow != kFastBoot || EnterSetupFlag)) return false;
   if (stored == kNormal) {
-    WriteBootFlowVariable(CurrentBootFlow);
+    IgnoreStatus(WriteBootFlowVariable(CurrentBootFlow));
   } else {
     CurrentBootFlow = kNormal;
   }
@@ -96,7 +96,7 @@ void WaitForRequest(Timeout timeout) {
   if (!timeout) {
     while (!poll()) Stall(1ms);
   } else if (*timeout > 0ms) {
-    WaitUntil(*timeout, poll);
+    IgnoreStatus(WaitUntil(*timeout, poll));
   }
   SignalProtocolGuid(PostTimeoutEndGuid);
 }
@@ -105,14 +105,14 @@ void PrepareBootFlow() {
   if (ReadVariable<uint8_t>(kEnterVyUpdateVariable).value_or(0) == 1) CurrentBootFlow = kFirmwareUpdate;
   RunBootFlowStartHook();
   EnsureConsole();
-  if (!LiveCache) BuildVariableCache();
+  if (!LiveCache) IgnoreStatus(BuildVariableCache());
   StopPostKeyTimer();
   CollectEarlyKey();
 }
 
 Status LeaveBootFlow(Status status) {
   CurrentBootFlow = kNormal;
-  WriteBootFlowVariable(kNormal);
+  IgnoreStatus(WriteBootFlowVariable(kNormal));
   return status;
 }
 
@@ -148,7 +148,7 @@ class BootLoop {
     if (!EnterSetupFlag) return;
     const ScopedValue no_messages(PostMessagesEnabled, false);
     if (PostState != PostPhase::kBootMenu) PostState = PostPhase::kSetup;
-    if (auto* input = System().con_in) input->Reset(input, false);
+    if (auto* input = System().con_in) IgnoreStatus(input->Reset(input, false));
     status_ = RunSetupUi();
     SignalProtocolGuid(SetupExitedGuid);
   }
@@ -181,8 +181,8 @@ class BootLoop {
     if (!BootFlowHold && CurrentBootFlow != kNormal) {
       // The code that a key chose runs, but the first run's result stands. Should the write fail, the run
       // finds the code that was there before, as any reader would.
-      std::ignore = WriteBootFlowVariable(CurrentBootFlow);
-      std::ignore = RunBootFlow();
+      IgnoreStatus(WriteBootFlowVariable(CurrentBootFlow));
+      IgnoreStatus(RunBootFlow());
     }
     return true;
   }
@@ -193,7 +193,8 @@ class BootLoop {
   }
 
   static void TryLegacyBios() {
-    if (auto* bios = LocateProtocol<LegacyBiosProtocol>()) bios->LegacyBoot(bios, nullptr, 0, nullptr);
+    if (auto* bios = LocateProtocol<LegacyBiosProtocol>())
+      IgnoreStatus(bios->LegacyBoot(bios, nullptr, 0, nullptr));
   }
 
   // The options before the first that is missing or inactive.
@@ -215,14 +216,14 @@ class BootLoop {
 
   Next TryBooting() {
     if (ReadVariableCached(VariableIndex::kPasswords).value_or({}).size() < SetupPasswordData::kStoredSize) {
-      EngineCleanup(ReloadSetupData());
+      IgnoreStatus(EngineCleanup(ReloadSetupData()));
     }
     PostState = PostPhase::kBooting;
     RunBeforeDefaultBootHook();
     if (const Result<uint16_t> next = ReadVariable<uint16_t>(kBootNextVariable)) {
-      DeleteVariable(kBootNextVariable);
+      IgnoreStatus(DeleteVariable(kBootNextVariable));
       if (CurrentBootFlow == kFastBoot) return Next::kLeave;
-      BootByOptionNumber(*next);
+      IgnoreStatus(BootByOptionNumber(*next));
     }
     const std::vector<uint16_t> order = BootableOrder();
     return order.empty() ? WaitWithoutOptions() : TryOrder(order);
@@ -231,7 +232,7 @@ class BootLoop {
   Next WaitWithoutOptions() {
     for (status_ = RunBootFlowFallback(); status_ == Status::kNotStarted;) {
       if (auto* console = System().con_out)
-        console->OutputString(console, EngineText(str::kNoOptionToBoot).c_str());
+        IgnoreStatus(console->OutputString(console, EngineText(str::kNoOptionToBoot).c_str()));
       WaitForConsoleKey();
       RunPollPostKeysHook();
       if (EnterSetupFlag) return Next::kSetup;

@@ -113,10 +113,10 @@ void ShowMessage(const BootFlowEntry& entry) {
   uefi::SimpleTextOutputProtocol* console = System().con_out;
   if (!console) return;
   SetScreenMode(ScreenMode::kText);
-  console->Reset(console, false);
+  IgnoreStatus(console->Reset(console, false));
   AdoptConsoleTextSize();
   ClearTextScreen();
-  ShowBootFlowBox(entry.message, entry.message_seconds);
+  IgnoreStatus(ShowBootFlowBox(entry.message, entry.message_seconds));
 }
 
 void OpenPage(const SetupPageName& page) {
@@ -146,9 +146,9 @@ Status RunBootFlowFallback() {
     return Status::kNotStarted;
   }
   if (entry->tries_default_loaders) {
-    BootFilePathOnAnyFs(kRemovableMediaFile);
+    IgnoreStatus(BootFilePathOnAnyFs(kRemovableMediaFile));
     SignalProtocolGuid(NoBootOptionGuid);
-    BootFvFile(BuiltInShellFileGuid);
+    IgnoreStatus(BootFvFile(BuiltInShellFileGuid));
   }
   return entry->retries_boot ? Status::kNotStarted : Status::kUnsupported;
 }
@@ -162,7 +162,7 @@ Status CheckOsIndications() {
     return WriteVariable(kOsIndicationsVariable, attributes, AsBytes(uint64_t{0}));
   }
   if (!(indications.value_or(0) & kBootToFirmwareUi)) return indications.status();
-  WriteBootFlowVariable(BootFlowCode::kEnterSetup);
+  IgnoreStatus(WriteBootFlowVariable(BootFlowCode::kEnterSetup));
   return WriteVariable(kOsIndicationsVariable, attributes, AsBytes(*indications & ~kBootToFirmwareUi));
 }
 

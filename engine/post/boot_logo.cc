@@ -32,8 +32,9 @@ bool IsUltraHighResolution() {
 void DrawLogoFile(ByteSpan file) {
   NativeLogoMode = NativeLogoRequested();
   if (NativeLogoMode) SetNativeGopMode();
-  DrawImageAt(file, {NativeLogoMode ? Placement::kTopCentre : Placement::kCentre}, SwitchMode::kToFit)
-      .status();
+  IgnoreStatus(
+      DrawImageAt(file, {NativeLogoMode ? Placement::kTopCentre : Placement::kCentre}, SwitchMode::kToFit)
+          .status());
 }
 
 // False when a picture could not be drawn. Only the first may switch the mode, which wipes the screen.
@@ -59,8 +60,8 @@ void DrawSetupHintText() {
   constexpr size_t kAboveBottom = 60;
   constexpr uefi::BltPixel kGrey{0x98, 0x98, 0x98};
   if (IsUltraHighResolution() || ReadStoredSetupByte(SetupByte::kShowSetupHint).value_or(0) != 1) return;
-  PostManager.DrawStringImage(u"Please press DEL or F2 to enter UEFI BIOS setting", 0, kAboveBottom,
-                              Placement::kBottomCentre, kGrey, {});
+  IgnoreStatus(PostManager.DrawStringImage(u"Please press DEL or F2 to enter UEFI BIOS setting", 0,
+                                           kAboveBottom, Placement::kBottomCentre, kGrey, {}));
 }
 
 void ShowEmptyTextScreen(uefi::SimpleTextOutputProtocol& console) {
@@ -68,11 +69,11 @@ void ShowEmptyTextScreen(uefi::SimpleTextOutputProtocol& console) {
   if (const std::optional<TextSize> size = ConsoleTextSize(); !size) {
     AdoptConsoleTextSize();
   } else if (size->columns > TextColumns && size->rows > TextRows) {
-    SelectTextMode();
+    IgnoreStatus(SelectTextMode());
   }
-  console.EnableCursor(&console, false);
-  console.SetAttribute(&console, kBlankCell.attribute);
-  console.ClearScreen(&console);
+  IgnoreStatus(console.EnableCursor(&console, false));
+  IgnoreStatus(console.SetAttribute(&console, kBlankCell.attribute));
+  IgnoreStatus(console.ClearScreen(&console));
   // Blank rows are then never written, which would wipe the logo.
   ShadowTextScreen.fill(kBlankCell);
 }
@@ -101,7 +102,7 @@ void ShowBootLogo() {
   }
   if (NativeLogoMode) {
     const ScreenArea box = LogoBoundingBox();
-    if (Result<PoolBuffer> bitmap = CaptureLogoBmp(box)) PublishBgrt(*std::move(bitmap), box.left, box.top);
+    if (Result<PoolBuffer> bitmap = CaptureLogoBmp(box)) PublishBgrt(*bitmap, box.left, box.top);
   }
   DrawSetupHintText();
   LogoResolution = GetGopResolution();
@@ -113,7 +114,7 @@ void ShowSetupHintImage() {
   if (!file) return;
   NativeLogoMode = false;
   const ScopedValue collecting(LogoDrawing, 1);
-  DrawImageAt(*file, {Placement::kBottomCentre}, SwitchMode::kToFit).status();
+  IgnoreStatus(DrawImageAt(*file, {Placement::kBottomCentre}, SwitchMode::kToFit).status());
 }
 
 void DrawPostLogo() {

@@ -50,7 +50,7 @@ void FitTextScreenToConsole() {
     ReflowTextColumns(size->columns, TextColumns);
     AdoptConsoleTextSize();
   } else if (size->columns > TextColumns && size->rows > TextRows && !QuietBootMode) {
-    SelectTextMode();
+    IgnoreStatus(SelectTextMode());
   }
 }
 
@@ -70,7 +70,7 @@ void InitConsole() {
     PostState = PostPhase::kQuietLogo;
     SetScreenMode(ScreenMode::kGraphics);
     RunDrawPostScreenHook();
-    if (ShowProgressBar()) PostManager.AdvanceProgressBar();
+    if (ShowProgressBar()) IgnoreStatus(PostManager.AdvanceProgressBar());
   }
   if (!System().con_out) return;
   ShowTextScreenUnlessQuiet();
@@ -143,7 +143,7 @@ void RefreshGraphicsOutput() {
 }
 
 void SetScreenMode(ScreenMode mode) {
-  if (ConsoleControlInterface) ConsoleControlInterface->SetMode(ConsoleControlInterface, mode);
+  if (ConsoleControlInterface) IgnoreStatus(ConsoleControlInterface->SetMode(ConsoleControlInterface, mode));
 }
 
 }  // namespace foyer

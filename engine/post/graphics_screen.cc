@@ -43,7 +43,7 @@ void SelectGopMode(Resolution wanted) {
     if (!modes[number]) continue;
     if (!modes[best] || Distance(*modes[number], wanted) <= Distance(*modes[best], wanted)) best = number;
   }
-  EngineGraphicsOutput->SetMode(EngineGraphicsOutput, best);
+  IgnoreStatus(EngineGraphicsOutput->SetMode(EngineGraphicsOutput, best));
 }
 
 Status SetGraphicsModeWidth1024(uefi::GraphicsOutputProtocol& output) {
@@ -68,8 +68,9 @@ Result<BltImage> SaveGopScreen() { return ReadScreenArea(0, 0, GetGopResolution(
 
 void WriteScreen(BltImage& screen) {
   if (!EngineGraphicsOutput) return;
-  EngineGraphicsOutput->Blt(EngineGraphicsOutput, screen.data(), uefi::BltOperation::kBufferToVideo, 0, 0, 0,
-                            0, screen.width(), screen.height(), 0);
+  IgnoreStatus(EngineGraphicsOutput->Blt(EngineGraphicsOutput, screen.data(),
+                                         uefi::BltOperation::kBufferToVideo, 0, 0, 0, 0, screen.width(),
+                                         screen.height(), 0));
 }
 
 void RestoreGopScreen(BltImage& screen) {

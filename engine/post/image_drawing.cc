@@ -116,10 +116,10 @@ void BlitAtPlacement(BltImage& image, ImagePosition position) {
       .bottom = std::min<intptr_t>(top + image.height(), screen.height),
   };
   if (shown.right <= shown.left || shown.bottom <= shown.top) return;
-  EngineGraphicsOutput->Blt(EngineGraphicsOutput, image.data(), uefi::BltOperation::kBufferToVideo,
-                            shown.left - left, shown.top - top, shown.left, shown.top,
-                            shown.right - shown.left, shown.bottom - shown.top,
-                            image.width() * sizeof(uefi::BltPixel));
+  IgnoreStatus(EngineGraphicsOutput->Blt(EngineGraphicsOutput, image.data(),
+                                         uefi::BltOperation::kBufferToVideo, shown.left - left,
+                                         shown.top - top, shown.left, shown.top, shown.right - shown.left,
+                                         shown.bottom - shown.top, image.width() * sizeof(uefi::BltPixel)));
   AddToLogoBox(shown);
 }
 

@@ -45,7 +45,7 @@ void SetNativeGopMode() {
   if (!display || NativeLogoRequested()) {
     const std::optional<uint32_t> mode = ChooseMode(ListGopModes(*output), NativeResolution(display));
     if (!mode) return;
-    output->SetMode(output, *mode);
+    IgnoreStatus(output->SetMode(output, *mode));
   }
   ClearGraphicsScreen();
 }

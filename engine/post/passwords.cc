@@ -35,7 +35,7 @@ PoolBuffer PasswordVariableBytes() {
   while (uefi::SimpleTextInputProtocol* input = System().con_in) {
     WaitForConsoleKey();
     uefi::InputKey discarded;
-    input->ReadKeyStroke(input, &discarded);
+    IgnoreStatus(input->ReadKeyStroke(input, &discarded));
   }
   hardware::Halt();
 }

@@ -35,7 +35,7 @@ constexpr std::initializer_list<BootFlowHandler (*)(const EngineKeyData&)> kBoar
 void RequestBootMenu() {
   static bool BootMenuMessageShown = false;
   if (!std::exchange(BootMenuMessageShown, true))
-    PostManager.DisplayMessage(EngineText(str::kEnteringBootMenu).c_str());
+    IgnoreStatus(PostManager.DisplayMessage(EngineText(str::kEnteringBootMenu).c_str()));
   CurrentBootFlow = BootFlowCode::kBootMenu;
 }
 
@@ -100,7 +100,7 @@ void WaitForConsoleKey() {
   const uefi::SimpleTextInputProtocol* input = System().con_in;
   if (!input) return;
   if (size_t index; CurrentTpl() == uefi::Tpl::kApplication) {
-    Boot().WaitForEvent(1, &input->wait_for_key, &index);
+    IgnoreStatus(Boot().WaitForEvent(1, &input->wait_for_key, &index));
     return;
   }
   while (Boot().CheckEvent(input->wait_for_key) == Status::kNotReady) Stall(10ms);
@@ -113,12 +113,13 @@ void PollPostKeys() {
 }
 
 void InstallPostGlueProtocol() {
-  InstallProtocol<PostGlueProtocol>(glue_handle, &glue);
+  IgnoreStatus(InstallProtocol<PostGlueProtocol>(glue_handle, &glue));
   LocatePasswordPromptPolicy();
 }
 
 void UninstallPostGlueProtocol() {
-  if (glue_handle) UninstallProtocol<PostGlueProtocol>(std::exchange(glue_handle, nullptr), &glue);
+  if (glue_handle)
+    IgnoreStatus(UninstallProtocol<PostGlueProtocol>(std::exchange(glue_handle, nullptr), &glue));
 }
 
 }  // namespace foyer

@@ -22,8 +22,8 @@ std::optional<ProgressBarRecord> bar;
 
 void FillScreenRect(size_t x, size_t y, size_t width, size_t height, uefi::BltPixel colour) {
   if (!QuietBootMode || !EngineGraphicsOutput || width == 0 || height == 0) return;
-  EngineGraphicsOutput->Blt(EngineGraphicsOutput, &colour, uefi::BltOperation::kVideoFill, 0, 0, x, y, width,
-                            height, 0);
+  IgnoreStatus(EngineGraphicsOutput->Blt(EngineGraphicsOutput, &colour, uefi::BltOperation::kVideoFill, 0, 0,
+                                         x, y, width, height, 0));
 }
 
 void Draw(const ProgressBarRecord& record) {

@@ -13,14 +13,14 @@ namespace {
 
 void ShowNotice() {
   constexpr StringId kButtons[] = {str::kOk};
-  SelectTextMode();
+  IgnoreStatus(SelectTextMode());
   ClearTextScreen();
   uint8_t button = kNoButton;
   HotKey key;
-  PostManager.ShowMessageBoxEx(EngineText(str::kSecureBootViolation).c_str(),
-                               EngineText(str::kSecureBootViolationText).c_str(), nullptr,
-                               BoxColour::kCritical, MessageBoxType::kCustomButtons, kButtons,
-                               std::size(kButtons), nullptr, 0, &button, &key);
+  IgnoreStatus(PostManager.ShowMessageBoxEx(EngineText(str::kSecureBootViolation).c_str(),
+                                            EngineText(str::kSecureBootViolationText).c_str(), nullptr,
+                                            BoxColour::kCritical, MessageBoxType::kCustomButtons, kButtons,
+                                            std::size(kButtons), nullptr, 0, &button, &key));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void MarkReported() {
   Result<CmosFailFlags> flags = ReadVariable<CmosFailFlags>(kCmosFailFlagVariable);
   if (!flags || flags->unreported != 1) return;
   flags->unreported = 0;
-  WriteVariable(kCmosFailFlagVariable, uefi::kVariableDefaultAttributes, AsBytes(*flags));
+  IgnoreStatus(WriteVariable(kCmosFailFlagVariable, uefi::kVariableDefaultAttributes, AsBytes(*flags)));
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void CheckSettingsFailure() {
   if (failure->AskUser(&enter_setup) == SettingsFailureProtocol::kSetupRequired || enter_setup == 1) {
     EnterSetupFlag = true;
     CurrentBootFlow = BootFlowCode::kNormal;
-    WriteBootFlowVariable(CurrentBootFlow);
+    IgnoreStatus(WriteBootFlowVariable(CurrentBootFlow));
   }
   MarkReported();
 }

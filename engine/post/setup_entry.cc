@@ -43,9 +43,9 @@ void PrepareEnterSetup() {
   SignalProtocolGuid(SetupEnterGuid);
   RunEnterSetupHook();
   const bool setup_runs = PostState == PostPhase::kSetup || PostState == PostPhase::kGraphicalUi;
-  if (setup_runs && EngineGraphicsOutput) SetGraphicsModeWidth1024(*EngineGraphicsOutput);
+  if (setup_runs && EngineGraphicsOutput) IgnoreStatus(SetGraphicsModeWidth1024(*EngineGraphicsOutput));
   SignalProtocolGuid(SetupEnterGuid);
-  ReportStatus(uefi::kProgressCode, kSetupEnteredCode);
+  IgnoreStatus(ReportStatus(uefi::kProgressCode, kSetupEnteredCode));
 }
 
 Status RunSetupUi() {

@@ -32,7 +32,7 @@ class RowWriter {
 
   void Flush() {
     if (std::ranges::equal(live_, shown_)) return;
-    console_.EnableCursor(&console_, false);
+    IgnoreStatus(console_.EnableCursor(&console_, false));
     for (int start = 0; start < width();) start = FlushRun(start);
     std::ranges::copy(live_, shown_.begin());
   }
@@ -79,9 +79,11 @@ class RowWriter {
       text += printable ? live_[column].character : u' ';
     }
     const TextAttribute colours = live_[start].attribute;
-    if (std::exchange(console_colours_, colours) != colours) console_.SetAttribute(&console_, colours);
-    if (std::exchange(cursor_, end) != start) console_.SetCursorPosition(&console_, start, row_);
-    console_.OutputString(&console_, text.c_str());
+    if (std::exchange(console_colours_, colours) != colours)
+      IgnoreStatus(console_.SetAttribute(&console_, colours));
+    if (std::exchange(cursor_, end) != start)
+      IgnoreStatus(console_.SetCursorPosition(&console_, start, row_));
+    IgnoreStatus(console_.OutputString(&console_, text.c_str()));
   }
 
   Console& console_;
@@ -111,7 +113,7 @@ void FlushTextScreen() {
 Status SelectTextMode() {
   Console* console = System().con_out;
   if (!console) return Status::kNotReady;
-  console->Reset(console, false);
+  IgnoreStatus(console->Reset(console, false));
   ForgetConsoleContents();
   for (int32_t mode = 0; mode < console->mode->max_mode; ++mode) {
     size_t columns = 0;
@@ -143,26 +145,26 @@ void AdoptConsoleTextSize() {
 void ShowTextCursor(int column, int row, TextAttribute colours) {
   Console* console = System().con_out;
   if (!console) return;
-  console->SetAttribute(console, colours);
-  console->SetCursorPosition(console, column, row);
-  console->EnableCursor(console, true);
+  IgnoreStatus(console->SetAttribute(console, colours));
+  IgnoreStatus(console->SetCursorPosition(console, column, row));
+  IgnoreStatus(console->EnableCursor(console, true));
 }
 
 void BlankConsole() {
   ForgetConsoleContents();
   Console* console = System().con_out;
   if (!console) return;
-  console->EnableCursor(console, false);
-  console->SetAttribute(console, attribute::kWhite);
-  console->ClearScreen(console);
+  IgnoreStatus(console->EnableCursor(console, false));
+  IgnoreStatus(console->SetAttribute(console, attribute::kWhite));
+  IgnoreStatus(console->ClearScreen(console));
 }
 
 void ClearGraphicsScreen() {
   if (!EngineGraphicsOutput) return;
   const uefi::GraphicsModeInfo& mode = *EngineGraphicsOutput->mode->info;
   uefi::BltPixel black{};
-  EngineGraphicsOutput->Blt(EngineGraphicsOutput, &black, uefi::BltOperation::kVideoFill, 0, 0, 0, 0,
-                            mode.width, mode.height, 0);
+  IgnoreStatus(EngineGraphicsOutput->Blt(EngineGraphicsOutput, &black, uefi::BltOperation::kVideoFill, 0, 0,
+                                         0, 0, mode.width, mode.height, 0));
   ForgetConsoleContents();
 }
 

@@ -31,7 +31,7 @@ Result<std::u16string> DisplayName(Handle handle, HddBusType bus, std::u16string
   if (!info) return Status::kUnsupported;
   uint32_t channel = 0;
   uint32_t device = 0;
-  info->WhichIde(info, &channel, &device);
+  IgnoreStatus(info->WhichIde(info, &channel, &device));
   return WideFormatN(kNameSize, u"P%d:%s", channel, model);
 }
 

@@ -46,7 +46,7 @@ void SelectHddSecurityDrive(size_t index) {
   Result<DriveSecurityData> data = CachedDriveData();
   if (!data) return;
   GetHddSecurityStatus(*data, index);
-  VarCacheWrite(VariableIndex::kDriveSecurity, 0, AsBytes(*data));
+  IgnoreStatus(VarCacheWrite(VariableIndex::kDriveSecurity, 0, AsBytes(*data)));
 }
 
 void RefreshHddSecurityPage() {
@@ -59,7 +59,7 @@ std::optional<std::u16string> RefreshHddStatusVariable(size_t index) {
   const ScopedValue keep_selection(selected_drive, selected_drive);
   if (Result<DriveSecurityData> data = ReadVariable<DriveSecurityData>(kIdeSecDevVariable)) {
     GetHddSecurityStatus(*data, index);
-    WriteVariable(kIdeSecDevVariable, uefi::kVariableBootService, AsBytes(*data));
+    IgnoreStatus(WriteVariable(kIdeSecDevVariable, uefi::kVariableBootService, AsBytes(*data)));
   }
   const HddSecurityDevice* drive = GetHddSecurityDevice(index);
   return drive ? std::optional(EngineText(drive->display_name)) : std::nullopt;
@@ -83,9 +83,9 @@ Status HddPasswordSet(const SetupControlRecord& control, std::u16string_view tex
   HddSecurityDevice* drive = GetHddSecurityDevice(selected_drive);
   if (!drive) {
     uint8_t button = kNoButton;
-    PostManager.ShowMessageBox(EngineText(str::kErrorTitle).c_str(),
-                               EngineText(str::kDrivePasswordUnsupported).c_str(), MessageBoxType::kOk,
-                               &button);
+    IgnoreStatus(PostManager.ShowMessageBox(EngineText(str::kErrorTitle).c_str(),
+                                            EngineText(str::kDrivePasswordUnsupported).c_str(),
+                                            MessageBoxType::kOk, &button));
   }
   return drive && SetOrClearHddPassword(text, *drive, KindOf(control)) ? Status::kSuccess
                                                                        : Status::kDeviceError;

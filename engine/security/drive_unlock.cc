@@ -53,12 +53,12 @@ void AskForPassword(HddSecurityDevice& drive) {
     if (attempt < kTries) PasswordErrorBox(width, str::kInvalidPassword, at, true);
   }
   PasswordErrorBox(width, str::kDriveStaysLocked, at, true);
-  ReportStatus(uefi::kErrorCode | uefi::kErrorMajor, kUnlockFailedCode);
+  IgnoreStatus(ReportStatus(uefi::kErrorCode | uefi::kErrorMajor, kUnlockFailedCode));
 }
 
 void HddUnlockPrompt(HddSecurityDevice& drive) {
   RunPollPostKeysHook();  // A hot key pressed before the prompt still counts.
-  if (auto* input = System().con_in) input->Reset(input, false);
+  if (auto* input = System().con_in) IgnoreStatus(input->Reset(input, false));
   SignalProtocolGuid(HddUnlockStartGuid);
   const SavedTextScreen messages = SaveTextScreen();
   ResetTextScreenBuffer();
@@ -82,16 +82,17 @@ void PromptLockedDrives(std::span<HddSecurityDevice> drives) {
 }
 
 void PublishDriveCount(uint16_t count) {
-  WriteVariable(kIdeSecDevVariable, uefi::kVariableBootService,
-                AsBytes(DriveSecurityData{.drive_count = count}));
+  IgnoreStatus(WriteVariable(kIdeSecDevVariable, uefi::kVariableBootService,
+                             AsBytes(DriveSecurityData{.drive_count = count})));
 }
 
 void AnnounceStatusChange() {
   const std::vector<Handle> carriers = LocateHandles(kHddSecurityStatusProtocolGuid);
   if (Handle handle = nullptr; carriers.empty()) {
-    InstallProtocol(handle, kHddSecurityStatusProtocolGuid, nullptr);
+    IgnoreStatus(InstallProtocol(handle, kHddSecurityStatusProtocolGuid, nullptr));
   } else {
-    Boot().ReinstallProtocolInterface(carriers.front(), &kHddSecurityStatusProtocolGuid, nullptr, nullptr);
+    IgnoreStatus(Boot().ReinstallProtocolInterface(carriers.front(), &kHddSecurityStatusProtocolGuid, nullptr,
+                                                   nullptr));
   }
 }
 
@@ -106,8 +107,8 @@ void OnHddSecurityArrival() {
   PublishDriveCount(drives.size());
   // A drive that was locked shows its partitions only now.
   for (const HddSecurityDevice& drive : drives)
-    Boot().ConnectController(drive.handle, nullptr, nullptr, true);
-  for (Handle handle : arrived) InstallProtocol(handle, HddPasswordReadyGuid, nullptr);
+    IgnoreStatus(Boot().ConnectController(drive.handle, nullptr, nullptr, true));
+  for (Handle handle : arrived) IgnoreStatus(InstallProtocol(handle, HddPasswordReadyGuid, nullptr));
   AnnounceStatusChange();
 }
 

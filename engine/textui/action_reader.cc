@@ -66,7 +66,7 @@ Result<EngineKeyData> ReadKeyWithTimeout(TypeAhead type_ahead) {
   };
   // WaitForEvent is allowed only at the lowest level.
   if (CurrentTpl() > uefi::Tpl::kApplication) {
-    WaitUntil(kKeyTimeout, read);
+    IgnoreStatus(WaitUntil(kKeyTimeout, read));
   } else if (Succeeded(SleepUntilKey(*keyboard))) {
     read();
   }

@@ -54,7 +54,7 @@ class EditFieldsBox : public PopupControl {
     const std::unique_ptr<ActionReader> reader = TRY(ActionReader::Create());
     RestoreScreenOnClose();
     while (!result_) {
-      Draw();
+      IgnoreStatus(Draw());
       FlushTextScreen();
       ShowTextCursor(FieldColumn() + 1 + TextCells(ShownText(current_)), FieldRow(current_),
                      attribute::kWhite);
@@ -68,7 +68,7 @@ class EditFieldsBox : public PopupControl {
   }
 
   Status Draw() override {
-    PopupControl::Draw();
+    IgnoreStatus(PopupControl::Draw());
     for (size_t index = 0; index < fields_.size(); ++index) DrawField(index);
     return Status::kSuccess;
   }
@@ -178,7 +178,7 @@ Status EFIAPI TextEditFields(HiiHandle package, StringId title, EditField* field
   const uefi::Tpl caller_level = ExchangeTpl(uefi::Tpl::kApplication);
   const Status status = RunEditFields(package, *title_text, {fields, count}, filter);
   ExchangeTpl(caller_level);
-  if (console) console->EnableCursor(console, cursor_visible);
+  if (console) IgnoreStatus(console->EnableCursor(console, cursor_visible));
   return status;
 }
 

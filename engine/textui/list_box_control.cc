@@ -83,7 +83,7 @@ void ListBoxControl::TurnPage(int direction) {
 }
 
 Status ListBoxControl::Draw() {
-  PopupControl::Draw();
+  IgnoreStatus(PopupControl::Draw());
   const int lines = std::min<int>(shown_.size(), PageLines());
   first_line_ = std::clamp(first_line_, line_ - PageLines() + 1, line_);
   first_line_ = std::clamp<int>(first_line_, 0, shown_.size() - lines);

@@ -73,8 +73,8 @@ MessageBoxControl::MessageBoxControl(Content content)
 
   label_.SetText(content.message);
   label_.SetAttributes(foreground_, background_);
-  label_.SetSubtitleStyle(TextAlignment::kCentre);
-  label_.SetSubtitleStyle(TextAlignment(std::to_underlying(content.type) >> 4 & 0x0F));
+  IgnoreStatus(label_.SetSubtitleStyle(TextAlignment::kCentre));
+  IgnoreStatus(label_.SetSubtitleStyle(TextAlignment(std::to_underlying(content.type) >> 4 & 0x0F)));
 
   const int width = WidthFor(content);
   SetDimensions(width, *label_.GetControlHeight(width - 2) + kPadding + ExtraRows());
@@ -108,11 +108,11 @@ int MessageBoxControl::ExtraRows() const { return kind_ == kNoButtons ? 0 : 2; }
 
 Status MessageBoxControl::Draw() {
   if (covered_.empty()) RememberCoveredCells();
-  PopupControl::Draw();
+  IgnoreStatus(PopupControl::Draw());
 
   label_.SetPosition(area_.column + 1, area_.row + 2);
   label_.SetDimensions(area_.width - 2, area_.height - 3 - ExtraRows());
-  label_.Draw();
+  IgnoreStatus(label_.Draw());
 
   if (kind_ != kNoButtons) DrawFrameSeparator(area_.column, area_.last_row() - 2, area_.width);
   if (kind_ == kProgress) DrawProgressBar();

@@ -34,9 +34,9 @@ Result<uint8_t> RunMessageBoxModal(MessageBoxControl& box,
   uint8_t button = kNoButton;
   box.SetCallback([&](const CallbackRecord& record) { button = std::get<ButtonChosen>(record).button; });
   while (button == kNoButton) {
-    box.Draw();
+    IgnoreStatus(box.Draw());
     ActionRecord& action = reader.Next();
-    box.HandleAction(action);
+    IgnoreStatus(box.HandleAction(action));
     if (ends_box && action.key() && ends_box(*action.key())) return kNoButton;
   }
   return button;
@@ -49,7 +49,7 @@ class TimedBox {
     const ScopedTpl no_timers(uefi::Tpl::kCallback);
     Close();
     box_ = std::make_unique<MessageBoxControl>(std::move(content));
-    box_->Draw();
+    IgnoreStatus(box_->Draw());
     if (seconds == 0) return Status::kSuccess;
 
     const auto slot = timers_.emplace(timers_.end());
@@ -148,7 +148,7 @@ Status EFIAPI TextProgressBox(ProgressAction action, const char16_t* title, cons
       box = static_cast<MessageBoxControl*>(*handle);
       box->SetPercentage(percent);
       if (message) box->SetMessage(StoredAs(str::kProgressBoxMessage, message));
-      box->Draw();
+      IgnoreStatus(box->Draw());
       if (const Result<EngineKeyData> pressed = ReadKeyWithTimeout(); pressed && key)
         *key = HotKeyOf(*pressed);
       break;

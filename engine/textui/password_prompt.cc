@@ -30,7 +30,7 @@ constexpr int kTitlePadding = 6;
 constexpr int kRowsBelowTitle = 4;
 
 void ResetConsoleInput() {
-  if (uefi::SimpleTextInputProtocol* input = System().con_in) input->Reset(input, false);
+  if (uefi::SimpleTextInputProtocol* input = System().con_in) IgnoreStatus(input->Reset(input, false));
 }
 
 void WaitForEnter() {
@@ -42,12 +42,13 @@ void WaitForEnter() {
 }
 
 void PrepareConsole() {
-  if (auto* control = LocateProtocol<ConsoleControlProtocol>()) control->SetMode(control, ScreenMode::kText);
+  if (auto* control = LocateProtocol<ConsoleControlProtocol>())
+    IgnoreStatus(control->SetMode(control, ScreenMode::kText));
   const std::optional<TextSize> size = ConsoleTextSize();
   if (!size) {
     AdoptConsoleTextSize();
   } else if (size->columns != TextColumns || size->rows != TextRows) {
-    SelectTextMode();
+    IgnoreStatus(SelectTextMode());
   }
   ClearGraphicsScreen();
   FlushTextScreen();
@@ -103,12 +104,12 @@ void SetSystemAccess(AccessLevel level) {
   SystemAccessLevel = level;
   if (level == AccessLevel::kNone) return;
   const uint8_t is_user = level == AccessLevel::kUser;
-  WriteVariable(kSystemAccessVariable, uefi::kVariableBootService, AsBytes(is_user));
+  IgnoreStatus(WriteVariable(kSystemAccessVariable, uefi::kVariableBootService, AsBytes(is_user)));
 }
 
 AccessLevel PasswordPromptLoop(size_t& tries) {
   SignalProtocolGuid(PasswordPromptStartGuid);
-  ReportStatus(uefi::kProgressCode, kPasswordRequestedCode);
+  IgnoreStatus(ReportStatus(uefi::kProgressCode, kPasswordRequestedCode));
   RunPollPostKeysHook();  // A hot key pressed before the prompt still counts.
   ResetConsoleInput();
 
@@ -118,7 +119,7 @@ AccessLevel PasswordPromptLoop(size_t& tries) {
   const AccessLevel level = AskForPassword(tries, at);
   if (level == AccessLevel::kNone) {
     SignalProtocolGuid(PasswordFailedGuid);
-    ReportStatus(uefi::kErrorCode | uefi::kErrorMajor, kInvalidPasswordCode);
+    IgnoreStatus(ReportStatus(uefi::kErrorCode | uefi::kErrorMajor, kInvalidPasswordCode));
     PasswordErrorBox(kPasswordLength, str::kInvalidPassword, at, false);
   } else {
     ClearTextScreen();

@@ -34,7 +34,7 @@ void PopupEditControl::DrawPopupTitle(std::u16string_view text, int row) const {
 }
 
 Status PopupEditControl::Draw() {
-  PopupControl::Draw();
+  IgnoreStatus(PopupControl::Draw());
   const std::u16string shown = entry_.ShownText();
   std::u16string_view rest = shown;
   for (int row = std::max(area_.last_row() - EntryRows(area_.width), area_.row + 1); row < area_.last_row();

@@ -31,7 +31,7 @@ class PopupList {
     const std::unique_ptr<ActionReader> reader = TRY(ActionReader::Create());
     if (selected < items_.size() && box_.items()[selected].selectable()) box_.SetCurrent(selected);
     while (!result_) {
-      box_.Draw();
+      IgnoreStatus(box_.Draw());
       FlushTextScreen();
       ActionRecord& action = reader->Next();
       selected = box_.current();

@@ -55,7 +55,7 @@ Status SubtitleControl::HandleAction(ActionRecord& action) {
     const KeyKind meaning = action.Meaning();
     if (meaning == KeyKind::kLetterK || meaning == KeyKind::kLetterM) {
       first_line_ += meaning == KeyKind::kLetterK ? -1 : 1;
-      Draw();
+      IgnoreStatus(Draw());
     }
   }
   return Status::kUnsupported;

@@ -35,9 +35,9 @@ void ResetTextScreenBuffer() { LiveTextScreen.fill(kBlankCell); }
 void ClearTextScreen() {
   ResetTextScreenBuffer();
   if (uefi::SimpleTextOutputProtocol* console = System().con_out) {
-    console->Reset(console, false);
-    console->SetAttribute(console, kBlankCell.attribute);
-    console->ClearScreen(console);
+    IgnoreStatus(console->Reset(console, false));
+    IgnoreStatus(console->SetAttribute(console, kBlankCell.attribute));
+    IgnoreStatus(console->ClearScreen(console));
     // Otherwise a text drawn again where it stood before would be taken as already shown.
     ShadowTextScreen.fill(kBlankCell);
   }

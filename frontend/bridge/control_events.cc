@@ -78,9 +78,9 @@ Status BootUnlessResetPending(const std::function<Status()>& boot) {
 
 void OnControlEdited(const SetupControlRecord& control, const Value& value) {
   if (value.time()) {
-    EditDateOrTime(control, *value.time());
+    IgnoreStatus(EditDateOrTime(control, *value.time()));
   } else {
-    EditValue(control, value);
+    IgnoreStatus(EditValue(control, value));
   }
   RepaintAfterDriver(control);
 }

@@ -43,7 +43,7 @@ Status PrepareEngine() {
   RunAdjustPageTreeHook();
   RunSetupDataReadyHook();
   if (const std::optional<VariableIndex> request = FindVariableById(kResetRequestVarstoreId))
-    VarCacheWrite(*request, 0, AsBytes(uint16_t{0}));
+    IgnoreStatus(VarCacheWrite(*request, 0, AsBytes(uint16_t{0})));
   TakeChangeLogSnapshot();
   return Status::kSuccess;
 }
@@ -78,7 +78,7 @@ void StopSetupFrontEnd() {
 }
 
 void SelectLanguage(size_t index) {
-  VarCacheWrite(VariableIndex::kLanguage, 0, AsBytes(static_cast<uint16_t>(index)));
+  IgnoreStatus(VarCacheWrite(VariableIndex::kLanguage, 0, AsBytes(static_cast<uint16_t>(index))));
   FollowLanguageVariable();
 }
 

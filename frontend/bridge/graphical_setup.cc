@@ -45,7 +45,7 @@ class SetupToolkitHost final : public ToolkitHost {
   void ShowRequestedPage() override { foyer::ShowRequestedPage(); }
   // The page comes back by itself, with the focus where it was.
   void ShowNotice(StringId title, StringId text, CWidget&) override { ShowMessageBox(title, text); }
-  void OskShow(OskMode mode) override { foyer::OskShow(mode); }
+  void OskShow(OskMode mode) override { IgnoreStatus(foyer::OskShow(mode)); }
   void OskHide() override { foyer::OskHide(); }
   bool OskHoldsPress() override { return foyer::OskHoldsPress(); }
 };
@@ -80,7 +80,7 @@ bool OpenFirstPage() {
 void BuildGraphicalSetup() {
   // The forms count the entries of the boot list through a variable that this writes.
   PrepareEnterSetupOnScreen();
-  BuildBootMenuList();
+  IgnoreStatus(BuildBootMenuList());
 
   LoadFrontEndFonts();
   SetupToolkitHost host;
@@ -103,17 +103,18 @@ void RunOnScreen(uefi::GraphicsOutputProtocol& output, PointerDeviceProtocol& po
   ScreenScaleY = static_cast<float>(screen.height) / kDesignHeight;
   PointerAdapter pointer(pointer_device, screen);
   auto* images = LocateProtocol<ImageResourceProtocol>();
-  if (images) images->OpenPackage(&ImagePackageGuid);
+  if (images) IgnoreStatus(images->OpenPackage(&ImagePackageGuid));
   OpenDesktop(output);
 
   BuildGraphicalSetup();
 
   EndEntry();
   CloseDesktop();
-  if (images) images->ClosePackage(&ImagePackageGuid);
+  if (images) IgnoreStatus(images->ClosePackage(&ImagePackageGuid));
   GetFontTable().Clear();
   uefi::BltPixel black{};
-  output.Blt(&output, &black, uefi::BltOperation::kVideoFill, 0, 0, 0, 0, screen.width, screen.height, 0);
+  IgnoreStatus(output.Blt(&output, &black, uefi::BltOperation::kVideoFill, 0, 0, 0, 0, screen.width,
+                          screen.height, 0));
 }
 
 void ResetAfterSetup() {
@@ -131,13 +132,13 @@ Status RunGraphicalSetup() {
   if (GetDesktopObject()) return Status::kAlreadyStarted;
   auto* output = LocateProtocol<uefi::GraphicsOutputProtocol>();
   if (!output) return Status::kNotFound;
-  SetGraphicsModeWidth1024(*output);
+  IgnoreStatus(SetGraphicsModeWidth1024(*output));
   auto* pointer = LocateProtocol<PointerDeviceProtocol>();
   if (!pointer) return Status::kNotFound;
 
   RunOnScreen(*output, *pointer);
   CurrentPageIndex = kRootPage;
-  EngineCleanup(Status::kSuccess);
+  IgnoreStatus(EngineCleanup(Status::kSuccess));
   if (SetupResetFlag) ResetAfterSetup();
   return Status::kSuccess;
 }

@@ -29,8 +29,8 @@ KeyboardOutput::KeyboardOutput(OnScreenKeyboardProtocol& driver, uefi::GraphicsO
 
 Rect KeyboardOutput::area() const {
   uint32_t x = 0, y = 0, width = 0, height = 0;
-  driver_.GetPosition(&driver_, 0, &y, &x);
-  driver_.GetSize(&driver_, &width, &height);
+  IgnoreStatus(driver_.GetPosition(&driver_, 0, &y, &x));
+  IgnoreStatus(driver_.GetSize(&driver_, &width, &height));
   return BoundedRect(x, y, width, height);
 }
 

@@ -27,16 +27,16 @@ struct OpenKeyboard {
         output(driver, *GetScreenBlitter().output()),
         surface(Create<COskSurfaceWidget>(GetDesktopObject()->view(), driver)) {
     surface.view().SetVisible(false);
-    driver.SetPointerDevice(&driver, &pointer);
-    driver.SetGraphicsOutput(&driver, &output, true);
-    driver.Start(&driver);
+    IgnoreStatus(driver.SetPointerDevice(&driver, &pointer));
+    IgnoreStatus(driver.SetGraphicsOutput(&driver, &output, true));
+    IgnoreStatus(driver.Start(&driver));
   }
 
   ~OpenKeyboard() {
-    driver.Hide(&driver);
-    driver.Stop(&driver);
-    driver.SetPointerDevice(&driver, nullptr);
-    driver.SetGraphicsOutput(&driver, nullptr, false);
+    IgnoreStatus(driver.Hide(&driver));
+    IgnoreStatus(driver.Stop(&driver));
+    IgnoreStatus(driver.SetPointerDevice(&driver, nullptr));
+    IgnoreStatus(driver.SetGraphicsOutput(&driver, nullptr, false));
   }
 
   // The rim of the keys counts as the frame.
@@ -46,7 +46,7 @@ struct OpenKeyboard {
   }
 
   void Raise() {
-    driver.Show(&driver);
+    IgnoreStatus(driver.Show(&driver));
     surface.Redraw();
     output.StartFrom(surface.GetContentView()->GetImage());
     surface.view().SetVisible(true);
@@ -54,7 +54,7 @@ struct OpenKeyboard {
   }
 
   void Lower() {
-    driver.Hide(&driver);
+    IgnoreStatus(driver.Hide(&driver));
     surface.view().SetVisible(false);
     shown_by_field = pinned = false;
   }
@@ -113,8 +113,8 @@ Status OskShow(OskMode mode) {
   TRY(OskOpen());
   OpenKeyboard& keyboard = *open_keyboard;
   if (mode != OskMode::kUnchanged)
-    keyboard.driver.SetMode(&keyboard.driver,
-                            mode == OskMode::kDecimal ? KeyboardLayout::kNumeric : KeyboardLayout::kFull);
+    IgnoreStatus(keyboard.driver.SetMode(
+        &keyboard.driver, mode == OskMode::kDecimal ? KeyboardLayout::kNumeric : KeyboardLayout::kFull));
   if (!keyboard.driver.shown) keyboard.Raise();
   keyboard.surface.view().BringToFront();
   keyboard.shown_by_field = !keyboard.pinned;
@@ -124,7 +124,7 @@ Status OskShow(OskMode mode) {
 void OskHide() {
   if (!open_keyboard) return;
   if (open_keyboard->shown_by_field) open_keyboard->Lower();
-  open_keyboard->driver.SetMode(&open_keyboard->driver, KeyboardLayout::kOff);
+  IgnoreStatus(open_keyboard->driver.SetMode(&open_keyboard->driver, KeyboardLayout::kOff));
 }
 
 Status OskToggle() {
@@ -147,7 +147,7 @@ void OskFollowPage(bool is_dialog) {
   OpenKeyboard& keyboard = *open_keyboard;
   if (is_dialog ? keyboard.pinned : keyboard.away_for_dialog) {
     keyboard.away_for_dialog = is_dialog;
-    OskToggle();
+    IgnoreStatus(OskToggle());
   }
   keyboard.surface.view().BringToFront();
 }
@@ -157,7 +157,8 @@ bool OskHoldsPress() { return open_keyboard && open_keyboard->surface.pressed();
 bool OskHitTest(Point pointer) {
   if (!open_keyboard) return false;
   const bool hit = open_keyboard->Holds(pointer);
-  open_keyboard->driver.SetPointerDevice(&open_keyboard->driver, hit ? &open_keyboard->pointer : nullptr);
+  IgnoreStatus(open_keyboard->driver.SetPointerDevice(&open_keyboard->driver,
+                                                      hit ? &open_keyboard->pointer : nullptr));
   open_keyboard->ShowWhatWasDrawn();
   return hit;
 }

@@ -29,9 +29,9 @@ PointerAction ActionOf(PointerButtons buttons) {
 }  // namespace
 
 PointerAdapter::PointerAdapter(PointerDeviceProtocol& device, Size screen) : device_(device) {
-  device.SetArea(&device, 0, 0, screen.width, screen.height);
-  device.Initialize(&device, kPointerInitializeAll);
-  device.SetMode(&device, PointerMode::kSetup);
+  IgnoreStatus(device.SetArea(&device, 0, 0, screen.width, screen.height));
+  IgnoreStatus(device.Initialize(&device, kPointerInitializeAll));
+  IgnoreStatus(device.SetMode(&device, PointerMode::kSetup));
   position_ = PollPosition();
   buttons_ = ReadButtons();
   device_in_use = &device;
@@ -41,7 +41,7 @@ PointerAdapter::PointerAdapter(PointerDeviceProtocol& device, Size screen) : dev
 PointerAdapter::~PointerAdapter() {
   GetApplication().pointer_adapter = nullptr;
   device_in_use = nullptr;
-  device_.Stop(&device_);
+  IgnoreStatus(device_.Stop(&device_));
 }
 
 std::optional<PointerSample> PointerAdapter::ReadPointer() {
@@ -58,14 +58,14 @@ void PointerAdapter::EndOfPass() { device_.EndOfPass(this); }
 Point PointerAdapter::PollPosition() {
   Point position = position_;
   int32_t wheel = 0;
-  device_.Poll(&device_);
-  device_.GetPosition(&device_, &position.x, &position.y, &wheel);
+  IgnoreStatus(device_.Poll(&device_));
+  IgnoreStatus(device_.GetPosition(&device_, &position.x, &position.y, &wheel));
   return position;
 }
 
 PointerButtons PointerAdapter::ReadButtons() {
   PointerButtons buttons = PointerButtons::kNone;
-  device_.GetButtons(&device_, &buttons);
+  IgnoreStatus(device_.GetButtons(&device_, &buttons));
   return buttons;
 }
 
@@ -77,13 +77,13 @@ Status BootFromSetup(const std::function<Status()>& boot) {
   PointerDeviceProtocol& pointer = *device_in_use;
   const Resolution resolution = GetGopResolution();
   GetScreenBlitter().CaptureScreen();
-  pointer.Suspend(&pointer);
-  pointer.Stop(&pointer);
+  IgnoreStatus(pointer.Suspend(&pointer));
+  IgnoreStatus(pointer.Stop(&pointer));
 
   const Status status = boot();
 
-  pointer.Initialize(&pointer, kPointerInitializeAll);
-  pointer.Resume(&pointer);
+  IgnoreStatus(pointer.Initialize(&pointer, kPointerInitializeAll));
+  IgnoreStatus(pointer.Resume(&pointer));
   SelectGopMode(resolution);
   GetScreenBlitter().BlitFullScreen();
   return status;

@@ -45,13 +45,13 @@ void RereadControl(const SetupControlRecord& control) {
   if (IsSensorReading(control)) {
     if (IsPointerActive()) return;
     SnapshotOldValue(&control);
-    CallControlCallback(control, ControlEvent::kChanging);
+    IgnoreStatus(CallControlCallback(control, ControlEvent::kChanging));
     return;
   }
   if (control.kind == ControlKind::kAction && control.flags.interactive &&
       GetEnclosingSuppressIfValue(control) == kLivePromptValue)
-    CallControlCallbackPrompt(control);
-  RefreshControlFromVariable(control);
+    IgnoreStatus(CallControlCallbackPrompt(control));
+  IgnoreStatus(RefreshControlFromVariable(control));
 }
 
 void RefreshMemoryCells(const ControlRow& row) {

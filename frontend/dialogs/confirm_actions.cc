@@ -50,9 +50,9 @@ void ClearPassword(const SetupControlRecord& control) {
   const Bytes zeros(IfrGetQuestionWidth(control.opcode));
   SnapshotNewValue(control, zeros);
   SnapshotOldValue(&control);
-  WriteControlValue(control, zeros);
+  IgnoreStatus(WriteControlValue(control, zeros));
   RefreshHddSecurityPage();
-  if (control.flags.interactive) CallControlCallback(control, ControlEvent::kChanging);
+  if (control.flags.interactive) IgnoreStatus(CallControlCallback(control, ControlEvent::kChanging));
   ReturnWithNewValues();
 }
 
@@ -110,7 +110,7 @@ void ConfirmLoadOptimizedDefaults() { ShowConfirmBox(kLoadOptimizedDefaultsBox, 
 
 void ConfirmSaveUserDefaults() {
   ShowConfirmBox(kSaveUserDefaultsBox, [] {
-    SaveVarSnapshot();
+    IgnoreStatus(SaveVarSnapshot());
     ReturnToMainPage();
   });
 }

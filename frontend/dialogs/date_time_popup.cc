@@ -30,12 +30,12 @@ DateTimePopup& Popup() { return PerEntry<DateTimePopup>(); }
 
 void DateTimeClockTick() {
   if (!Popup().follows_clock) return;
-  Runtime().GetTime(&Popup().time, nullptr);
+  IgnoreStatus(Runtime().GetTime(&Popup().time, nullptr));
   RefreshPage(*Popup().root);
 }
 
 void DateTimeSave() {
-  Runtime().SetTime(&Popup().time);
+  IgnoreStatus(Runtime().SetTime(&Popup().time));
   CloseDialog();
 }
 
@@ -78,7 +78,7 @@ PageDef FieldRow(uefi::StringId separator, std::initializer_list<CaptionedField>
 void OpenDateTimePopup() {
   using enum DateTimeField;
   Popup().follows_clock = true;
-  Runtime().GetTime(&Popup().time, nullptr);
+  IgnoreStatus(Runtime().GetTime(&Popup().time, nullptr));
   const PageDef date = FieldRow(
       str::kDateSeparator, {{str::kMonthField, kMonth}, {str::kDayField, kDay}, {str::kYearField, kYear}});
   const PageDef time =

@@ -33,10 +33,10 @@ void ShowBootDevicePopup() {
 void RunPostBootMenu() {
   ShowBootDevicePopup();
   DrawOneFrame();  // The popup is not to stay behind what the booted program prints.
-  BootFromSetup([] {
+  IgnoreStatus(BootFromSetup([] {
     RunBootMenuChoiceHook();
     return Status::kSuccess;
-  });
+  }));
 }
 
 }  // namespace foyer

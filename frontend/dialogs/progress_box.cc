@@ -40,7 +40,7 @@ PageDef BuildProgressPage(const ProgressBox& box) {
 void SetBusy(bool busy) {
   if (CView* cursor = GetScreenManager().cursor_view.get()) cursor->SetVisible(!busy);
   PointerDeviceProtocol* pointer = SetupPointerDevice();
-  pointer->SetMode(pointer, busy ? PointerMode::kBusy : PointerMode::kSetup);
+  IgnoreStatus(pointer->SetMode(pointer, busy ? PointerMode::kBusy : PointerMode::kSetup));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ std::vector<std::u16string> NamesOf(const std::vector<BootEntry>& entries) {
 }
 
 void BootEntryFromSetup(uint16_t position) {
-  BootFromSetup([position] { return BootByListPosition(position, BootListOrder::kCachedOrder); });
+  IgnoreStatus(
+      BootFromSetup([position] { return BootByListPosition(position, BootListOrder::kCachedOrder); }));
 }
 
 BootDeviceClass ClassOf(const LoadOption& option) {

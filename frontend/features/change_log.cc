@@ -43,7 +43,7 @@ void TakeChangeLogSnapshot() {
   if (values_at_entry || !LiveCache) return;
   values_at_entry.emplace();
   for (const VariableIndex variable : AllVariables())
-    values_at_entry->Assign(variable, LiveCache->Value(variable));
+    IgnoreStatus(values_at_entry->Assign(variable, LiveCache->Value(variable)));
 }
 
 std::vector<std::u16string> CollectChangeLog() {
@@ -63,7 +63,7 @@ void StoreChangeLog(const std::vector<std::u16string>& lines) {
   if (lines.empty()) return;
   std::u16string log = TimeStampText() + u'\0';
   for (const std::u16string& line : lines) log += line + u'\0';
-  WriteVariable(kBiosEventLogVariable, uefi::kVariableDefaultAttributes, ElementBytes(log));
+  IgnoreStatus(WriteVariable(kBiosEventLogVariable, uefi::kVariableDefaultAttributes, ElementBytes(log)));
 }
 
 // The operating system can write the variable, so its last text need not be terminated.

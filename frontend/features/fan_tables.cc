@@ -146,7 +146,7 @@ void LoadFanMonitorTables() {
     for (FanType fan : {FanType::kCpu, FanType::kChassis}) LoadFan(fan, *variables);
   }
   Handle handle = nullptr;
-  InstallProtocol<FanMonitorTableProtocol>(handle, &active);
+  IgnoreStatus(InstallProtocol<FanMonitorTableProtocol>(handle, &active));
 }
 
 void ClampManualCurve(FanCurve& curve, uint32_t base) {

@@ -52,8 +52,8 @@ void BuildDefaultFavourites() {
 }
 
 void SetDeletedAll(uint8_t deleted) {
-  WriteVariable(kCheckFavDelAllVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
-                AsBytes(deleted));
+  IgnoreStatus(WriteVariable(kCheckFavDelAllVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
+                             AsBytes(deleted)));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void LoadFavourites() {
 }
 
 void StoreFavourites() {
-  WriteVariable(kMyFavVariable, uefi::kVariableDefaultAttributes, ElementBytes(List()));
+  IgnoreStatus(WriteVariable(kMyFavVariable, uefi::kVariableDefaultAttributes, ElementBytes(List())));
 }
 
 std::vector<SharedControl> FavouriteControls() {

@@ -107,7 +107,7 @@ MemoryLayout GetMemLayoutKind() {
   constexpr uint8_t kLayoutBits = 0x0F;
   uint8_t value = 0;
   if (auto* status = LocateProtocol<OcStatusProtocol>())
-    status->Read(status, OcStatusProtocol::kMemoryLayout, &value);
+    IgnoreStatus(status->Read(status, OcStatusProtocol::kMemoryLayout, &value));
   const MemoryLayout layout{uint8_t(value & kLayoutBits)};
   return layout <= MemoryLayout::kUnified ? layout : MemoryLayout::kUnknown;
 }

@@ -37,7 +37,7 @@ void WritePendingBootOrder() {
     const BootOptionRecord* option = FindBootOption(number);
     if (option && !option->active()) number = BootOptions().disabled_marker();
   }
-  if (LiveCache) LiveCache->Assign(VariableIndex::kBootOrder, ElementBytes(*order));
+  if (LiveCache) IgnoreStatus(LiveCache->Assign(VariableIndex::kBootOrder, ElementBytes(*order)));
 }
 
 }  // namespace foyer

@@ -31,14 +31,15 @@ ProfileSettings LiveSettings() {
 }
 
 void StoreProfile(PerformanceProfile profile) {
-  WriteAt(Live(kSetupVariable), std::to_underlying(SetupByte::kPerformanceProfile), profile);
+  IgnoreStatus(WriteAt(Live(kSetupVariable), std::to_underlying(SetupByte::kPerformanceProfile), profile));
 }
 
 void ApplyPerformanceProfile(PerformanceProfile profile) {
   if (profile == PerformanceProfile::kCustomized) return;
-  WriteAt<uint8_t>(Live(kOcSettingsVariable), kOcPowerSavingOffset,
-                   profile == PerformanceProfile::kPowerSaving);
-  WriteAt<uint8_t>(Live(kOcSettingsVariable), kOcBoostOffset, profile == PerformanceProfile::kOptimal);
+  IgnoreStatus(WriteAt<uint8_t>(Live(kOcSettingsVariable), kOcPowerSavingOffset,
+                                profile == PerformanceProfile::kPowerSaving));
+  IgnoreStatus(
+      WriteAt<uint8_t>(Live(kOcSettingsVariable), kOcBoostOffset, profile == PerformanceProfile::kOptimal));
   RememberPerformanceProfile();
 }
 

@@ -34,7 +34,7 @@ Result<PoolBuffer> EncodeScreenBmp(const Bitmap& screen) {
 
 std::u16string CapturePath(const ListedVolume& drive) {
   uefi::Time now{};
-  Runtime().GetTime(&now, nullptr);
+  IgnoreStatus(Runtime().GetTime(&now, nullptr));
   return WideFormat(u"%s%02d%02d%02d%02d%02d%02d.BMP", drive.name, now.year - kFirstYear, now.month, now.day,
                     now.hour, now.minute, now.second);
 }

@@ -78,7 +78,7 @@ Bytes LiveSettingValue(const SetupControlRecord& control) {
 
 std::u16string TimeStampText() {
   uefi::Time now{};
-  Runtime().GetTime(&now, nullptr);
+  IgnoreStatus(Runtime().GetTime(&now, nullptr));
   return WideFormat(u"[%02d/%02d/%02d %02d:%02d:%02d]", now.year, now.month, now.day, now.hour, now.minute,
                     now.second);
 }

@@ -103,7 +103,7 @@ Result<OpenFile> FsOpenPath(const FileSystemList& list, std::u16string_view path
   if (index >= list.volumes.size() || root_at == path.npos) return Status::kNotFound;
   const OpenFile root = TRY(OpenVolumeRoot(list.volumes[index].handle));
   OpenFile file = TRY(OpenFileIn(*root, std::u16string(path.substr(root_at)), mode));
-  if (mode == uefi::kFileModeRead) file->SetPosition(file.get(), 0);
+  if (mode == uefi::kFileModeRead) IgnoreStatus(file->SetPosition(file.get(), 0));
   return file;
 }
 

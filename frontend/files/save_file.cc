@@ -9,7 +9,7 @@ SaveOutcome FsSaveFile(const FileSystemList& list, std::u16string_view path, Byt
   if (Succeeded(FsWriteBuffer(**file, contents))) return SaveOutcome::kSaved;
   if (!existed) {
     uefi::FileProtocol* remains = file->release();  // Deleting closes it.
-    remains->Delete(remains);
+    IgnoreStatus(remains->Delete(remains));
   }
   return SaveOutcome::kNotWritten;
 }

@@ -186,7 +186,7 @@ void FanTypeSwitched(const Value& is_pwm) {
 
 void OptimizeAllFans() {
   Handle handle = nullptr;
-  InstallProtocol<FanPageProtocol>(handle, nullptr);
+  IgnoreStatus(InstallProtocol<FanPageProtocol>(handle, nullptr));
   LoadFanMonitorTables();
   VyRefreshFanThumbnail();
   for (size_t fan = 0; fan < std::size(kFans); ++fan) LoadChart(ChartOf(fan), RaisedRecord(kFans[fan].type));

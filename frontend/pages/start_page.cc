@@ -28,9 +28,9 @@ constexpr int kTileIconY = 26;
 constexpr int kTileCaptionY = 82;
 
 void LaunchBuiltInShell() {
-  BootFromSetup([] {
+  IgnoreStatus(BootFromSetup([] {
     return Succeeded(BootFvFile(BuiltInShellFileGuid)) ? Status::kSuccess : BootFilePathOnAnyFs(u"shell.efi");
-  });
+  }));
   ReturnToMainPage();
 }
 
@@ -115,8 +115,8 @@ void ShowStartPage() {
 }
 
 void SaveStartPageOrder() {
-  WriteVariable(kStartPageOrderVariable, uefi::kVariableDefaultAttributes,
-                ElementBytes(PerEntry<StartPage>().order));
+  IgnoreStatus(WriteVariable(kStartPageOrderVariable, uefi::kVariableDefaultAttributes,
+                             ElementBytes(PerEntry<StartPage>().order)));
 }
 
 }  // namespace foyer

@@ -54,7 +54,7 @@ size_t malloc_usable_size(void* block) noexcept { return block ? foyer::HeaderOf
 
 void free(void* block) noexcept {
   if (!block) return;
-  foyer::Boot().FreePool(foyer::HeaderOf(block).pool_memory);
+  foyer::IgnoreStatus(foyer::Boot().FreePool(foyer::HeaderOf(block).pool_memory));
   foyer::MaskAgainInsideLibraryCall();
 }
 

@@ -48,10 +48,12 @@ class ByteWriter {
 
   void PadTo(size_t alignment, uint8_t fill = 0) { bytes_.resize(AlignUp(size(), alignment), fill); }
 
-  // Replaces something written earlier, such as a header whose length is known only now.
+  // Replaces something written earlier, such as a header whose length is known only now. What lies past the
+  // end grows.
   template <Plain T>
   void Patch(size_t offset, const T& value) {
-    WriteAt(bytes_, offset, value);
+    bytes_.resize(std::max(size(), offset + sizeof value));
+    std::ranges::copy(AsBytes(value), bytes_.begin() + offset);
   }
 
  private:

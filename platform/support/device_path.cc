@@ -92,7 +92,8 @@ size_t DevicePathSize(const uefi::DevicePathProtocol* path) {
 
 DevicePath DevicePathCopy(const uefi::DevicePathProtocol* path) {
   DevicePath copy;
-  ReadNodes({reinterpret_cast<const uint8_t*>(path), DevicePathSize(path)}, copy);
+  // A damaged path keeps the nodes before the damage.
+  IgnoreStatus(ReadNodes({reinterpret_cast<const uint8_t*>(path), DevicePathSize(path)}, copy));
   return copy;
 }
 

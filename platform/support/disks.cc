@@ -70,8 +70,8 @@ bool VolumeHoldsFile(Handle volume, const char16_t* path) {
   if (!file_system || Failed(file_system->OpenVolume(file_system, &root))) return false;
   uefi::FileProtocol* file = nullptr;
   const bool found = Succeeded(root->Open(root, &file, path, uefi::kFileModeRead, 0));
-  if (found) file->Close(file);
-  root->Close(root);
+  if (found) IgnoreStatus(file->Close(file));
+  IgnoreStatus(root->Close(root));
   return found;
 }
 

@@ -68,7 +68,8 @@ Status Event::SetRelative(std::chrono::microseconds delay) {
 
 Status Event::CancelTimer() { return Boot().SetTimer(get(), uefi::TimerDelay::kCancel, 0); }
 
-void Event::Signal() { Boot().SignalEvent(get()); }
+// Fails only for an event that is not open, and this one is ours until Close.
+void Event::Signal() { IgnoreStatus(Boot().SignalEvent(get())); }
 
 bool Event::Check() { return Boot().CheckEvent(get()) == Status::kSuccess; }
 
@@ -82,7 +83,7 @@ Handle Event::NextHandle() {
 
 void Event::Close() {
   if (!state_) return;
-  Boot().CloseEvent(state_->event);
+  IgnoreStatus(Boot().CloseEvent(state_->event));
   state_.reset();
 }
 

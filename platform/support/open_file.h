@@ -11,7 +11,7 @@
 namespace foyer {
 
 struct FileCloser {
-  void operator()(uefi::FileProtocol* file) const { file->Close(file); }
+  void operator()(uefi::FileProtocol* file) const { IgnoreStatus(file->Close(file)); }
 };
 using OpenFile = std::unique_ptr<uefi::FileProtocol, FileCloser>;
 

@@ -6,7 +6,9 @@
 
 namespace foyer {
 
-void PoolDeleter::operator()(const void* memory) const { Boot().FreePool(const_cast<void*>(memory)); }
+void PoolDeleter::operator()(const void* memory) const {
+  IgnoreStatus(Boot().FreePool(const_cast<void*>(memory)));
+}
 
 Result<PoolBuffer> PoolBuffer::CopyOf(ByteSpan bytes) {
   PoolBuffer copy = TRY(PoolAlloc(bytes.size()));

@@ -73,7 +73,7 @@ Result<PoolBuffer> ReadSized(Read read) {
     status = read(buffer.data(), &size);
   }
   TRY(status);
-  if (size < buffer.size()) buffer.Resize(size);
+  if (size < buffer.size()) TRY(buffer.Resize(size));
   return buffer;
 }
 

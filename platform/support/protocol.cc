@@ -48,7 +48,7 @@ Status InstallProtocol(Handle& handle, const Guid& guid, void* interface) {
 void SignalProtocolGuid(const Guid& guid) {
   Handle handle = nullptr;
   if (Succeeded(InstallProtocol(handle, guid, nullptr)))
-    Boot().UninstallProtocolInterface(handle, &guid, nullptr);
+    IgnoreStatus(Boot().UninstallProtocolInterface(handle, &guid, nullptr));
 }
 
 }  // namespace foyer

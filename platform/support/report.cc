@@ -22,14 +22,15 @@ void ReportDebugText(std::u16string_view text) {
   const Data data{.header = {sizeof data.header, sizeof data - sizeof data.header, Data::kGuid},
                   .string_type = Data::kAscii,
                   .text = ascii.c_str()};
-  Report(uefi::kDebugCode, uefi::kSoftwareDxeDriver, &data.header);
+  IgnoreStatus(Report(uefi::kDebugCode, uefi::kSoftwareDxeDriver, &data.header));
 }
 
 void Panic(std::string_view reason, uint32_t operation) {
   for (const std::string_view text : std::array<std::string_view, 3>{"Foyer halted: ", reason, "\n"}) {
     hardware::WriteDebugConsole(text);
   }
-  ReportStatus(uefi::kErrorCode | uefi::kErrorUnrecovered, uefi::kSoftwareDxeDriver | operation);
+  IgnoreStatus(
+      ReportStatus(uefi::kErrorCode | uefi::kErrorUnrecovered, uefi::kSoftwareDxeDriver | operation));
   hardware::Halt();
 }
 

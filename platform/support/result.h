@@ -13,6 +13,10 @@ using uefi::Failed;
 using uefi::Status;
 using uefi::Succeeded;
 
+// Drops a status on purpose, where the caller has nothing to do about a failure: releasing what it holds, or
+// a report that has nowhere else to go. Every other status is passed on or acted on.
+constexpr void IgnoreStatus(Status) {}
+
 template <class T>
 class [[nodiscard]] Result {
  public:

@@ -35,7 +35,7 @@ Result<ByteSpan> TakeBody(ByteReader& reader, size_t start, uint64_t size, size_
   const size_t header_size = reader.position() - start;
   if (size < header_size) return Status::kVolumeCorrupted;
   const ByteSpan body = TRY(reader.Take(size - header_size));
-  reader.Skip(std::min(reader.remaining(), AlignUp(reader.position(), alignment) - reader.position()));
+  TRY(reader.Skip(std::min(reader.remaining(), AlignUp(reader.position(), alignment) - reader.position())));
   return body;
 }
 

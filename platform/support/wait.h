@@ -7,7 +7,7 @@
 
 namespace foyer {
 
-inline void Stall(std::chrono::microseconds time) { Boot().Stall(time.count()); }
+inline void Stall(std::chrono::microseconds time) { IgnoreStatus(Boot().Stall(time.count())); }
 
 // Calls `done` until it gives true (kSuccess) or `limit` has passed (kTimeout). Works at up to Tpl::kNotify.
 template <class Condition>

@@ -7,7 +7,7 @@ namespace uefi {
 
 inline constexpr uint64_t kErrorBit = uint64_t{1} << 63;
 
-enum class Status : uint64_t {
+enum class [[nodiscard]] Status : uint64_t {
   kSuccess = 0,
   kWarnUnknownGlyph,
   kWarnDeleteFailure,

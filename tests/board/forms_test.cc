@@ -89,7 +89,7 @@ TEST(BoardForms, AProfileIsLoadedWholeOrNotAtAll) {
   EXPECT_EQ(ValueOf(text::kPeakPower), 111u);
 
   // The interface outlives the cache.
-  EngineCleanup(Status::kSuccess);
+  EXPECT_EQ(EngineCleanup(Status::kSuccess), Status::kSuccess);
   EXPECT_EQ(load(file), ProfileResult::kFailed);
   SetupCacheView view{};
   EXPECT_EQ(LocateProtocol<SetupInterfaceProtocol>()->GetCache(&view), Status::kSuccess);

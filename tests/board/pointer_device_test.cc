@@ -17,10 +17,10 @@ class PointerDeviceTest : public testing::Test {
   using Readings = std::vector<std::tuple<int, int, PointerButtons>>;
 
   PointerDeviceTest() {
-    board::InstallPointerDevice();
+    EXPECT_EQ(board::InstallPointerDevice(), Status::kSuccess);
     device_ = LocateProtocol<PointerDeviceProtocol>();
-    device_->SetArea(device_, 0, 0, 1024, 768);
-    device_->Initialize(device_, kPointerInitializeAll);
+    EXPECT_EQ(device_->SetArea(device_, 0, 0, 1024, 768), Status::kSuccess);
+    EXPECT_EQ(device_->Initialize(device_, kPointerInitializeAll), Status::kSuccess);
   }
 
   Readings ReadAll() {
@@ -28,8 +28,8 @@ class PointerDeviceTest : public testing::Test {
     while (Succeeded(device_->Poll(device_))) {
       auto& [x, y, buttons] = readings.emplace_back();
       int z;
-      device_->GetPosition(device_, &x, &y, &z);
-      device_->GetButtons(device_, &buttons);
+      EXPECT_EQ(device_->GetPosition(device_, &x, &y, &z), Status::kSuccess);
+      EXPECT_EQ(device_->GetButtons(device_, &buttons), Status::kSuccess);
     }
     return readings;
   }
@@ -61,14 +61,14 @@ TEST_F(PointerDeviceTest, NoButtonStaysHeldWhenTheQueueOverflows) {
 }
 
 TEST_F(PointerDeviceTest, ClicksDuringProgressAreDroppedAndStopLetsGo) {
-  device_->SetMode(device_, PointerMode::kBusy);
+  EXPECT_EQ(device_->SetMode(device_, PointerMode::kBusy), Status::kSuccess);
   tablet_.Click({7, 8});
-  device_->SetMode(device_, PointerMode::kSetup);
+  EXPECT_EQ(device_->SetMode(device_, PointerMode::kSetup), Status::kSuccess);
   EXPECT_EQ(ReadAll(), (Readings{{7, 8, kNone}}));
 
-  device_->Stop(device_);
+  EXPECT_EQ(device_->Stop(device_), Status::kSuccess);
   EXPECT_FALSE(tablet_.in_use());
-  device_->Initialize(device_, kPointerInitializeAll);
+  EXPECT_EQ(device_->Initialize(device_, kPointerInitializeAll), Status::kSuccess);
   EXPECT_TRUE(tablet_.in_use());
 }
 

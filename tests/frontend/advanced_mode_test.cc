@@ -1,7 +1,9 @@
 // Moving through the advanced mode, and editing each kind of control.
 #include "engine/forms/hii_strings.h"
+#include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/memory.h"
+#include "toolkit/views/widget.h"
 
 namespace foyer::sim {
 namespace {
@@ -74,6 +76,35 @@ TEST_F(AdvancedMode, ButtonsExplainThemselvesUnderThePointer) {
   EXPECT_SHOWS(u"Search for more answers");
   machine.MoveTo({400, 300});
   EXPECT_HIDES(u"Search for more answers");
+}
+
+// Whether the text stands in a widget under the pointer.
+bool IsHovered(const ShownText& shown) {
+  for (CView* view = shown.view; view; view = view->GetParent()) {
+    CElement* element = view->GetDelegate();
+    if (CWidget* widget = element ? element->AsWidget() : nullptr; widget && widget->hovered()) return true;
+  }
+  return false;
+}
+
+TEST_F(AdvancedMode, TheHoverStaysWithWhatIsUnderAPointerAtRest) {
+  machine.EnterSetup();
+  machine.OpenTab(u"Tuning");
+  const Point pointer = CentreOf(FindShownText(u"Clock Tuning")->area);
+  machine.MoveTo(pointer);
+  ASSERT_TRUE(IsHovered(*FindShownText(u"Clock Tuning")));
+
+  machine.Press(Key::kEnd);
+  machine.Wait(500ms);
+  const std::optional<ShownText> moved = FindShownText(u"Processor");
+  ASSERT_TRUE(!moved || CentreOf(moved->area) != pointer) << "The list did not scroll.";
+  int hovered_under_pointer = 0;
+  for (const ShownText& shown : ShownTexts()) {
+    const bool under_pointer = shown.area.top <= pointer.y && pointer.y < shown.area.bottom;
+    if (!under_pointer) EXPECT_FALSE(IsHovered(shown)) << ToUtf8(shown.text);
+    hovered_under_pointer += under_pointer && IsHovered(shown);
+  }
+  EXPECT_GT(hovered_under_pointer, 0) << machine.DescribeScreen();
 }
 
 TEST_F(AdvancedMode, DependentRowsAppearAndComeAlive) {
@@ -176,10 +207,10 @@ TEST_F(AdvancedMode, TheClockRunsAndCanBeSet) {
   EXPECT_NE(machine.ValueOf(u"System Time"), before);
 
   uefi::Time old_time, new_time;
-  Runtime().GetTime(&old_time, nullptr);
+  EXPECT_EQ(Runtime().GetTime(&old_time, nullptr), Status::kSuccess);
   machine.Open(u"System Date");
   for (const Key key : {Key::kLeft, Key::kUp, Key::kEnter}) machine.Press(key);
-  Runtime().GetTime(&new_time, nullptr);
+  EXPECT_EQ(Runtime().GetTime(&new_time, nullptr), Status::kSuccess);
   EXPECT_EQ(new_time.year, old_time.year + 1);
   EXPECT_EQ(new_time.hour, old_time.hour);
   EXPECT_EQ(machine.FocusedText(), u"System Date");

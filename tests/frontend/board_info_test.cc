@@ -31,7 +31,7 @@ std::string Plain(const std::u16string& text) {
 template <class Protocol>
 void Offer(Protocol& protocol) {
   Handle handle = nullptr;
-  InstallProtocol<Protocol>(handle, &protocol);
+  EXPECT_EQ(InstallProtocol<Protocol>(handle, &protocol), Status::kSuccess);
 }
 
 uint64_t sensor_value;
@@ -63,14 +63,15 @@ struct Drive : uefi::DiskInfoProtocol {
   Drive(uefi::PciNode place, uint32_t port, std::string_view swapped_model) : DiskInfoProtocol{}, port(port) {
     constexpr size_t kWord = sizeof(uint16_t);
     std::ranges::copy(swapped_model, identity.begin() + 27 * kWord);
-    WriteAt<uint16_t>(identity, 83 * kWord, 0x0400);
-    WriteAt<uint64_t>(identity, 100 * kWord, 1953525168);
+    EXPECT_EQ(WriteAt<uint16_t>(identity, 83 * kWord, 0x0400), Status::kSuccess);
+    EXPECT_EQ(WriteAt<uint64_t>(identity, 100 * kWord, 1953525168), Status::kSuccess);
     Identify = Thunk<&Drive::OnIdentify>::Call;
     WhichIde = Thunk<&Drive::OnWhichIde>::Call;
     Handle handle = nullptr;
-    InstallProtocol<uefi::DevicePathProtocol>(
-        handle, const_cast<uefi::DevicePathProtocol*>(path.Append(place).get()));
-    InstallProtocol<DiskInfoProtocol>(handle, this);
+    EXPECT_EQ(InstallProtocol<uefi::DevicePathProtocol>(
+                  handle, const_cast<uefi::DevicePathProtocol*>(path.Append(place).get())),
+              Status::kSuccess);
+    EXPECT_EQ(InstallProtocol<DiskInfoProtocol>(handle, this), Status::kSuccess);
   }
 
   Status OnIdentify(void* data, uint32_t*) {

@@ -32,7 +32,10 @@ TEST_F(Boxes, AQuestionGivesItsAnswerAndKeepsTheFunctionKeysOut) {
                                                         {{Key::kEscape}, kSecondButton}};
   for (const auto& [keys, expected] : cases) {
     uint8_t answer = kNoButton;
-    CallFromSetup([&] { PostManager.ShowMessageBox(u"Title", u"Sure?", MessageBoxType::kYesNo, &answer); });
+    CallFromSetup([&] {
+      EXPECT_EQ(PostManager.ShowMessageBox(u"Title", u"Sure?", MessageBoxType::kYesNo, &answer),
+                Status::kSuccess);
+    });
     EXPECT_SHOWS(u"Yes");
     for (const Key key : keys) machine.Press(key);
     EXPECT_EQ(answer, expected);
@@ -71,11 +74,11 @@ TEST_F(Boxes, ProgressIsDrawnAtOnceAndGivesThePageBack) {
   const auto progress = [](ProgressAction action, size_t percent, HotKey* key) {
     return PostManager.ShowProgressBox(action, u"Copying", u"Please wait", nullptr, percent, nullptr, key);
   };
-  progress(ProgressAction::kCreate, 0, &key);
-  progress(ProgressAction::kUpdate, 42, &key);
+  EXPECT_EQ(progress(ProgressAction::kCreate, 0, &key), Status::kSuccess);
+  EXPECT_EQ(progress(ProgressAction::kUpdate, 42, &key), Status::kSuccess);
   EXPECT_SHOWS(u"Progress: 42%");
   EXPECT_EQ(progress(ProgressAction::kUpdate, 50, nullptr), Status::kUnsupported);
-  progress(ProgressAction::kClose, 0, &key);
+  EXPECT_EQ(progress(ProgressAction::kClose, 0, &key), Status::kSuccess);
   machine.Press(Key::kF1);
   EXPECT_HIDES(u"Copying");
   EXPECT_SHOWS(u"General Help");

@@ -27,7 +27,7 @@ class DriveSecurity : public SetupTest {
 TEST_F(DriveSecurity, LockedDrivesAreAskedForInTurnAndPostGoesOn) {
   const std::string longest(32, 'A');
   SecureDrive first(u"First", 0, longest), open(u"Open", 1), second(u"Second", 2, "TWO", HddBusType(7));
-  machine.StartDriver();
+  IgnoreStatus(machine.StartDriver());
   EXPECT_SHOWS(u"P0:First");
   EXPECT_SHOWS(u"Enter User password:");
   machine.Type(u"wrong\r");
@@ -53,7 +53,7 @@ TEST_F(DriveSecurity, ALateDriveIsAskedForOnlyUntilTheFirstBoot) {
   AddBootOptions({{.description = u"Missing"}});
   SecureDrive early(u"Early", 0, "X");
   early.tries_left = 0;
-  machine.StartDriver();
+  IgnoreStatus(machine.StartDriver());
   EXPECT_SHOWS(u"Power-off the system and then power it on to unlock the drive");
   machine.Press(Key::kEnter);
   machine.PowerOn();
@@ -100,7 +100,7 @@ TEST_F(DriveSecurity, ADriveThatRefusesIsReportedAsAFailure) {
 TEST_F(DriveSecurity, TheMasterPasswordOpensADriveThatStayedLocked) {
   SecureDrive drive(u"Forgotten", 0, "LOST");
   drive.master_password = "MASTER";
-  machine.StartDriver();
+  IgnoreStatus(machine.StartDriver());
   machine.Press(Key::kEscape);
   machine.Press(Key::kEnter);
   machine.PowerOn();

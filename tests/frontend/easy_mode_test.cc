@@ -31,7 +31,8 @@ class EasyMode : public EasyTest {
 
   template <class Protocol>
   static void Withdraw() {
-    UninstallProtocol<Protocol>(LocateHandles(Protocol::kGuid).at(0), LocateProtocol<Protocol>());
+    EXPECT_EQ(UninstallProtocol<Protocol>(LocateHandles(Protocol::kGuid).at(0), LocateProtocol<Protocol>()),
+              Status::kSuccess);
   }
 };
 
@@ -73,7 +74,9 @@ TEST_F(EasyMode, ADraggedOrderIsSavedAroundTheOptionsWithoutARow) {
                   {.attributes = LoadOption::kActive | LoadOption::kHidden, .description = u"Secret"}});
   machine.EnterSetup();
   // POST has moved the disabled place behind the others.
-  LiveCache->Assign(VariableIndex::kBootOrder, ElementBytes(Order{1, BootOptions().disabled_marker(), 3, 4}));
+  EXPECT_EQ(LiveCache->Assign(VariableIndex::kBootOrder,
+                              ElementBytes(Order{1, BootOptions().disabled_marker(), 3, 4})),
+            Status::kSuccess);
   machine.Press(Key::kF7);
   EXPECT_HIDES(u"Switched off");
   EXPECT_HIDES(u"Secret");

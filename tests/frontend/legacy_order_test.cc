@@ -53,7 +53,7 @@ TEST_F(LegacyOrder, TheOrderChosenInSetupReachesTheLegacyBios) {
   EnumerateBootOptions();
   EXPECT_EQ(StoredGroups(), (std::vector<Numbers>{{3}, {2, 0, kOff | 1}}));
   bios.boots.clear();
-  BootByOptionNumber(1, StoredBootOrder());
+  IgnoreStatus(BootByOptionNumber(1, StoredBootOrder()));
   EXPECT_EQ(bios.boots, (std::vector<Numbers>{{2, kNever, 1, 0}}));
 }
 
@@ -71,7 +71,7 @@ TEST_F(LegacyOrder, EachOptionTakesOneGroupAndStrayIndicesHarmNothing) {
   EXPECT_EQ(GetBootListEntryName(1, BootListOrder::kCachedOrder), u"Unknown Unknown");
 
   // A chosen device goes first, and its group gets one attempt for each device.
-  BootByListPosition(2, BootListOrder::kCachedOrder);
+  IgnoreStatus(BootByListPosition(2, BootListOrder::kCachedOrder));
   EXPECT_EQ(bios.boots, std::vector(3, Numbers{0, 1, 2, kOpen}));
 }
 

@@ -62,7 +62,7 @@ TEST_P(MessageScreenshots, CaptureMessages) {
 }
 
 TEST_P(MessageScreenshots, WithoutStickOrBootOption) {
-  machine.Run([] { ShowOcProfilePage(nullptr); });
+  machine.Run([] { IgnoreStatus(ShowOcProfilePage(nullptr)); });
   ExpectMessage("profile_without_stick", u"Please ensure that USB flash drive with corresponding");
   machine.Press(Key::kEnter);
 
@@ -99,7 +99,7 @@ TEST_P(MessageScreenshots, EveryWeekday) {
   // 4 January 2026 was a Sunday.
   for (uint8_t day = 4; day < 11; ++day) {
     const uefi::Time noon{.year = 2026, .month = 1, .day = day, .hour = 12};
-    Runtime().SetTime(&noon);
+    EXPECT_EQ(Runtime().SetTime(&noon), Status::kSuccess);
     machine.Wait(300ms);
     if (day == 4) machine.Screenshot("sunday." + GetParam());
     EXPECT_EQ(FindTextFaults(), "") << +day;

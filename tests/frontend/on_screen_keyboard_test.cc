@@ -23,7 +23,7 @@ class OnScreenKeyboard : public SetupTest {
 
   Point Corner() const {
     uint32_t x = 0, y = 0;
-    driver->GetPosition(driver, 0, &y, &x);
+    EXPECT_EQ(driver->GetPosition(driver, 0, &y, &x), Status::kSuccess);
     return {int(x), int(y)};
   }
 
@@ -69,7 +69,7 @@ TEST_F(OnScreenKeyboard, LeavingTheFieldHidesItUnlessItIsPinned) {
   AskAndClickTheField();
   machine.Press(Key::kTab);
   EXPECT_FALSE(driver->shown);
-  OskToggle();
+  EXPECT_EQ(OskToggle(), Status::kSuccess);
   machine.Click(u"pre");
   machine.Press(Key::kTab);
   EXPECT_TRUE(driver->shown);
@@ -84,18 +84,20 @@ TEST_F(OnScreenKeyboard, LeavingTheFieldHidesItUnlessItIsPinned) {
 TEST_F(OnScreenKeyboard, ADriversRectanglesAreClippedToItsKeys) {
   using enum uefi::BltOperation;
   constexpr uefi::BltPixel kRed{0, 0, 0xFF, 0xFF};
-  driver->SetPosition(driver, 0, 100, 200);
+  EXPECT_EQ(driver->SetPosition(driver, 0, 100, 200), Status::kSuccess);
   KeyboardOutput output(*driver, machine.display);
   std::vector<uefi::BltPixel> block(10 * 10, kRed);
-  output.Blt(&output, block.data(), kBufferToVideo, 0, 0, 195, 95, 10, 10, 0);
-  output.Blt(&output, block.data(), kBufferToVideo, 0, 0, 200 + board::kKeyboardWidth - 2,
-             100 + board::kKeyboardHeight - 2, 10, 10, 0);
-  output.Blt(&output, block.data(), kBufferToVideo, 0, 0, SIZE_MAX - 3, 100, 10, 10, 0);
+  EXPECT_EQ(output.Blt(&output, block.data(), kBufferToVideo, 0, 0, 195, 95, 10, 10, 0), Status::kSuccess);
+  EXPECT_EQ(output.Blt(&output, block.data(), kBufferToVideo, 0, 0, 200 + board::kKeyboardWidth - 2,
+                       100 + board::kKeyboardHeight - 2, 10, 10, 0),
+            Status::kSuccess);
+  EXPECT_EQ(output.Blt(&output, block.data(), kBufferToVideo, 0, 0, SIZE_MAX - 3, 100, 10, 10, 0),
+            Status::kSuccess);
   EXPECT_EQ(std::ranges::count(ReadArray<uefi::BltPixel>(output.TakeNewFrame().value()), kRed),
             5 * 5 + 2 * 2);
 
   block.assign(block.size(), {});
-  output.Blt(&output, block.data(), kVideoToBuffer, 198, 98, 0, 0, 10, 10, 0);
+  EXPECT_EQ(output.Blt(&output, block.data(), kVideoToBuffer, 198, 98, 0, 0, 10, 10, 0), Status::kSuccess);
   EXPECT_EQ(std::ranges::count(block, kRed), 5 * 5);
   EXPECT_EQ(block[2 * 10 + 2], kRed);
   EXPECT_FALSE(output.TakeNewFrame());

@@ -44,7 +44,7 @@ Point LanguageButton() { return {540, 57}; }
 TEST_F(Popups, ALanguageTakesEffectAndIsStoredAtOnce) {
   const uefi::Time sunday{.year = 2026, .month = 1, .day = 4, .hour = 12};
   machine.EnterSetup();
-  Runtime().SetTime(&sunday);
+  EXPECT_EQ(Runtime().SetTime(&sunday), Status::kSuccess);
   machine.Wait(200ms);
   EXPECT_SHOWS(u"Sunday");
   machine.Click(LanguageButton());
@@ -127,13 +127,13 @@ class DateTime : public SetupTest {
   DateTime() {
     machine.EnterSetup();
     const uefi::Time leap_day{.year = 2028, .month = 2, .day = 29, .hour = 10, .minute = 20, .second = 30};
-    Runtime().SetTime(&leap_day);
+    EXPECT_EQ(Runtime().SetTime(&leap_day), Status::kSuccess);
     OpenDateTimePopup();
   }
 
   static std::vector<int> Clock() {
     uefi::Time now{};
-    Runtime().GetTime(&now, nullptr);
+    EXPECT_EQ(Runtime().GetTime(&now, nullptr), Status::kSuccess);
     return {now.year, now.month, now.day, now.hour, now.minute};
   }
 };

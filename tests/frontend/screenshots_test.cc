@@ -54,7 +54,7 @@ void ShowPasswordChange() {
   const std::vector<SharedControl> controls = AllControls();
   const SharedControl control =
       *std::ranges::find(controls, ControlKind::kPassword, &SetupControlRecord::kind);
-  WriteControlValue(*control, AsBytes(u'?'));
+  EXPECT_EQ(WriteControlValue(*control, AsBytes(u'?')), Status::kSuccess);
   ShowPasswordDialog(control);
 }
 

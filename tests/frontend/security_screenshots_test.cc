@@ -27,7 +27,7 @@ TEST_P(DeviceScreenshots, Pages) {
   SelectHddSecurityDrive(0);
   SelectLegacyGroup(0);
   PublishLegacyGroupSize();
-  RebuildDriverHealthList(0);
+  EXPECT_EQ(RebuildDriverHealthList(0), Status::kSuccess);
 
   constexpr std::pair<uefi::FormId, const char*> kPages[] = {{10019, "drives"},
                                                              {10022, "drive"},

@@ -69,7 +69,7 @@ TEST_F(SetupEntry, ItNeedsNoOptionalProtocol) {
 }
 
 TEST_F(SetupEntry, ThereIsNoneWithoutAPointerDevice) {
-  machine.StartDriver();
+  EXPECT_EQ(machine.StartDriver(), Status::kSuccess);
   RemoveProtocol(PointerDeviceProtocol::kGuid);
   EXPECT_TRUE(machine.Run([] { EXPECT_EQ(RunSetupUi(), Status::kNotFound); }));
 }
@@ -90,7 +90,7 @@ TEST_F(SetupEntry, SwitchingPagesTakesNoMoreMemory) {
 class PeerForms : public SetupTest {
  protected:
   PeerForms() {
-    machine.StartDriver();
+    EXPECT_EQ(machine.StartDriver(), Status::kSuccess);
     driver.emplace();
     driver->buffers[u"Data"] = {0, 0};
     Publish(u"Turbo");

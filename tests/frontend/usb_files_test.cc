@@ -63,8 +63,9 @@ TEST_F(WithStick, ACaptureIsTheScreenBeforeThePopup) {
 
 TEST_F(WithStick, ACaptureDoesNotAnswerTheQuestionBeneath) {
   uint8_t answer = kNoButton;
-  ShowAsMainPage(BlankPage().Add(
-      Button(u"Ask", [&] { PostManager.ShowMessageBox(u"", u"Sure?", MessageBoxType::kYesNo, &answer); })));
+  ShowAsMainPage(BlankPage().Add(Button(u"Ask", [&] {
+    EXPECT_EQ(PostManager.ShowMessageBox(u"", u"Sure?", MessageBoxType::kYesNo, &answer), Status::kSuccess);
+  })));
   for (const Key key : {Key::kEnter, Key::kF12, Key::kEnter, Key::kEnter, Key::kF12, Key::kEscape})
     machine.Press(key);
   EXPECT_EQ(stick.List().size(), 1u);

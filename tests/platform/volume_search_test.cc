@@ -92,7 +92,7 @@ class VolumeSearchTest : public testing::Test {
 TEST_F(VolumeSearchTest, FindsTheSectionHoweverItIsWrapped) {
   static uefi::GuidedSectionExtractionProtocol extractor{ExtractCode};
   Handle handle = nullptr;
-  InstallProtocol(handle, kExtractor, &extractor);
+  EXPECT_EQ(InstallProtocol(handle, kExtractor, &extractor), Status::kSuccess);
   Bytes backwards = BuildSections({kCodeSection});
   std::ranges::reverse(backwards);
 

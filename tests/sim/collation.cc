@@ -34,7 +34,7 @@ void ProvideCollation() {
                              .StrUpr = ChangeCase<ToUpperAscii>,
                              .supported_languages = "en"};
   Handle handle = nullptr;
-  InstallProtocol<Collation>(handle, &collation);
+  IgnoreStatus(InstallProtocol<Collation>(handle, &collation));
 }
 
 }  // namespace foyer::sim

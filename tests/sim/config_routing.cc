@@ -111,7 +111,7 @@ void ProvideConfigRouting() {
   static HiiConfigRoutingProtocol routing{
       .ExtractConfig = Extract, .RouteConfig = Route, .BlockToConfig = Encode, .ConfigToBlock = Decode};
   Handle handle = nullptr;
-  InstallProtocol<HiiConfigRoutingProtocol>(handle, &routing);
+  IgnoreStatus(InstallProtocol<HiiConfigRoutingProtocol>(handle, &routing));
 }
 
 }  // namespace foyer::sim

@@ -30,7 +30,7 @@ Status EFIAPI Decompress(uefi::DecompressProtocol*, const void* source, uint32_t
 void ProvideDecompress() {
   static uefi::DecompressProtocol protocol{GetInfo, Decompress};
   Handle handle = nullptr;
-  InstallProtocol<uefi::DecompressProtocol>(handle, &protocol);
+  IgnoreStatus(InstallProtocol<uefi::DecompressProtocol>(handle, &protocol));
 }
 
 }  // namespace foyer::sim

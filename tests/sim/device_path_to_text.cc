@@ -25,7 +25,7 @@ char16_t* EFIAPI PathToText(const uefi::DevicePathProtocol* raw, bool, bool) {
 void ProvideDevicePathToText() {
   static uefi::DevicePathToTextProtocol converter{.ConvertDevicePathToText = PathToText};
   Handle handle = nullptr;
-  InstallProtocol<uefi::DevicePathToTextProtocol>(handle, &converter);
+  IgnoreStatus(InstallProtocol<uefi::DevicePathToTextProtocol>(handle, &converter));
 }
 
 }  // namespace foyer::sim

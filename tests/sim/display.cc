@@ -35,15 +35,15 @@ Display::Display(std::vector<Resolution> modes) : modes_(std::move(modes)) {
   Blt = Thunk<&Display::OnBlt>::Call;
   mode = &mode_;
   mode_ = {.max_mode = uint32_t(modes_.size()), .info = &info_, .info_size = sizeof info_};
-  OnSetMode(0);
+  IgnoreStatus(OnSetMode(0));
   path_.Append(uefi::AcpiNode{uefi::AcpiNode::kPciRootHid, 0}).Append(uefi::PciNode{.device = 1});
 }
 
 void Display::Install() {
   Handle handle = nullptr;
-  InstallProtocol(handle, uefi::DevicePathProtocol::kGuid,
-                  const_cast<uefi::DevicePathProtocol*>(path_.get()));
-  InstallProtocol<GraphicsOutputProtocol>(handle, this);
+  IgnoreStatus(InstallProtocol(handle, uefi::DevicePathProtocol::kGuid,
+                               const_cast<uefi::DevicePathProtocol*>(path_.get())));
+  IgnoreStatus(InstallProtocol<GraphicsOutputProtocol>(handle, this));
 }
 
 uefi::GraphicsModeInfo Display::InfoOf(uint32_t number) const {

@@ -62,7 +62,7 @@ void ProvideHobList(uefi::BootMode boot_mode) {
     uefi::HobHeader end{uefi::HobType::kEndOfList, sizeof end};
   } list;
   list.handoff.boot_mode = boot_mode;
-  InstallConfigurationTable(&uefi::kHobListGuid, &list);
+  IgnoreStatus(InstallConfigurationTable(&uefi::kHobListGuid, &list));
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void StartFirmware(uefi::BootMode boot_mode) {
   ProvideDevicePathToText();
   static uefi::StatusCodeProtocol status_codes{ReportStatusCode};
   Handle handle = nullptr;
-  InstallProtocol<uefi::StatusCodeProtocol>(handle, &status_codes);
+  IgnoreStatus(InstallProtocol<uefi::StatusCodeProtocol>(handle, &status_codes));
 }
 
 }  // namespace foyer::sim

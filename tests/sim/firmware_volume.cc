@@ -22,9 +22,9 @@ class FirmwareVolume : public uefi::FirmwareVolume2Protocol {
     key_size = sizeof(size_t);
     const Guid name{.data1 = number};
     path_.Append({uefi::kFirmwareVolumeNode, AsBytes(name)});
-    InstallProtocol(handle_, uefi::DevicePathProtocol::kGuid,
-                    const_cast<uefi::DevicePathProtocol*>(path_.get()));
-    InstallProtocol<FirmwareVolume2Protocol>(handle_, this);
+    IgnoreStatus(InstallProtocol(handle_, uefi::DevicePathProtocol::kGuid,
+                                 const_cast<uefi::DevicePathProtocol*>(path_.get())));
+    IgnoreStatus(InstallProtocol<FirmwareVolume2Protocol>(handle_, this));
   }
 
   Handle handle() const { return handle_; }
@@ -121,12 +121,12 @@ Status EFIAPI Dispatch() {
 
 void ProvideDispatcher() {
   static uefi::DxeServices services{.Dispatch = Dispatch, .ProcessFirmwareVolume = ProcessFirmwareVolume};
-  Boot().InstallConfigurationTable(&uefi::DxeServices::kGuid, &services);
+  IgnoreStatus(Boot().InstallConfigurationTable(&uefi::DxeServices::kGuid, &services));
 }
 
 std::vector<tools::VolumeFile> ParseVolume(ByteSpan volume) {
   ByteReader reader(volume);
-  reader.Seek(reader.Peek<uefi::VolumeHeader>().value_or({}).header_length);
+  IgnoreStatus(reader.Seek(reader.Peek<uefi::VolumeHeader>().value_or({}).header_length));
   std::vector<tools::VolumeFile> files;
   while (auto file = ReadVolumeFile(reader)) files.push_back(*std::move(file));
   return files;

@@ -23,9 +23,9 @@ FlashDevice::FlashDevice()
 
 void FlashDevice::Install() {
   Handle handle = nullptr;
-  InstallProtocol(handle, uefi::DevicePathProtocol::kGuid,
-                  const_cast<uefi::DevicePathProtocol*>(path_.get()));
-  InstallProtocol<BlockIoProtocol>(handle, this);
+  IgnoreStatus(InstallProtocol(handle, uefi::DevicePathProtocol::kGuid,
+                               const_cast<uefi::DevicePathProtocol*>(path_.get())));
+  IgnoreStatus(InstallProtocol<BlockIoProtocol>(handle, this));
 }
 
 Status FlashDevice::Check(uint64_t block, size_t size) const {

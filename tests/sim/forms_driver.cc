@@ -43,14 +43,16 @@ FormsDriver::FormsDriver(const Guid& guid)
   ExtractConfig = Thunk<&FormsDriver::OnExtract>::Call;
   RouteConfig = Thunk<&FormsDriver::OnRoute>::Call;
   Callback = Thunk<&FormsDriver::OnCallback>::Call;
-  InstallProtocol<uefi::DevicePathProtocol>(device_, const_cast<uefi::DevicePathProtocol*>(path_.get()));
-  InstallProtocol<uefi::HiiConfigAccessProtocol>(device_, this);
+  IgnoreStatus(
+      InstallProtocol<uefi::DevicePathProtocol>(device_, const_cast<uefi::DevicePathProtocol*>(path_.get())));
+  IgnoreStatus(InstallProtocol<uefi::HiiConfigAccessProtocol>(device_, this));
 }
 
 FormsDriver::~FormsDriver() {
   if (hii_handle_) Withdraw();
-  UninstallProtocol<uefi::HiiConfigAccessProtocol>(device_, this);
-  UninstallProtocol<uefi::DevicePathProtocol>(device_, const_cast<uefi::DevicePathProtocol*>(path_.get()));
+  IgnoreStatus(UninstallProtocol<uefi::HiiConfigAccessProtocol>(device_, this));
+  IgnoreStatus(UninstallProtocol<uefi::DevicePathProtocol>(
+      device_, const_cast<uefi::DevicePathProtocol*>(path_.get())));
 }
 
 uefi::StringId FormsDriver::Text(std::u16string_view text) {

@@ -60,7 +60,8 @@ void Add(Handle handle, const Guid& guid, void* pointer) {
   interfaces.push_back({handle, guid, pointer, install_log.size()});
   install_log.push_back(guid);
   for (const Registration& registration : registrations) {
-    if (registration.guid == guid && IsOpen(registration.event)) Boot().SignalEvent(registration.event);
+    if (registration.guid == guid && IsOpen(registration.event))
+      IgnoreStatus(Boot().SignalEvent(registration.event));
   }
 }
 

@@ -13,8 +13,8 @@ HealthDriver::HealthDriver(Handle handle) {
   GetDriverName = Thunk<&HealthDriver::OnDriverName>::Call;
   GetControllerName = Thunk<&HealthDriver::OnControllerName>::Call;
   supported_languages = "en;fr";
-  InstallProtocol<uefi::DriverHealthProtocol>(handle, this);
-  InstallProtocol<uefi::ComponentName2Protocol>(handle, this);
+  IgnoreStatus(InstallProtocol<uefi::DriverHealthProtocol>(handle, this));
+  IgnoreStatus(InstallProtocol<uefi::ComponentName2Protocol>(handle, this));
 
   forms_.buffers[u"Data"] = {0};
   tools::IfrBuilder ifr = forms_.BeginForms(u"RAID Settings");
@@ -25,7 +25,7 @@ HealthDriver::HealthDriver(Handle handle) {
 }
 
 Handle HealthDriver::Add(Controller controller) {
-  if (!controller.handle) InstallProtocol(controller.handle, forms_.guid(), nullptr);
+  if (!controller.handle) IgnoreStatus(InstallProtocol(controller.handle, forms_.guid(), nullptr));
   return controllers.emplace_back(std::move(controller)).handle;
 }
 

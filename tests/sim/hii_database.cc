@@ -78,8 +78,9 @@ Status AddLanguage(PackageList& list, ByteSpan package) {
 void Notify(HiiHandle handle, const Package& package, PackageNotifyType when) {
   for (const Listener& listener : std::list(listeners)) {
     if (listener.type != package.type || listener.when != when) continue;
-    listener.notify(package.type, nullptr, reinterpret_cast<const uefi::PackageHeader*>(package.bytes.data()),
-                    handle, when);
+    IgnoreStatus(listener.notify(package.type, nullptr,
+                                 reinterpret_cast<const uefi::PackageHeader*>(package.bytes.data()), handle,
+                                 when));
   }
 }
 
@@ -226,8 +227,8 @@ void ProvideHiiDatabase() {
   database.GetPackageListHandle = GetPackageListHandle;
   static Strings strings{NewString, GetString, SetString, GetLanguages};
   Handle handle = nullptr;
-  InstallProtocol<Database>(handle, &database);
-  InstallProtocol<Strings>(handle, &strings);
+  IgnoreStatus(InstallProtocol<Database>(handle, &database));
+  IgnoreStatus(InstallProtocol<Strings>(handle, &strings));
 }
 
 size_t PackageListCount() { return lists.size(); }

@@ -53,7 +53,7 @@ Status EFIAPI StringToImage(Font*, uint32_t, const char16_t* text, const uefi::F
 void ProvideHiiFont() {
   static Font font{.StringToImage = StringToImage, .GetGlyph = GetGlyph};
   Handle handle = nullptr;
-  InstallProtocol<Font>(handle, &font);
+  IgnoreStatus(InstallProtocol<Font>(handle, &font));
 }
 
 }  // namespace foyer::sim

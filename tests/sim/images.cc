@@ -41,20 +41,20 @@ Result<PoolBuffer> ReadFromVolume(uefi::SimpleFileSystemProtocol& volume, const 
   TRY(volume.OpenVolume(&volume, &root));
   Status status =
       name.empty() ? Status::kNotFound : root->Open(root, &opened, name.c_str(), uefi::kFileModeRead, 0);
-  root->Close(root);
+  IgnoreStatus(root->Close(root));
   TRY(status);
   size_t size = contents.size();
   status = opened->Read(opened, &size, contents.data());
-  opened->Close(opened);
+  IgnoreStatus(opened->Close(opened));
   TRY(status);
-  contents.Resize(size);
+  IgnoreStatus(contents.Resize(size));
   return contents;
 }
 
 // Finds the device that `path` leads to, and the rest of the path.
 void Resolve(const uefi::DevicePathProtocol* path, Image& image) {
   for (const Guid& kind : {uefi::FirmwareVolume2Protocol::kGuid, uefi::SimpleFileSystemProtocol::kGuid}) {
-    if (path && !image.device) Boot().LocateDevicePath(&kind, &path, &image.device);
+    if (path && !image.device) IgnoreStatus(Boot().LocateDevicePath(&kind, &path, &image.device));
   }
   image.file = DevicePathCopy(path);
   image.file_path = image.file.get();
@@ -84,7 +84,8 @@ Status EFIAPI LoadImage(bool, Handle parent, const uefi::DevicePathProtocol* pat
   *handle = nullptr;
   TRY(InstallProtocol<uefi::LoadedImageProtocol>(*handle, image.get()));
   Bytes& package_list = image->program->package_list;
-  if (!package_list.empty()) InstallProtocol(*handle, uefi::PackageListHeader::kGuid, package_list.data());
+  if (!package_list.empty())
+    IgnoreStatus(InstallProtocol(*handle, uefi::PackageListHeader::kGuid, package_list.data()));
   LoadedPrograms.push_back(image->program->name);
   images[*handle] = std::move(image);
   return Status::kSuccess;
@@ -93,8 +94,8 @@ Status EFIAPI LoadImage(bool, Handle parent, const uefi::DevicePathProtocol* pat
 Status EFIAPI UnloadImage(Handle handle) {
   const auto image = images.extract(handle);
   if (!image) return Status::kInvalidParameter;
-  Boot().UninstallProtocolInterface(handle, &uefi::PackageListHeader::kGuid,
-                                    image.mapped()->program->package_list.data());
+  IgnoreStatus(Boot().UninstallProtocolInterface(handle, &uefi::PackageListHeader::kGuid,
+                                                 image.mapped()->program->package_list.data()));
   return UninstallProtocol<uefi::LoadedImageProtocol>(handle, image.mapped().get());
 }
 
@@ -105,7 +106,7 @@ Status EFIAPI StartImage(Handle handle, size_t*, char16_t**) {
   const Program& program = *images.at(handle)->program;
   StartedPrograms.push_back(program.name);
   const Status status = program.entry(handle, &System());
-  if (Failed(status)) UnloadImage(handle);
+  if (Failed(status)) IgnoreStatus(UnloadImage(handle));
   return status;
 }
 

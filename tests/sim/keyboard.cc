@@ -11,7 +11,7 @@ using Simple = uefi::SimpleTextInputProtocol;
 using Extended = uefi::SimpleTextInputExProtocol;
 
 void EFIAPI SignalWhenKeyWaits(uefi::Event event, void* keyboard) {
-  if (static_cast<Keyboard*>(keyboard)->has_key()) Boot().SignalEvent(event);
+  if (static_cast<Keyboard*>(keyboard)->has_key()) IgnoreStatus(Boot().SignalEvent(event));
 }
 
 }  // namespace
@@ -23,11 +23,12 @@ Keyboard::Keyboard()
 
 void Keyboard::Install() {
   for (uefi::Event* event : {&this->Simple::wait_for_key, &this->Extended::wait_for_key}) {
-    Boot().CreateEvent(uefi::kEventNotifyWait, uefi::Tpl::kNotify, SignalWhenKeyWaits, this, event);
+    IgnoreStatus(
+        Boot().CreateEvent(uefi::kEventNotifyWait, uefi::Tpl::kNotify, SignalWhenKeyWaits, this, event));
   }
   System().con_in = this;
-  InstallProtocol<Extended>(System().console_in_handle, this);
-  InstallProtocol<Simple>(System().console_in_handle, this);
+  IgnoreStatus(InstallProtocol<Extended>(System().console_in_handle, this));
+  IgnoreStatus(InstallProtocol<Simple>(System().console_in_handle, this));
 }
 
 void Keyboard::Press(Key key, uint32_t modifiers) {

@@ -10,7 +10,7 @@ namespace {
 void AppendTo(const VariableName& variable, ByteSpan more) {
   Bytes value(std::from_range, GetVariableAlloc(variable).value_or({}));
   value.append_range(more);
-  WriteVariable(variable, uefi::kVariableDefaultAttributes, value);
+  IgnoreStatus(WriteVariable(variable, uefi::kVariableDefaultAttributes, value));
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ LegacyBios::LegacyBios()
     : LegacyBiosProtocol{.LegacyBoot = Thunk<&LegacyBios::OnBoot>::Call,
                          .GetBbsInfo = Thunk<&LegacyBios::OnGetInfo>::Call} {
   Handle handle = nullptr;
-  InstallProtocol<LegacyBiosProtocol>(handle, this);
+  IgnoreStatus(InstallProtocol<LegacyBiosProtocol>(handle, this));
 }
 
 uint16_t LegacyBios::AddDevice(uefi::BbsDeviceType type, std::string_view description) {
@@ -29,7 +29,8 @@ uint16_t LegacyBios::AddDevice(uefi::BbsDeviceType type, std::string_view descri
                          .Append(uefi::AcpiNode{uefi::AcpiNode::kPciRootHid, 2})
                          .Append(uefi::SataNode{index});
   Handle handle = nullptr;
-  InstallProtocol<uefi::DevicePathProtocol>(handle, const_cast<uefi::DevicePathProtocol*>(path.get()));
+  IgnoreStatus(
+      InstallProtocol<uefi::DevicePathProtocol>(handle, const_cast<uefi::DevicePathProtocol*>(path.get())));
   BbsEntry entry{
       .boot_priority = BbsEntry::kUnassigned, .device_type = uint16_t(type), .device_handle = handle};
   if (!description.empty()) {

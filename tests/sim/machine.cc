@@ -26,7 +26,7 @@ constexpr Duration kKeyPatience = 2s;
 Handle LoadBoardImage() {
   const Bytes image = RegisterProgram("board", BoardEntry);
   Handle handle = nullptr;
-  Boot().LoadImage(false, nullptr, nullptr, image.data(), image.size(), &handle);
+  IgnoreStatus(Boot().LoadImage(false, nullptr, nullptr, image.data(), image.size(), &handle));
   return handle;
 }
 
@@ -96,7 +96,7 @@ void Machine::PowerOn() {
   StartBoard();
   Run([dispatched = std::exchange(phases_run_, 3) >= 2] {
     if (!dispatched) ASSERT_EQ(board::DispatchFirmware(), Status::kSuccess);
-    board::RunBootPhase();
+    IgnoreStatus(board::RunBootPhase());
   });
 }
 

@@ -189,7 +189,7 @@ struct Mnp : uefi::ManagedNetworkProtocol, Instance {
                                .Cancel = Thunk<&Mnp::OnCancel>::Call,
                                .Poll = Thunk<&Mnp::OnPoll>::Call},
         Instance(adapter) {
-    background_poll.SetPeriodic(std::chrono::milliseconds(10));
+    IgnoreStatus(background_poll.SetPeriodic(std::chrono::milliseconds(10)));
   }
 
   Status OnGetModeData(uefi::MnpConfigData*, uefi::SimpleNetworkMode* mode) {
@@ -234,7 +234,7 @@ struct Mnp : uefi::ManagedNetworkProtocol, Instance {
   Bytes current;
   uefi::MnpReceiveData received;
   Event recycle = *Event::OnSignal([this] { current = Bytes(); }, uefi::Tpl::kNotify);
-  Event background_poll = *Event::OnSignal([this] { OnPoll(); });
+  Event background_poll = *Event::OnSignal([this] { IgnoreStatus(OnPoll()); });
 };
 
 template <class Child>
@@ -245,7 +245,7 @@ struct Binding : uefi::ServiceBindingProtocol {
     static std::list<Binding> bindings;
     ServiceBindingProtocol& binding = bindings.emplace_back(
         ServiceBindingProtocol{Thunk<&Binding::OnCreate>::Call, Thunk<&Binding::OnDestroy>::Call}, adapter);
-    InstallProtocol(adapter.handle, Child::kServiceBindingGuid, &binding);
+    IgnoreStatus(InstallProtocol(adapter.handle, Child::kServiceBindingGuid, &binding));
   }
 
   Status OnCreate(Handle* child) { return InstallProtocol<Protocol>(*child, new Child(adapter)); }
@@ -269,7 +269,7 @@ NetworkAdapter& NetworkAdapter::Add() {
   Binding<Dhcp>::Install(adapter);
   Binding<Udp>::Install(adapter);
   Binding<Tcp>::Install(adapter);
-  InstallProtocol(adapter.handle, uefi::kIp4ServiceBindingGuid, nullptr);
+  IgnoreStatus(InstallProtocol(adapter.handle, uefi::kIp4ServiceBindingGuid, nullptr));
   return adapter;
 }
 

@@ -24,10 +24,11 @@ SecureDrive::SecureDrive(std::u16string_view name, uint8_t port, std::string pas
   path_.Append(uefi::AcpiNode{uefi::AcpiNode::kPciRootHid, 1})
       .Append(uefi::PciNode{.device = 0x11})
       .Append(uefi::SataNode{port});
-  InstallProtocol<uefi::DevicePathProtocol>(handle_, const_cast<uefi::DevicePathProtocol*>(path_.get()));
-  InstallProtocol<uefi::DiskInfoProtocol>(handle_, this);
-  InstallProtocol<HddSecurityProtocol>(handle_, this);
-  InstallProtocol(handle_, kHddSecurityInitProtocolGuid, nullptr);
+  IgnoreStatus(
+      InstallProtocol<uefi::DevicePathProtocol>(handle_, const_cast<uefi::DevicePathProtocol*>(path_.get())));
+  IgnoreStatus(InstallProtocol<uefi::DiskInfoProtocol>(handle_, this));
+  IgnoreStatus(InstallProtocol<HddSecurityProtocol>(handle_, this));
+  IgnoreStatus(InstallProtocol(handle_, kHddSecurityInitProtocolGuid, nullptr));
 }
 
 Status SecureDrive::OnStatus(HddSecurityStatus* status) {

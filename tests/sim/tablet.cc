@@ -36,7 +36,7 @@ Tablet::Tablet()
                     .GetInterfaceDescriptor = DescribeInterface,
                     .GetEndpointDescriptor = DescribeEndpoint} {
   Handle handle = nullptr;
-  InstallProtocol<UsbIoProtocol>(handle, this);
+  IgnoreStatus(InstallProtocol<UsbIoProtocol>(handle, this));
 }
 
 Status Tablet::OnTransfer(uint8_t endpoint, bool start, size_t, size_t, Callback callback, void* context) {
@@ -49,7 +49,7 @@ Status Tablet::OnTransfer(uint8_t endpoint, bool start, size_t, size_t, Callback
 void Tablet::Send() {
   if (!in_use()) return;
   ScopedTpl notify_function(uefi::Tpl::kCallback);
-  callback_(&report_, sizeof report_, context_, 0);
+  IgnoreStatus(callback_(&report_, sizeof report_, context_, 0));
 }
 
 void Tablet::MoveTo(Point pixel) {

@@ -19,12 +19,12 @@ TextConsole::TextConsole(Mode initial) {
   EnableCursor = Thunk<&TextConsole::OnEnableCursor>::Call;
   mode = &mode_;
   mode_.mode = std::to_underlying(initial);
-  OnReset(false);
+  IgnoreStatus(OnReset(false));
 }
 
 void TextConsole::Install() {
   System().con_out = this;
-  InstallProtocol<SimpleTextOutputProtocol>(System().console_out_handle, this);
+  IgnoreStatus(InstallProtocol<SimpleTextOutputProtocol>(System().console_out_handle, this));
 }
 
 std::u16string TextConsole::Row(size_t row) const {
@@ -64,7 +64,7 @@ Status TextConsole::OnOutputString(const char16_t* text) {
     } else {
       text_[mode_.cursor_row][mode_.cursor_column] = character;
       attributes_[mode_.cursor_row][mode_.cursor_column] = mode_.attribute;
-      if (size_t(++mode_.cursor_column) == columns()) OnOutputString(u"\r\n");
+      if (size_t(++mode_.cursor_column) == columns()) IgnoreStatus(OnOutputString(u"\r\n"));
     }
   }
   return Status::kSuccess;

@@ -119,7 +119,7 @@ class Volume::File : public uefi::FileProtocol {
   Status OnDelete() {
     const bool deleted =
         FindForWriting() && !key_.empty() && volume_.EntriesIn(key_).empty() && volume_.entries_.erase(key_);
-    OnClose();
+    IgnoreStatus(OnClose());
     return deleted ? Status::kSuccess : Status::kWarnDeleteFailure;
   }
 
@@ -210,21 +210,21 @@ Volume::Volume(Options initial)
              .read_only = options.read_only,
              .block_size = kBlockSize,
              .last_block = sectors.size() / kBlockSize - 1} {
-  InstallProtocol<uefi::DevicePathProtocol>(handle_,
-                                            const_cast<uefi::DevicePathProtocol*>(device_path_.get()));
-  InstallProtocol<uefi::BlockIoProtocol>(handle_, this);
-  InstallProtocol<uefi::DiskIoProtocol>(handle_, this);
-  InstallProtocol<uefi::SimpleFileSystemProtocol>(handle_, this);
+  IgnoreStatus(InstallProtocol<uefi::DevicePathProtocol>(
+      handle_, const_cast<uefi::DevicePathProtocol*>(device_path_.get())));
+  IgnoreStatus(InstallProtocol<uefi::BlockIoProtocol>(handle_, this));
+  IgnoreStatus(InstallProtocol<uefi::DiskIoProtocol>(handle_, this));
+  IgnoreStatus(InstallProtocol<uefi::SimpleFileSystemProtocol>(handle_, this));
 }
 
 void Volume::Remove() {
   const Handle handle = std::exchange(handle_, nullptr);
   media_.present = false;
-  UninstallProtocol<uefi::SimpleFileSystemProtocol>(handle, this);
-  UninstallProtocol<uefi::DiskIoProtocol>(handle, this);
-  UninstallProtocol<uefi::BlockIoProtocol>(handle, this);
-  UninstallProtocol<uefi::DevicePathProtocol>(handle,
-                                              const_cast<uefi::DevicePathProtocol*>(device_path_.get()));
+  IgnoreStatus(UninstallProtocol<uefi::SimpleFileSystemProtocol>(handle, this));
+  IgnoreStatus(UninstallProtocol<uefi::DiskIoProtocol>(handle, this));
+  IgnoreStatus(UninstallProtocol<uefi::BlockIoProtocol>(handle, this));
+  IgnoreStatus(UninstallProtocol<uefi::DevicePathProtocol>(
+      handle, const_cast<uefi::DevicePathProtocol*>(device_path_.get())));
 }
 
 std::optional<Volume::Key> Volume::Resolve(Key folder, std::u16string_view path) {

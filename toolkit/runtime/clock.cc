@@ -13,7 +13,7 @@ constexpr size_t kOneMillisecond = 1000;
 
 uint64_t MeasureFrequency() {
   const uint64_t start = hardware::ReadTimeStampCounter();
-  Boot().Stall(kOneMillisecond);
+  IgnoreStatus(Boot().Stall(kOneMillisecond));
   // A counter that stands still must not make us divide by zero.
   return std::max<uint64_t>(hardware::ReadTimeStampCounter() - start, 1) * kMillisecondsPerSecond;
 }

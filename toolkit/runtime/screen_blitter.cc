@@ -5,8 +5,9 @@ namespace {
 
 void Blt(uefi::GraphicsOutputProtocol& output, uefi::BltOperation operation, PoolBuffer& frame,
          int frame_width, const Rect& area) {
-  output.Blt(&output, reinterpret_cast<uefi::BltPixel*>(frame.data()), operation, area.left, area.top,
-             area.left, area.top, area.width(), area.height(), frame_width * sizeof(uefi::BltPixel));
+  IgnoreStatus(output.Blt(&output, reinterpret_cast<uefi::BltPixel*>(frame.data()), operation, area.left,
+                          area.top, area.left, area.top, area.width(), area.height(),
+                          frame_width * sizeof(uefi::BltPixel)));
 }
 
 // Empty when memory runs out.

@@ -26,8 +26,8 @@ COskSurfaceWidget::COskSurfaceWidget(CView& parent, OnScreenKeyboardProtocol& ke
 
 void COskSurfaceWidget::FollowDriver() {
   uint32_t x = 0, y = 0, width = 0, height = 0;
-  keyboard_.GetSize(&keyboard_, &width, &height);
-  keyboard_.GetPosition(&keyboard_, 0, &y, &x);
+  IgnoreStatus(keyboard_.GetSize(&keyboard_, &width, &height));
+  IgnoreStatus(keyboard_.GetPosition(&keyboard_, 0, &y, &x));
   // The driver is not ours, so its numbers are kept where the sums below cannot overflow.
   const auto bounded = [](uint32_t length) {
     return static_cast<int>(std::min<uint32_t>(length, INT16_MAX));
@@ -46,7 +46,7 @@ void COskSurfaceWidget::Redraw() {
   Result<PoolBuffer> buffer = PoolAllocZeroed(size);
   if (!buffer) return;
   void* pixels = buffer->data();
-  keyboard_.Render(&keyboard_, &pixels);  // It may point us to a buffer that stays its own.
+  IgnoreStatus(keyboard_.Render(&keyboard_, &pixels));  // It may point us to a buffer that stays its own.
   if (pixels) ShowPixels({static_cast<const uint8_t*>(pixels), size});
 }
 
@@ -72,7 +72,7 @@ void COskSurfaceWidget::OnPointerUp(const PointerEvent& event) {
   SetDrag(PanelDrag::kNone);
   pressed_ = over_frame_ = false;
   view().KeepInsideClipAncestor();
-  keyboard_.SetPosition(&keyboard_, 0, keys_.GetAbsoluteY(), keys_.GetAbsoluteX());
+  IgnoreStatus(keyboard_.SetPosition(&keyboard_, 0, keys_.GetAbsoluteY(), keys_.GetAbsoluteX()));
 }
 
 }  // namespace foyer

@@ -46,13 +46,13 @@ Result<ByteSpan> CheckSignature(ByteSpan signed_image) {
 // So that the protocol found afterwards can only be the new driver's.
 void RetireFlashDrivers() {
   for (Handle handle : LocateHandles(FlashUpdateProtocol::kGuid))
-    UninstallProtocol<FlashUpdateProtocol>(handle, HandleProtocol<FlashUpdateProtocol>(handle));
+    IgnoreStatus(UninstallProtocol<FlashUpdateProtocol>(handle, HandleProtocol<FlashUpdateProtocol>(handle)));
 }
 
 void LockInput(bool extended_verification) {
   if (auto* console = LocateProtocol<ConsoleControlProtocol>())
-    console->LockStdIn(console, settings::kConsoleLockPassword);
-  if (auto* input = System().con_in) input->Reset(input, extended_verification);
+    IgnoreStatus(console->LockStdIn(console, settings::kConsoleLockPassword));
+  if (auto* input = System().con_in) IgnoreStatus(input->Reset(input, extended_verification));
 }
 
 void EFIAPI IgnoreProgress() {}
@@ -101,7 +101,7 @@ Status FlashImage(ByteSpan image, std::u16string& message) {
     HideFlashProgress();
     return Status::kUnsupported;
   }
-  Boot().Stall(kTimeToSeeFullBar.count());
+  IgnoreStatus(Boot().Stall(kTimeToSeeFullBar.count()));
   return Status::kSuccess;
 }
 
@@ -109,7 +109,7 @@ void ResetAfterFlash() {
   constexpr uint16_t kPostCodePort = 0x80;
   constexpr uint8_t kResetFailedCode = 0x55;
   Result<Event> timer = Event::OnSignal(ColdResetNotify, uefi::Tpl::kNotify);
-  if (timer) timer->SetRelative(5s);
+  if (timer) IgnoreStatus(timer->SetRelative(5s));
   LockInput(true);
   ShowMessageBox(u"", str::kUpdateSucceeded);
   ColdResetNotify();

@@ -25,8 +25,8 @@ void EnterVyFlash() {
   OpenStoragePage();
   FlashOnCapsuleBoot();
   if (!IsUpdateBoot()) ShowUpdateMethodPage();
-  WriteVariable(kEnterVyUpdateVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
-                AsBytes(uint8_t{0}));
+  IgnoreStatus(WriteVariable(kEnterVyUpdateVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
+                             AsBytes(uint8_t{0})));
 }
 
 void ConfirmLeaveVyFlash() {

@@ -14,7 +14,7 @@ constexpr std::chrono::milliseconds kPeriod{100};
 DownloadProgressBox::DownloadProgressBox(ZevoDownloadProtocol& download) : download_(download) {
   Show(ProgressAction::kCreate);
   timer_ = Event::OnSignal([this] { DownloadProgressNotify(); }).value_or({});
-  if (timer_) timer_.SetPeriodic(kPeriod);
+  if (timer_) IgnoreStatus(timer_.SetPeriodic(kPeriod));
 }
 
 DownloadProgressBox::~DownloadProgressBox() {
@@ -32,8 +32,8 @@ void DownloadProgressBox::DownloadProgressNotify() {
 
 void DownloadProgressBox::Show(ProgressAction action) {
   if (const auto* post = LocateProtocol<PostManagerProtocol>()) {
-    post->ShowProgressBox(action, u"ZEVO Network", u"Downloading file from the internet...", nullptr,
-                          percent_, &box_, &key_);
+    IgnoreStatus(post->ShowProgressBox(action, u"ZEVO Network", u"Downloading file from the internet...",
+                                       nullptr, percent_, &box_, &key_));
   }
 }
 

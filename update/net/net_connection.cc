@@ -65,7 +65,7 @@ class Connector {
       PppoeContext* context = nullptr;
       const Status status = StartPppoe(handle, config, context, dns_server);
       if (Failed(status)) {
-        pppoe->Stop(pppoe, context);
+        IgnoreStatus(pppoe->Stop(pppoe, context));
       } else {
         connection_.pppoe = context;
       }
@@ -148,9 +148,9 @@ class Connector {
 NetConnection::~NetConnection() {
   if (!protocols) return;
   if (pppoe) {
-    protocols->pppoe->Stop(protocols->pppoe, pppoe);
+    IgnoreStatus(protocols->pppoe->Stop(protocols->pppoe, pppoe));
   } else {
-    protocols->cable->Stop(protocols->cable);
+    IgnoreStatus(protocols->cable->Stop(protocols->cable));
   }
 }
 

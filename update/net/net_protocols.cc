@@ -343,8 +343,8 @@ NetProtocols::~NetProtocols() {
   services_->dns.sessions.Clear();
   services_->pppoe.contexts.Clear();
   for (const auto& [guid, interface] : services_->Interfaces()) {
-    Boot().CloseProtocol(handle_, guid, EngineImageHandle, handle_);
-    Boot().UninstallProtocolInterface(handle_, guid, interface);
+    IgnoreStatus(Boot().CloseProtocol(handle_, guid, EngineImageHandle, handle_));
+    IgnoreStatus(Boot().UninstallProtocolInterface(handle_, guid, interface));
   }
 }
 

@@ -29,8 +29,8 @@ Status CheckOrEnableNetworkStack() {
   setup[kPolicyOffset] = kUefiNetworkPolicy;
   TRY(WriteVariable(kNetworkStackVariable, stack_attributes, AsBytes(stack)));
   TRY(WriteVariable(kSetupVariable, setup_attributes, setup));
-  WriteVariable(kEnterVyUpdateVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
-                AsBytes(kOn));
+  IgnoreStatus(WriteVariable(kEnterVyUpdateVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
+                             AsBytes(kOn)));
   ResetSystem(uefi::ResetType::kCold);
 }
 

@@ -45,16 +45,16 @@ Status ExchangeValue(const SetupControlRecord& control, ControlEvent event, Byte
   CallbackValue value(control);
   const Status loaded = value.Load(typed);
   // While the driver decides, the browser's copy holds the old value and the argument the new one.
-  WriteControlValue(control, old_value);
+  IgnoreStatus(WriteControlValue(control, old_value));
   TRY(loaded);
 
   const ScopedValue no_discard_yet(DiscardRequested, false);
   const Status status = Invoke(control, ActionFor(event), *type, value.argument());
   if (!IsAcceptance(status, event)) return status;
-  if (!DiscardRequested) value.Store();
+  if (!DiscardRequested) IgnoreStatus(value.Store());
   if (event != ControlEvent::kChanging) return status;
   if (control.kind != ControlKind::kReference)
-    Invoke(control, BrowserAction::kChanged, *type, value.argument());
+    IgnoreStatus(Invoke(control, BrowserAction::kChanged, *type, value.argument()));
   return Status::kSuccess;
 }
 
@@ -104,7 +104,8 @@ Status NotifyControlChanged(HiiHandle handle, uefi::QuestionId question, uint64_
   value.u64 = number;
   auto ignored = uefi::BrowserActionRequest::kNone;
   const DriverCall call(handle);
-  access->Callback(access, BrowserAction::kChanged, question, uefi::IfrType::kUint64, &value, &ignored);
+  IgnoreStatus(
+      access->Callback(access, BrowserAction::kChanged, question, uefi::IfrType::kUint64, &value, &ignored));
   return Status::kSuccess;
 }
 
@@ -112,7 +113,7 @@ void SnapshotOldValue(const SetupControlRecord* control) {
   Drop(OldValueSnapshot);
   if (!control || !control->flags.interactive) return;
   OldValueSnapshot.resize(GetControlStorageWidth(*control));
-  ReadControlValue(*control, OldValueSnapshot);
+  IgnoreStatus(ReadControlValue(*control, OldValueSnapshot));
 }
 
 void SnapshotNewValue(const SetupControlRecord& control, ByteSpan value) {
@@ -127,7 +128,7 @@ void CallAllInteractiveControls(ControlEvent event) {
   Drop(OldValueSnapshot);
   Drop(NewValueSnapshot);
   for (const SharedControl& control : AllControls()) {
-    if (control->flags.interactive) CallControlCallback(*control, event);
+    if (control->flags.interactive) IgnoreStatus(CallControlCallback(*control, event));
   }
 }
 

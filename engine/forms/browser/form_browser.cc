@@ -25,9 +25,9 @@ using uefi::FormBrowser2Protocol;
 
 Status RefuseNestedSendForm() {
   if (auto* post_manager = LocateProtocol<PostManagerProtocol>()) {
-    post_manager->ShowMessageBox(u"SendForm Unsupported",
-                                 u"SendForm Not suppored Nestedly or from Valid Setup Context!",
-                                 MessageBoxType::kOk, nullptr);
+    IgnoreStatus(post_manager->ShowMessageBox(u"SendForm Unsupported",
+                                              u"SendForm Not suppored Nestedly or from Valid Setup Context!",
+                                              MessageBoxType::kOk, nullptr));
   }
   return Status::kUnsupported;
 }
@@ -35,13 +35,13 @@ Status RefuseNestedSendForm() {
 Status RunSetupFor(SendFormRequest request) {
   if (!LiveCache) {
     FreeVarCacheSnapshot();
-    BuildVariableCache();
+    IgnoreStatus(BuildVariableCache());
   }
   // Setup waits for events, which the caller's level may forbid.
   Boot().RaiseTpl(uefi::Tpl::kHighLevel);
   Boot().RestoreTpl(uefi::Tpl::kApplication);
   FormatBannerStrings();
-  if (auto* keyboard = System().con_in) keyboard->Reset(keyboard, false);
+  if (auto* keyboard = System().con_in) IgnoreStatus(keyboard->Reset(keyboard, false));
   StopPostKeyTimer();
 
   const ScopedValue keep_setup_request(EnterSetupFlag, EnterSetupFlag);
@@ -144,8 +144,8 @@ FormBrowser2Protocol& EngineFormBrowser() {
 void RemoveForeignFormBrowser() {
   const std::vector<Handle> handles = LocateHandles(FormBrowser2Protocol::kGuid);
   if (handles.empty()) return;
-  UninstallProtocol<FormBrowser2Protocol>(handles.front(),
-                                          HandleProtocol<FormBrowser2Protocol>(handles.front()));
+  IgnoreStatus(UninstallProtocol<FormBrowser2Protocol>(
+      handles.front(), HandleProtocol<FormBrowser2Protocol>(handles.front())));
 }
 
 }  // namespace foyer

@@ -62,7 +62,7 @@ void SavePageVariables(PageIndex page) {
   for (const auto& [index, ranges] : CollectRanges(page)) {
     Result<PoolBuffer> stored = ReadVariableByIndex(index);
     if (stored && LiveCache && CopyRanges(ranges, LiveCache->Value(index), *stored))
-      StoreVariable(index, *stored);
+      IgnoreStatus(StoreVariable(index, *stored));
   }
 }
 
@@ -80,14 +80,14 @@ Status ApplyPageDefaults(const SetupControlRecord& button, uefi::DefaultId store
     for (auto [store_id, value] : control->other_defaults) {
       if (uint8_t(store_id) != store) continue;
       value.resize(IfrGetQuestionWidth(control->opcode));
-      WriteControlValue(*control, value);
+      IgnoreStatus(WriteControlValue(*control, value));
     }
     if (!control->flags.has_value_expression) continue;
     const Result<Bytes> value = EvaluateDefaultValueExpression(*control);
     if (!value) continue;
-    WriteControlValue(*control, *value);
+    IgnoreStatus(WriteControlValue(*control, *value));
     if (store == uefi::kManufacturingDefaultId && StandardDefaults) {
-      VarCacheCopy(*value, *StandardDefaults, control->variable, control->var_offset);
+      IgnoreStatus(VarCacheCopy(*value, *StandardDefaults, control->variable, control->var_offset));
     }
   }
   return Status::kSuccess;
@@ -103,7 +103,7 @@ Result<VarCache> FillRoutedDefaults(uefi::DefaultId store) {
         store == uefi::kStandardDefaultId ? control->standard_default : control->manufacturing_default;
     if (value.empty()) continue;
     value.resize(IfrGetQuestionWidth(control->opcode));
-    VarCacheCopy(value, defaults, control->variable, control->var_offset);
+    IgnoreStatus(VarCacheCopy(value, defaults, control->variable, control->var_offset));
   }
   return defaults;
 }

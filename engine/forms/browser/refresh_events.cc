@@ -48,10 +48,10 @@ Status RegisterRefreshEvent(const SharedControl& control) {
 void RefreshMarkedControls() {
   if (!any_marked) return;
   for (const SharedControl& control : TakeMarkedControls()) {
-    RefreshControlFromVariable(*control);
+    IgnoreStatus(RefreshControlFromVariable(*control));
     if (control->flags.interactive) {
       SnapshotOldValue(control.get());
-      CallControlCallback(*control, ControlEvent::kChanging);
+      IgnoreStatus(CallControlCallback(*control, ControlEvent::kChanging));
     }
     TheFrontEnd().OnControlRefreshed(*control);
   }

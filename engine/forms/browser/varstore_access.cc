@@ -111,7 +111,7 @@ Status RefreshControlFromVariable(const SetupControlRecord& control) {
       !std::ranges::equal(cached, *stored)) {
     return VarCacheCopy(*stored, *LiveCache, control.variable, control.var_offset);
   }
-  if (control.flags.interactive) CallControlCallback(control, ControlEvent::kRetrieve);
+  if (control.flags.interactive) IgnoreStatus(CallControlCallback(control, ControlEvent::kRetrieve));
   return Status::kSuccess;
 }
 

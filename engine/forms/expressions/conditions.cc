@@ -56,7 +56,8 @@ bool ReportFirstFailure(std::vector<SharedControl> controls, ConditionResult fai
     if (!IsCheck(check->condition) || EvaluateControlConditions(*check) != failure) continue;
     const std::u16string message = HiiText(check->hii_handle, check->condition.As<uefi::IfrCheck>().error);
     uint8_t button;
-    post_manager->ShowMessageBox(EngineText(title).c_str(), message.c_str(), MessageBoxType::kOk, &button);
+    IgnoreStatus(post_manager->ShowMessageBox(EngineText(title).c_str(), message.c_str(), MessageBoxType::kOk,
+                                              &button));
     return true;
   }
   return false;

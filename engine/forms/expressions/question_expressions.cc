@@ -102,7 +102,7 @@ void RunQuestionExpressions(const SetupControlRecord& control) {
     const bool is_default_value = opcode.Is(IfrOp::kValue) && opcode.parent().Is(IfrOp::kDefault);
     if (!opcode.Is(IfrOp::kRead, IfrOp::kWrite) && !is_default_value) continue;
     const Result<Value> value = QuestionExpression(control).Evaluate(opcode.next());
-    if (value && opcode.Is(IfrOp::kRead)) WriteControlNumber(control, value->number);
+    if (value && opcode.Is(IfrOp::kRead)) IgnoreStatus(WriteControlNumber(control, value->number));
   }
 }
 

@@ -58,7 +58,7 @@ void ResizeVariableCaches(HiiHandle handle, size_t old_count) {
     if (GetVariableRecord(index)->hii_handle != handle || !LiveCache->Value(index).empty()) continue;
     const Result<PoolBuffer> stored = ReadVariableByIndex(index);
     for (std::optional<VarCache>* cache : AllCaches()) {
-      if (stored && *cache) (*cache)->Assign(index, *stored);
+      if (stored && *cache) IgnoreStatus((*cache)->Assign(index, *stored));
     }
   }
   for (const SetupPageRecord& page : Tables().pages) {
@@ -83,7 +83,7 @@ void ReparseHandle(HiiHandle handle) {
   const size_t old_count = Tables().variables.size();
   FormerPages former = TakeOutPages(handle);
   driver.SetForms(std::move(forms));
-  if (driver.forms) BuildHandlePages(driver, std::move(former));
+  if (driver.forms) IgnoreStatus(BuildHandlePages(driver, std::move(former)));
   ResizeVariableCaches(handle, old_count);
   rebuilt_handles.push_back(handle);
 }

@@ -80,10 +80,11 @@ Status CollectFormHandles() {
 
 void PublishDynamicPageCount() {
   const uint64_t count = std::ranges::count(FormHandles(), true, &HiiHandleRecord::listed);
-  WriteVariable(kDynamicPageCountVariable, uefi::kVariableBootService, AsBytes(count));
+  IgnoreStatus(WriteVariable(kDynamicPageCountVariable, uefi::kVariableBootService, AsBytes(count)));
   RefreshVarCacheEntry(VariableIndex::kDynamicPageCount);
   // A rebuild of the live cache takes the count from here.
-  if (StandardDefaults) StandardDefaults->Assign(VariableIndex::kDynamicPageCount, AsBytes(count));
+  if (StandardDefaults)
+    IgnoreStatus(StandardDefaults->Assign(VariableIndex::kDynamicPageCount, AsBytes(count)));
 }
 
 }  // namespace foyer

@@ -30,7 +30,7 @@ Status ParseAllForms() {
   TRY(CollectFormHandles());
   TRY(BindDatabasePages());
   for (HiiHandleRecord& driver : FormHandles()) {
-    if (!driver.pages_added) BuildHandlePages(driver);
+    if (!driver.pages_added) IgnoreStatus(BuildHandlePages(driver));
   }
   ResolveRefTargets();
   PublishDynamicPageCount();

@@ -76,7 +76,7 @@ Status WatchFormPackages() {
 
 void StopWatchingFormPackages() {
   for (const Handle registration : std::exchange(registrations, {})) {
-    HiiDatabaseProtocol->UnregisterPackageNotify(HiiDatabaseProtocol, registration);
+    IgnoreStatus(HiiDatabaseProtocol->UnregisterPackageNotify(HiiDatabaseProtocol, registration));
   }
   PackageNotifyQueue.clear();
 }

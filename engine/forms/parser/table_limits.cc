@@ -18,7 +18,7 @@ void ShowLimitError(const char16_t* message) {
       post_manager->ShowInfoBox(u" Unrecoverable Error", message, kBoxSeconds, &timer) == Status::kSuccess) {
     return;
   }
-  if (auto* console = System().con_out) console->OutputString(console, message);
+  if (auto* console = System().con_out) IgnoreStatus(console->OutputString(console, message));
 }
 
 }  // namespace

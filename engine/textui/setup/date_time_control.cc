@@ -96,7 +96,7 @@ void DateTimeControl::Commit() {
   std::u16string_view digits = *entry;
   uefi::Time time = Read();
   SetField(time, WideTextToInt(digits));
-  EditDateOrTime(control(), time);
+  IgnoreStatus(EditDateOrTime(control(), time));
 }
 
 Status DateTimeControl::OnRefreshDue() { return entry_ ? Status::kUnsupported : PageControl::OnRefreshDue(); }
@@ -134,7 +134,7 @@ uefi::Time DateControl::Step(uefi::Time before, bool up) const {
   while (Failed(SetDateTimeValue(control(), time))) {
     if (time.day <= (up ? 1 : kDaysInEveryMonth)) {
       // Nothing is lost when this fails too: the clock has kept the date that it had.
-      std::ignore = SetDateTimeValue(control(), before);
+      IgnoreStatus(SetDateTimeValue(control(), before));
       break;
     }
     time.day = up ? 1 : time.day - 1;
@@ -158,7 +158,7 @@ void TimeControl::SetField(uefi::Time& time, unsigned value) const {
 uefi::Time TimeControl::Step(uefi::Time time, bool up) const {
   SetField(time, Around(Field(time, field_), up, 0, field_ == kHour ? 23 : 59));
   // A clock that refuses it keeps its time.
-  std::ignore = SetDateTimeValue(control(), time);
+  IgnoreStatus(SetDateTimeValue(control(), time));
   return time;
 }
 

@@ -76,7 +76,8 @@ uint64_t NumericControl::Extend(uint64_t stored) const {
 uint64_t NumericControl::Value() const {
   uint64_t value = ReadControlNumber(control()).value_or(0);
   if (!range_.Contains(Extend(value))) {
-    ReadControlValue(control(), AsWritableBytes(value).first(width_), ValueSource::kStandardDefaults);
+    IgnoreStatus(
+        ReadControlValue(control(), AsWritableBytes(value).first(width_), ValueSource::kStandardDefaults));
   }
   return range_.Clamp(Extend(value));
 }
@@ -97,7 +98,7 @@ void NumericControl::Commit() {
   const std::optional<uint64_t> number = entry_ ? Parse(*entry_) : Value();
   entry_.reset();
   if (number && range_.Contains(*number)) {
-    EditNumber(control(), *number);
+    IgnoreStatus(EditNumber(control(), *number));
   } else {
     ShowMessageBoxRecord(kInvalidInputRangeBox, MessageBoxType::kOk);
   }
@@ -106,7 +107,7 @@ void NumericControl::Commit() {
 Status NumericControl::Step(bool up) {
   if (range_.step == 0) return Status::kUnsupported;
   const uint64_t value = Value();
-  if (const uint64_t next = range_.Step(value, up); next != value) EditNumber(control(), next);
+  if (const uint64_t next = range_.Step(value, up); next != value) IgnoreStatus(EditNumber(control(), next));
   return Status::kSuccess;
 }
 

@@ -41,6 +41,6 @@ const ScreenLayout& CurrentLayout() {
   return ScreenColumns() == kWideLayout.columns ? kWideLayout : kNarrowLayout;
 }
 
-void AdjustTextLayout() { SelectTextMode(); }
+void AdjustTextLayout() { IgnoreStatus(SelectTextMode()); }
 
 }  // namespace foyer

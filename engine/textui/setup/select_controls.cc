@@ -91,7 +91,7 @@ Status PopupSelectControl::OnKey(KeyKind key, const ActionRecord&) {
   } else if (!IsOrderVariable(control().variable)) {
     Choose((current + (key == KeyKind::kPlus ? 1 : count - 1)) % count);
   } else if (const std::optional<uint16_t> neighbour = NeighbourInOrder(control(), key == KeyKind::kPlus)) {
-    EditNumber(control(), *neighbour);
+    IgnoreStatus(EditNumber(control(), *neighbour));
   }
   return Status::kSuccess;
 }
@@ -117,7 +117,7 @@ void PopupSelectControl::OnListClosed(std::optional<size_t> chosen) {
 }
 
 void PopupSelectControl::Choose(size_t index) {
-  EditOption(control(), index);
+  IgnoreStatus(EditOption(control(), index));
   if (IsDeletionList(control())) application_.MarkPageChanged();
 }
 
@@ -126,7 +126,7 @@ OptionList OrderedListControl::StoredOrder() const {
   OptionList list = GetControlOptionList(control());
   const size_t width = GetOptionValueType(control()).width;
   Bytes stored(GetControlStorageWidth(control()));
-  ReadControlValue(control(), stored);
+  IgnoreStatus(ReadControlValue(control(), stored));
   auto unplaced = list.options.begin();
   for (size_t offset = 0; offset < stored.size(); offset += width) {
     uint64_t value = 0;
@@ -182,14 +182,14 @@ Status OrderedListControl::OnListAction(ActionRecord& action) {
 
 void OrderedListControl::OnListClosed(std::optional<size_t>) {
   if (IsOrderVariable(control().variable)) {
-    EditOrderPlaces(control(), entries_);
+    IgnoreStatus(EditOrderPlaces(control(), entries_));
     return;
   }
   const size_t width = GetOptionValueType(control()).width;
   Bytes order;
   for (const ControlOption& entry : entries_.options) order.append_range(AsBytes(entry.value).first(width));
   order.resize(GetControlValueWidth(control()) * width);
-  EditBytes(control(), order);
+  IgnoreStatus(EditBytes(control(), order));
 }
 
 }  // namespace foyer

@@ -91,7 +91,7 @@ void SetupApplication::Run(FrontEndAction action) {
       RunLoadDefaultsRequestHook(StandardDefaults ? &*StandardDefaults : nullptr, &kLoadOptimizedDefaultsBox);
       break;
     case FrontEndAction::kSaveUserDefaults:
-      if (Confirmed(&kSaveUserDefaultsBox)) SaveVarSnapshot();
+      if (Confirmed(&kSaveUserDefaultsBox)) IgnoreStatus(SaveVarSnapshot());
       break;
     case FrontEndAction::kRestoreUserDefaults:
       if (Confirmed(&kRestoreUserDefaultsBox)) RestoreVarSnapshot();

@@ -90,7 +90,7 @@ bool SetupFrame::SelectInWindow(int from, int direction) {
 }
 
 void SetupFrame::DropSelection() {
-  if (selected()) selected()->SetFocus(false);
+  if (selected()) IgnoreStatus(selected()->SetFocus(false));
   selected_.reset();
 }
 
@@ -191,7 +191,7 @@ Status SetupFrame::Draw() {
     PageControl& control = *controls_[position];
     control.SetPosition(area.column + kControlInset, row);
     control.SetDimensions(ControlWidth(), heights_[position]);
-    control.Draw();
+    IgnoreStatus(control.Draw());
   }
   DrawScrollBar();
   return Status::kSuccess;

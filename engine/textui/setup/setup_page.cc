@@ -22,8 +22,8 @@ void DrawTextFrame(const FrameLayoutRecord& frame, std::u16string_view text, Tex
   SubtitleControl label;
   Place(label, frame);
   label.SetText(text);
-  label.SetSubtitleStyle(alignment);
-  label.Draw();
+  IgnoreStatus(label.SetSubtitleStyle(alignment));
+  IgnoreStatus(label.Draw());
 }
 
 // Between the frames, where boxes may have been.
@@ -63,13 +63,13 @@ Status SetupPage::Draw() {
       record().frame_title ? HiiText(record().hii_handle, record().frame_title) : EngineText(banner.line1),
       TextAlignment::kCentre);
   Place(*menu_, layout.menu_bar);
-  menu_->Draw();
-  frame_.Draw();
+  IgnoreStatus(menu_->Draw());
+  IgnoreStatus(frame_.Draw());
 
   Place(help_, layout.help);
   help_.SetDimensions(layout.help.area.width - 1, layout.help.area.height);
   help_.SetText(frame_.selected() ? frame_.selected()->HelpText() : u"");
-  help_.Draw();
+  IgnoreStatus(help_.Draw());
   DrawTextFrame(layout.key_help, EngineText(str::kKeyHelp), TextAlignment::kLeft);
   DrawTextFrame(layout.status_line, EngineText(banner.line2), TextAlignment::kCentre);
   return Status::kSuccess;

@@ -49,7 +49,7 @@ Status ActionControl::OnKey(KeyKind key, const ActionRecord&) {
 
 Status ActionControl::OnRefreshDue() {
   if (control().flags.interactive && GetEnclosingSuppressIfValue(control()) == kLivePromptValue) {
-    CallControlCallbackPrompt(control());
+    IgnoreStatus(CallControlCallbackPrompt(control()));
   }
   return Status::kSuccess;
 }

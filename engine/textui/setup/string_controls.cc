@@ -24,12 +24,12 @@ bool RunPopupEditor(ActionReader& reader, PopupEditControl& popup, std::u16strin
   popup.SetCallback(
       [&](const CallbackRecord& record) { accepted = std::holds_alternative<TextEntered>(record); });
   while (!accepted) {
-    popup.Draw();
+    IgnoreStatus(popup.Draw());
     FlushTextScreen();
     popup.ShowCursor();
-    popup.HandleAction(reader.Next());
+    IgnoreStatus(popup.HandleAction(reader.Next()));
   }
-  if (console) console->EnableCursor(console, cursor_was_visible);
+  if (console) IgnoreStatus(console->EnableCursor(console, cursor_was_visible));
   if (*accepted) text = popup.text();
   return *accepted;
 }
@@ -48,7 +48,7 @@ Status StringControl::OnKey(KeyKind key, const ActionRecord&) {
     RunPopupEditor(application_.reader(), popup, text);
   }
   if (text.empty() || IsLengthInRange(control(), text)) {
-    EditString(control(), text);
+    IgnoreStatus(EditString(control(), text));
   } else {
     ShowMessageBoxRecord(kInvalidInputRangeBox, MessageBoxType::kOk);
   }

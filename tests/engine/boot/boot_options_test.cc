@@ -25,7 +25,7 @@ class BootOptionLists : public PostFixture {
   void AddKey(const std::u16string& name, uint16_t option, Key key, size_t missing_bytes = 0) {
     const Bytes target = machine.Variable(OptionVariableName(OptionKind::kBoot, option));
     uint32_t crc = 0;
-    Boot().CalculateCrc32(target.data(), target.size(), &crc);
+    EXPECT_EQ(Boot().CalculateCrc32(target.data(), target.size(), &crc), Status::kSuccess);
     ByteWriter value;
     value.Write(KeyOptionHeader{.key_count = 1, .option_crc = crc, .option = option});
     value.Write(uefi::InputKey{.character = char16_t(key)});
@@ -101,7 +101,7 @@ TEST_F(BootOptionLists, TheMenuBootsTheEntryItShowsAndThenTheOtherEnabledOnes) {
   EXPECT_EQ(BootByListPosition(4, BootListOrder::kCachedOrder), Status::kOutOfResources);
 
   // An order that lost entries is padded, not read past its end.
-  LiveCache->Assign(VariableIndex::kBootOrder, AsBytes(uint16_t{3}));
+  EXPECT_EQ(LiveCache->Assign(VariableIndex::kBootOrder, AsBytes(uint16_t{3})), Status::kSuccess);
   EXPECT_EQ(GetBootListEntryName(3, BootListOrder::kCachedOrder), u"c (0MB) ");
 }
 
@@ -111,11 +111,11 @@ TEST_F(BootOptionLists, ADeletionLastsOnlyWhenItIsSaved) {
   AddOption(3, "hidden", Fail, kHidden);
   PowerOn();
   machine.Press(Key::kDelete);
-  BuildVariableCache();
+  EXPECT_EQ(BuildVariableCache(), Status::kSuccess);
   Delete(2);
   EXPECT_EQ(CachedOrder(), (Order{1, 3}));
   BootOptions().UndoRemovals();
-  BuildVariableCache();
+  EXPECT_EQ(BuildVariableCache(), Status::kSuccess);
   EXPECT_EQ(BootOptions().options()[1].number, 2);
 
   Delete(1);
@@ -153,9 +153,13 @@ TEST_F(BootOptionLists, AShortPathIsNamedAfterItsConnector) {
     DevicePath path = DevicePath().Append(uefi::AcpiNode{.uid = disks});
     const auto add = [&path](auto node, auto*... protocols) {
       Handle handle = nullptr;
-      InstallProtocol(handle, uefi::DevicePathProtocol::kGuid,
-                      PoolBuffer::CopyOf(path.Append(node).bytes())->Release());
-      (InstallProtocol(handle, protocols->kGuid, protocols), ...);
+      EXPECT_EQ(InstallProtocol(handle, uefi::DevicePathProtocol::kGuid,
+                                PoolBuffer::CopyOf(path.Append(node).bytes())->Release()),
+                Status::kSuccess);
+      const auto install = [&handle](const Guid& guid, void* interface) {
+        EXPECT_EQ(InstallProtocol(handle, guid, interface), Status::kSuccess);
+      };
+      (install(protocols->kGuid, protocols), ...);
     };
     add(controller, &pci);
     add(uefi::SataNode{}, &disk_io, &info);

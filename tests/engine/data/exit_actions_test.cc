@@ -43,7 +43,8 @@ class ExitActions : public testing::Test {
   }
 
   void ChoosePlace(size_t place, uint16_t option) {
-    VarCacheWrite(VariableIndex::kBootOrder, place * sizeof option, AsBytes(option));
+    EXPECT_EQ(VarCacheWrite(VariableIndex::kBootOrder, place * sizeof option, AsBytes(option)),
+              Status::kSuccess);
   }
   Order CachedOrder() { return ReadArray<uint16_t>(LiveCache->Value(VariableIndex::kBootOrder)); }
   Order StoredOrder() { return ReadArray<uint16_t>(machine.Variable(u"BootOrder")); }
@@ -98,7 +99,7 @@ TEST_F(ExitActions, DefaultsResetEverySettingButThePasswords) {
   EXPECT_EQ(ValueOf(text::kFastBoot), 0u);
   Change(text::kCoreVoltageOffset, 50);
   passwords[kAdministrator] = 0x77;
-  VarCacheWrite(VariableIndex::kPasswords, 0, passwords);
+  EXPECT_EQ(VarCacheWrite(VariableIndex::kPasswords, 0, passwords), Status::kSuccess);
 
   LoadDefaults(*StandardDefaults);
   EXPECT_EQ(ValueOf(text::kFastBoot), 1u);
@@ -117,7 +118,7 @@ TEST_F(ExitActions, AFactoryImageOverridesTheFormsUnlessItIsDamaged) {
   OpenSettings(machine);
   for (const uint64_t expected : {kSeconds, board::kPostTimeoutSeconds}) {
     machine.SetVariable(kStdDefaultsVariable, image);
-    LoadDefaultSets();
+    EXPECT_EQ(LoadDefaultSets(), Status::kSuccess);
     LoadDefaults(*StandardDefaults);
     EXPECT_EQ(ValueOf(text::kKeyWait), expected);
     image.pop_back();
@@ -190,7 +191,7 @@ TEST_F(ExitActions, UserDefaultsComeBackAsFarAsTheirSnapshotIsSound) {
   EXPECT_EQ(restore(snapshot), std::pair(9, 99));
   EXPECT_TRUE(SetupResetFlag);
 
-  WriteAt(snapshot, 0, UINT64_MAX);  // The count, and the first entry's index.
+  EXPECT_EQ(WriteAt(snapshot, 0, UINT64_MAX), Status::kSuccess);  // The count, and the first entry's index.
   EXPECT_EQ(restore(snapshot), std::pair(9, 99));
   snapshot.resize(1000);
   EXPECT_EQ(restore(snapshot), std::pair(9, int{board::kTuning.peak_watts}));

@@ -16,10 +16,12 @@ namespace {
 void EditSettingsAndBootOrder() {
   EnumerateBootOptions();
   ASSERT_EQ(BuildVariableCache(&*StandardDefaults), Status::kSuccess);
-  VarCacheWrite(VariableIndex::kSetup, size_t(SetupByte::kStartInEasyMode), Bytes{1, 2, 1});
-  VarCacheWrite(VariableIndex::kPostTimeout, 0, AsBytes<uint16_t>(300));
-  VarCacheWrite(VariableIndex::kBootOrder, 0, AsBytes<uint16_t>(2));
-  VarCacheWrite(VariableIndex::kBootOrder, 2, AsBytes(BootOptions().disabled_marker()));
+  EXPECT_EQ(VarCacheWrite(VariableIndex::kSetup, size_t(SetupByte::kStartInEasyMode), Bytes{1, 2, 1}),
+            Status::kSuccess);
+  EXPECT_EQ(VarCacheWrite(VariableIndex::kPostTimeout, 0, AsBytes<uint16_t>(300)), Status::kSuccess);
+  EXPECT_EQ(VarCacheWrite(VariableIndex::kBootOrder, 0, AsBytes<uint16_t>(2)), Status::kSuccess);
+  EXPECT_EQ(VarCacheWrite(VariableIndex::kBootOrder, 2, AsBytes(BootOptions().disabled_marker())),
+            Status::kSuccess);
 }
 
 TEST(Saving, LeavesEachVariableWhollyOldOrNewWhicheverCallFails) {
@@ -29,7 +31,7 @@ TEST(Saving, LeavesEachVariableWhollyOldOrNewWhicheverCallFails) {
         .attributes = LoadOption::kActive, .description = name, .path = BuildFileDevicePath(nullptr, name)};
     machine.SetVariable(GlobalVariable(name), option.Serialize());
   }
-  machine.StartDriver();
+  EXPECT_EQ(machine.StartDriver(), Status::kSuccess);
   EnumerateBootOptions();
   ASSERT_EQ(ReloadSetupData(), Status::kSuccess);
   ASSERT_TRUE(SaveChangesWithoutPrompt());

@@ -25,12 +25,13 @@ Bytes Image(std::initializer_list<LegacyGroup> groups) {
 class LegacyOrder : public testing::Test {
  protected:
   LegacyOrder() {
-    machine.StartDriver();
+    EXPECT_EQ(machine.StartDriver(), Status::kSuccess);
     for (uint8_t i = 0; i < std::size(table); ++i) {
       i < 2 ? paths[i].Append(uefi::SataNode{i}) : paths[i].Append(uefi::UsbNode{i});
       Handle handle = nullptr;
-      InstallProtocol<uefi::DevicePathProtocol>(handle,
-                                                const_cast<uefi::DevicePathProtocol*>(paths[i].get()));
+      EXPECT_EQ(InstallProtocol<uefi::DevicePathProtocol>(
+                    handle, const_cast<uefi::DevicePathProtocol*>(paths[i].get())),
+                Status::kSuccess);
       table[i].device_handle = handle;
     }
     bios.GetBbsInfo = [](LegacyBiosProtocol*, uint16_t*, IdeControllerInfo**, uint16_t* count,
@@ -40,7 +41,7 @@ class LegacyOrder : public testing::Test {
       return Status::kSuccess;
     };
     Handle handle = nullptr;
-    InstallProtocol<LegacyBiosProtocol>(handle, &bios);
+    EXPECT_EQ(InstallProtocol<LegacyBiosProtocol>(handle, &bios), Status::kSuccess);
   }
 
   void AddOption(uint16_t number, size_t group_offset, std::vector<BbsDeviceName> devices) {

@@ -40,7 +40,7 @@ TEST_F(VariableCache, ReadsZerosPastTheEndAndGrowsOnAWriteThere) {
 
 TEST_F(VariableCache, AnEntryKeepsItsAddressThroughARebuild) {
   const uint8_t* address = (*LiveCache)[kTimeout].data();
-  VarCacheWrite(kTimeout, 0, Bytes{7});
+  EXPECT_EQ(VarCacheWrite(kTimeout, 0, Bytes{7}), Status::kSuccess);
   ASSERT_EQ(BuildVariableCache(), Status::kSuccess);
   EXPECT_EQ((*LiveCache)[kTimeout].data(), address);
   EXPECT_EQ(Cached(kTimeout), (Bytes{5, 0}));
@@ -60,15 +60,15 @@ TEST_F(VariableCache, TheLanguageIsAPositionAndIsStoredAtOnce) {
 
 TEST_F(VariableCache, OnlyASettingCountsAsAChange) {
   VariableWrittenFlag = false;
-  VarCacheWrite(VariableIndex::kBootOptionCount, 0, Bytes{1});
-  VarCacheWriteNoHook(kTimeout, 0, Bytes{1});
+  EXPECT_EQ(VarCacheWrite(VariableIndex::kBootOptionCount, 0, Bytes{1}), Status::kSuccess);
+  EXPECT_EQ(VarCacheWriteNoHook(kTimeout, 0, Bytes{1}), Status::kSuccess);
   EXPECT_FALSE(VariableWrittenFlag);
-  VarCacheWrite(kTimeout, 0, Bytes{1});
+  EXPECT_EQ(VarCacheWrite(kTimeout, 0, Bytes{1}), Status::kSuccess);
   EXPECT_TRUE(VariableWrittenFlag);
 }
 
 TEST_F(VariableCache, AWriteThatDoesNotReachStorageLeavesStorageAsItWas) {
-  VarCacheWrite(kTimeout, 0, Bytes{7});
+  EXPECT_EQ(VarCacheWrite(kTimeout, 0, Bytes{7}), Status::kSuccess);
   FailEvery("SetVariable", Status::kWriteProtected);
   EXPECT_EQ(WriteVariableByIndex(kTimeout, Cached(kTimeout)), Status::kWriteProtected);
   EXPECT_EQ(Cached(kTimeout), (Bytes{7, 0}));
@@ -79,7 +79,7 @@ TEST_F(VariableCache, AWriteThatDoesNotReachStorageLeavesStorageAsItWas) {
 }
 
 TEST_F(VariableCache, WorksAfterTheCleanup) {
-  EngineCleanup(EngineCleanup(Status::kSuccess));
+  EXPECT_EQ(EngineCleanup(EngineCleanup(Status::kSuccess)), Status::kSuccess);
   EXPECT_EQ((*ReadVariableCached(kTimeout))[0], 5);
   EXPECT_FALSE(LiveCache);
   EXPECT_EQ(VarCacheWrite(kTimeout, 1, Bytes{1}), Status::kSuccess);

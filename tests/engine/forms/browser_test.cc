@@ -59,7 +59,7 @@ TEST_F(Browser, TheDriverDecidesOnAnEdit) {
                {Status::kNotFound, 7, {7}},
                {Status::kUnsupported, 7, {7}}};
   for (const auto& expected : cases) {
-    WriteControlNumber(*Question(1), 1);
+    EXPECT_EQ(WriteControlNumber(*Question(1), 1), Status::kSuccess);
     std::vector<int> changed;
     driver.on_callback = [&](Call call) {
       if (call.action == BrowserAction::kChanged)
@@ -82,12 +82,14 @@ TEST_F(Browser, FormRequestsCoverThePageAndThoseItLinksTo) {
     if (call.action == BrowserAction::kChanging) call.request = request;
     return Status::kSuccess;
   };
-  Edit(2, 20), Edit(3, 30), Edit(4, 0);
+  for (const auto [index, value] : {std::pair{2, 20}, {3, 30}, {4, 0}})
+    EXPECT_EQ(Edit(index, value), Status::kSuccess);
   EXPECT_EQ(driver.buffers[u"Data"], (Bytes{1, 20, 3}));
   EXPECT_EQ(front_end.events, std::vector<std::string>{"leave"});
 
   request = BrowserActionRequest::kFormDiscard;
-  Edit(2, 21), Edit(1, 10);
+  EXPECT_EQ(Edit(2, 21), Status::kSuccess);
+  EXPECT_EQ(Edit(1, 10), Status::kSuccess);
   EXPECT_EQ(Cached(1), (Bytes{1, 20, 30}));
 }
 
@@ -109,7 +111,7 @@ TEST_F(Browser, ADriverReadsAndWritesTheBrowsersCopy) {
     EXPECT_EQ(Cached(1), (Bytes{10, 2, 12}));
     return PushBrowserData(Bytes{4, 5, 6}, {u"Data", driver.guid()});
   };
-  Edit(4, 0);
+  EXPECT_EQ(Edit(4, 0), Status::kSuccess);
   EXPECT_EQ(Cached(1), (Bytes{4, 5, 6}));
   EXPECT_EQ(driver.buffers[u"Data"], (Bytes{1, 2, 3}));
 }
@@ -130,13 +132,13 @@ TEST_F(Browser, APasswordIsEncodedOnceAndLeftNowhere) {
 
   SnapshotNewValue(*Question(1), StoredText(u"SECRET", kWidth));
   SnapshotOldValue(Question(1).get());
-  CallControlCallback(*Question(1), ControlEvent::kChanging);
+  EXPECT_EQ(CallControlCallback(*Question(1), ControlEvent::kChanging), Status::kSuccess);
   EXPECT_EQ(seen, (std::vector<std::u16string>{u"SECRET", u"SECRET"}));
   EXPECT_FALSE(sim::AnyStringContains(u"SECRET"));
 
-  CallControlCallback(*Question(1), ControlEvent::kRetrieve);
+  EXPECT_EQ(CallControlCallback(*Question(1), ControlEvent::kRetrieve), Status::kSuccess);
   Bytes stored(kWidth);
-  ReadControlValue(*Question(1), stored);
+  EXPECT_EQ(ReadControlValue(*Question(1), stored), Status::kSuccess);
   EXPECT_EQ(stored, EncodePasswordCopy(u"SECRET", kWidth));
   EXPECT_EQ(ids.size(), 1u);
 }
@@ -151,7 +153,7 @@ TEST_F(Browser, AnOrderedListMayBeWiderThanAValue) {
     std::fill_n(reinterpret_cast<uint8_t*>(&call.value), 32, 2);
     return Status::kSuccess;
   };
-  CallControlCallback(*Question(1), ControlEvent::kRetrieve);
+  EXPECT_EQ(CallControlCallback(*Question(1), ControlEvent::kRetrieve), Status::kSuccess);
   EXPECT_EQ(std::ranges::count(Cached(1), 2), 32);
 }
 
@@ -159,7 +161,7 @@ TEST_F(Browser, ADateInAVariableKeepsItsFieldsInRange) {
   driver.buffers[u"Data"] = {0, 0, 6, 99};
   IfrBuilder ifr = BeginForm();
   Start(ifr.Add(IfrOp::kDate, uefi::IfrDateTime{At(1, 0)}));
-  SetDateTimeValue(*Question(1), {.year = 0x07EA, .month = 13, .day = 40});
+  EXPECT_EQ(SetDateTimeValue(*Question(1), {.year = 0x07EA, .month = 13, .day = 40}), Status::kSuccess);
   EXPECT_EQ(Cached(1), (Bytes{0xEA, 0x07, 6, 1}));
 }
 
@@ -182,7 +184,7 @@ TEST_F(Browser, TheVariableConfigAccessKeepsAVarstoreInAVariable) {
 
 TEST(SendForm, ShowsOnlyTheCallersFormsAndDoesNotNest) {
   sim::Machine machine;
-  machine.StartDriver();
+  EXPECT_EQ(machine.StartDriver(), Status::kSuccess);
   sim::FormsDriver driver;
   driver.Publish(driver.BeginForms(u"Widget").Form(1, 0).Finish());
   const HiiHandle handles[] = {EngineHiiHandle, driver.hii_handle()};
@@ -191,7 +193,7 @@ TEST(SendForm, ShowsOnlyTheCallersFormsAndDoesNotNest) {
   };
   const auto top_level_drivers = [] {
     std::set<HiiHandle> drivers;
-    ParseAllForms();
+    EXPECT_EQ(ParseAllForms(), Status::kSuccess);
     for (const SetupPageRecord& page : Tables().pages) {
       if (page.hii_handle && page.parent == kRootPage && !page.flags.not_top_level)
         drivers.insert(page.hii_handle);

@@ -50,7 +50,7 @@ TEST_F(DatabasePages, AreBoundAndTheirTemplatesGiveInstances) {
   EXPECT_EQ(FindConditionQuestion(row)->parameter, kTemplateParameter);
   EXPECT_FALSE(FindConditionQuestion(*Question(1)));
 
-  Edit(1, 2);
+  EXPECT_EQ(Edit(1, 2), Status::kSuccess);
   EXPECT_EQ(FindConditionQuestion(MakeControlInstance(row, 1))->parameter, 1);
   EXPECT_EQ(EvaluateControlConditions(MakeControlInstance(row, 1)), ConditionResult::kNone);
   EXPECT_EQ(EvaluateControlConditions(MakeControlInstance(row, 2)), ConditionResult::kSuppressed);

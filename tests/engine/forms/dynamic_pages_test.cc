@@ -44,7 +44,7 @@ TEST_F(DynamicPages, AnUpdateKeepsPagesAndEditsAndShowsThePageAgain) {
   const SharedControl old = Question(3);
   const size_t variables = Tables().variables.size();
   CurrentPageIndex = Page(3).index;
-  Edit(3, 42);
+  EXPECT_EQ(Edit(3, 42), Status::kSuccess);
 
   Publish({4});
   Publish({4, 3});
@@ -69,7 +69,7 @@ TEST_F(DynamicPages, TheNewestWordOfABatchDecides) {
   Publish({2});
   EXPECT_EQ(Drain(), (Events{"build form 1", "build form 2", "rebind"}));
 
-  Edit(1, 42);
+  EXPECT_EQ(Edit(1, 42), Status::kSuccess);
   driver.Withdraw();
   driver.buffers[u"Data"] = {7, 7};
   Publish({3});
@@ -99,7 +99,7 @@ TEST_F(DynamicPages, ADriverMayUpdateOrWithdrawInsideItsCallback) {
     driver.Withdraw();
     return Status::kSuccess;
   };
-  Edit(1, 3);
+  EXPECT_EQ(Edit(1, 3), Status::kSuccess);
   EXPECT_EQ(Drain(), (Events{"remove form 1", "remove form 2", "rebind", "show form 0"}));
   EXPECT_EQ(ListedDrivers(), 0u);
   EXPECT_EQ(FindControl(shown->key()), nullptr);

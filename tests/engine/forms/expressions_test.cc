@@ -195,7 +195,7 @@ TEST_F(Expressions, SuppressedOptionsAreNotOffered) {
     return values;
   };
   EXPECT_EQ(values(), (std::vector<uint64_t>{100, 300}));
-  Edit(1, 0);
+  EXPECT_EQ(Edit(1, 0), Status::kSuccess);
   EXPECT_EQ(values(), (std::vector<uint64_t>{100, 200, 300}));
 }
 
@@ -211,9 +211,9 @@ TEST_F(Expressions, ChecksSeeTheirQuestionAndShowTheirError) {
 
   EXPECT_FALSE(CheckNoSubmitIf());
   EXPECT_TRUE(CheckInconsistentIf(Page(1)));
-  WriteControlValue(*Question(1), StoredText(u"abcdefghij", 20));
+  EXPECT_EQ(WriteControlValue(*Question(1), StoredText(u"abcdefghij", 20)), Status::kSuccess);
   EXPECT_FALSE(CheckInconsistentIf(Page(1)));
-  Edit(2, 5);
+  EXPECT_EQ(Edit(2, 5), Status::kSuccess);
   EXPECT_TRUE(CheckNoSubmitIf());
   EXPECT_EQ(boxes, (std::vector<std::string>{"Inconsistency error: Too short", "Submit error: Not five"}));
 }

@@ -27,9 +27,10 @@ Status EFIAPI IgnoreInfoBox(const char16_t*, const char16_t*, size_t, uefi::Even
 
 void RegisterEngineStrings() {
   const Bytes list = tools::ReadFile(sim::BuildPath("generated/strings.hii"));
-  HiiDatabaseProtocol->NewPackageList(HiiDatabaseProtocol,
-                                      reinterpret_cast<const uefi::PackageListHeader*>(list.data()), nullptr,
-                                      &EngineHiiHandle);
+  EXPECT_EQ(HiiDatabaseProtocol->NewPackageList(HiiDatabaseProtocol,
+                                                reinterpret_cast<const uefi::PackageListHeader*>(list.data()),
+                                                nullptr, &EngineHiiHandle),
+            Status::kSuccess);
 }
 
 }  // namespace
@@ -37,11 +38,13 @@ void RegisterEngineStrings() {
 FormsTest::FormsTest() {
   static PostManagerProtocol post_manager{.ShowMessageBox = RecordBox, .ShowInfoBox = IgnoreInfoBox};
   Handle handle = nullptr;
-  InstallProtocol<PostManagerProtocol>(handle, &post_manager);
-  InstallProtocol<uefi::FormBrowser2Protocol>(handle, &EngineFormBrowser());
-  WriteVariable(kPlatformLangVariable, uefi::kVariableDefaultAttributes, AsBytes("en-US"));
-  WriteVariable(kSetupVariable, uefi::kVariableDefaultAttributes, Bytes(kSetupVariableSize));
-  LocateHiiProtocols();
+  EXPECT_EQ(InstallProtocol<PostManagerProtocol>(handle, &post_manager), Status::kSuccess);
+  EXPECT_EQ(InstallProtocol<uefi::FormBrowser2Protocol>(handle, &EngineFormBrowser()), Status::kSuccess);
+  EXPECT_EQ(WriteVariable(kPlatformLangVariable, uefi::kVariableDefaultAttributes, AsBytes("en-US")),
+            Status::kSuccess);
+  EXPECT_EQ(WriteVariable(kSetupVariable, uefi::kVariableDefaultAttributes, Bytes(kSetupVariableSize)),
+            Status::kSuccess);
+  EXPECT_EQ(LocateHiiProtocols(), Status::kSuccess);
   RegisterEngineStrings();
   SetSetupDatabase(sim::MinimalDatabase());
   InstalledFrontEnd = &front_end;

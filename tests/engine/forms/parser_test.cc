@@ -42,7 +42,7 @@ TEST_F(Parser, ReadsKindsFlagsAndDefaults) {
 
   const SetupControlRecord& button = *Page(1).controls[4];
   EXPECT_EQ(button.key(), (ControlKey{Page(1).index, 0, 77}));
-  ApplyPageDefaults(button, 1);
+  EXPECT_EQ(ApplyPageDefaults(button, 1), Status::kSuccess);
   EXPECT_EQ(Value(2), 8u);
 }
 
@@ -76,7 +76,7 @@ TEST_F(Parser, ReferencesGiveParentsWithoutCycles) {
 
 TEST_F(Parser, EveryKindOfVarstoreIsReadAndSaved) {
   const VariableName efi_variable{u"Efi", driver.guid()};
-  WriteVariable(efi_variable, uefi::kVariableDefaultAttributes, Bytes{0, 4});
+  EXPECT_EQ(WriteVariable(efi_variable, uefi::kVariableDefaultAttributes, Bytes{0, 4}), Status::kSuccess);
   driver.buffers[u"Data"] = {1, 2, 3};
   driver.named_values = {{u"ID", u"5"}, {u"Label", u"00480069"}};
   IfrBuilder ifr = driver.BeginForms(u"Widget");
@@ -94,8 +94,8 @@ TEST_F(Parser, EveryKindOfVarstoreIsReadAndSaved) {
   EXPECT_EQ(Value(2), 4u);
   EXPECT_EQ(Value(3), 5u);
   EXPECT_EQ(Cached(4), StoredText(u"Hi", 10));
-  for (const uefi::QuestionId id : {1, 2, 3, 5, 6, 7}) Edit(id, 0xA0 + id);
-  WriteControlValue(*Question(4), StoredText(u"Bye", 10));
+  for (const uefi::QuestionId id : {1, 2, 3, 5, 6, 7}) EXPECT_EQ(Edit(id, 0xA0 + id), Status::kSuccess);
+  EXPECT_EQ(WriteControlValue(*Question(4), StoredText(u"Bye", 10)), Status::kSuccess);
   EXPECT_EQ(Value(5), 0u);
   EXPECT_EQ(Value(6), 0xA6u);
   EXPECT_TRUE(std::ranges::equal(LiveCache->Value(VariableIndex::kSetup), setup));
@@ -158,7 +158,7 @@ TEST_F(Parser, SurvivesRandomOpcodes) {
       if (control->hii_handle != driver.hii_handle()) continue;
       ++controls;
       EvaluateControlConditions(*control);
-      CallControlCallback(*control, ControlEvent::kRetrieve);
+      IgnoreStatus(CallControlCallback(*control, ControlEvent::kRetrieve));
     }
   }
   EXPECT_GT(controls, 1000u);

@@ -85,7 +85,7 @@ TEST_F(BoardHooks, AnOldRootPointerIsPaddedAndWipedAgainBeforeALegacyBoot) {
       }};
   Install(tables);
   Bytes root_pointer(20, 0xAA);
-  Boot().InstallConfigurationTable(&uefi::kAcpi10TableGuid, root_pointer.data());
+  EXPECT_EQ(Boot().InstallConfigurationTable(&uefi::kAcpi10TableGuid, root_pointer.data()), Status::kSuccess);
   sim::LegacyBios bios;
   AddOption(1, "os");
   SetOrder({1});

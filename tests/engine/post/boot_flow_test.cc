@@ -321,7 +321,7 @@ TEST_F(LateConsoles, AScreenThatIsNoDeviceLeavesTheConsoleToTheBootFlow) {
   machine.keyboard.Install();
   machine.console.Install();
   Handle screen = nullptr;
-  InstallProtocol<uefi::GraphicsOutputProtocol>(screen, &machine.display);
+  EXPECT_EQ(InstallProtocol<uefi::GraphicsOutputProtocol>(screen, &machine.display), Status::kSuccess);
   StartDriver();
   EXPECT_EQ(PostState, PostPhase::kStarted) << "the console waits for a screen";
 

@@ -68,18 +68,18 @@ class PostFixture : public testing::Test, FrontEnd {
         .timings = {{.width_low = 0x80, .horizontal_high = 0x70, .height_low = 0x38, .vertical_high = 0x40}}};
     static uefi::EdidActiveProtocol edid{sizeof block, AsBytes(block).data()};
     Handle screen = LocateHandles(uefi::GraphicsOutputProtocol::kGuid).front();
-    InstallProtocol<uefi::EdidActiveProtocol>(screen, &edid);
+    EXPECT_EQ(InstallProtocol<uefi::EdidActiveProtocol>(screen, &edid), Status::kSuccess);
     return edid;
   }
 
   template <class Protocol>
   static void Install(Protocol& protocol) {
     Handle handle = nullptr;
-    InstallProtocol<Protocol>(handle, &protocol);
+    EXPECT_EQ(InstallProtocol<Protocol>(handle, &protocol), Status::kSuccess);
   }
 
   void StartDriver() {
-    machine.StartDriver();
+    IgnoreStatus(machine.StartDriver());
     InstalledFrontEnd = this;
   }
 

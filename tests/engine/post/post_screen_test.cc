@@ -102,15 +102,15 @@ TEST_F(PostScreen, APeersMessagesWaitBehindTheLogo) {
 
   EXPECT_EQ(post.SetCursor(100, 0), Status::kUnsupported);
   EXPECT_EQ(post.SetCursor(90, 28), Status::kSuccess);
-  post.SetAttribute(0x1E);
+  EXPECT_EQ(post.SetAttribute(0x1E), Status::kSuccess);
   EXPECT_EQ(post.DisplayMessageEx(u"A0", 2), Status::kUnsupported);
   EXPECT_EQ(post.DisplayMessageEx(u"A0", PostManagerProtocol::kAtCursor), Status::kSuccess);
   EXPECT_TRUE(machine.console.Row(28).ends_with(u" A0"));
   uint8_t attribute = 0;
-  post.GetAttribute(&attribute);
+  EXPECT_EQ(post.GetAttribute(&attribute), Status::kSuccess);
   EXPECT_EQ(machine.console.AttributeAt(90, 28), attribute);
   size_t column = 0, row = 0;
-  post.GetCursor(&column, &row);
+  EXPECT_EQ(post.GetCursor(&column, &row), Status::kSuccess);
   EXPECT_EQ(column, 92u);
 }
 
@@ -122,7 +122,7 @@ TEST_F(PostScreen, AProgressBarSetUpBeforeTheLogoGrowsUnderIt) {
   EXPECT_EQ(PostManager.AdvanceProgressBar(), Status::kSuccess);
   EXPECT_EQ(machine.display.At(100, 600).red, 0);
   ShowProgressBar();
-  PostManager.AdvanceProgressBar();
+  EXPECT_EQ(PostManager.AdvanceProgressBar(), Status::kSuccess);
   EXPECT_EQ(machine.display.At(299, 605).red, 0xC0);
   EXPECT_EQ(machine.display.At(300, 605).red, 0);
   EXPECT_EQ(machine.display.At(499, 605).red, 0xC0);
@@ -142,7 +142,7 @@ TEST_F(PostScreen, AnOverrideTakesTheBoxesAndCanOwnTheState) {
   };
   StartDriver();
   Handle handle = nullptr;
-  InstallProtocol<PostUiOverrideProtocol>(handle, &ui);
+  EXPECT_EQ(InstallProtocol<PostUiOverrideProtocol>(handle, &ui), Status::kSuccess);
   uint8_t button = 0;
   EXPECT_EQ(PostManager.ShowMessageBox(u"t", u"m", MessageBoxType::kOk, &button), Status::kSuccess);
   EXPECT_EQ(button, 'm');

@@ -8,6 +8,7 @@
 #include "platform/support/bmp_format.h"
 #include "platform/uefi/acpi.h"
 #include "tests/engine/post/post_fixture.h"
+#include "tests/sim/memory.h"
 
 namespace foyer {
 namespace {
@@ -81,6 +82,18 @@ TEST_F(QuietBoot, TheNativeLogoIsHandedOverAsItIsShown) {
     }
   }
   EXPECT_EQ(machine.display.At(bgrt.image_left, bgrt.image_top).red, 255);
+
+  // Its pages are boot-services data, and no neighbour can share their range of the memory map: an
+  // operating system that keeps something else of that range takes the rest before it reads the logo.
+  const uintptr_t start = bgrt.image_address;
+  const uintptr_t end = AlignUp(start + reinterpret_cast<const BmpHeader*>(file)->file_size, uefi::kPageSize);
+  EXPECT_EQ(start % uefi::kPageSize, 0u);
+  for (uintptr_t page = start; page < end; page += uefi::kPageSize) {
+    ASSERT_EQ(sim::PageType(page), uefi::MemoryType::kBootServicesData) << page - start;
+  }
+  for (const uintptr_t guard : {start - 1, end}) {
+    EXPECT_EQ(sim::PageType(guard), uefi::MemoryType::kBootServicesCode);
+  }
 }
 
 TEST_F(QuietBoot, TabTradesTheLogoForTheTextScreenAndTellsTheOperatingSystem) {
@@ -94,7 +107,7 @@ TEST_F(QuietBoot, TabTradesTheLogoForTheTextScreenAndTellsTheOperatingSystem) {
   EXPECT_EQ(PostState, PostPhase::kTextScreen);
 
   // A second clearing keeps the table sound.
-  LocateProtocol<LogoInvalidateProtocol>()->InvalidateBootLogo();
+  EXPECT_EQ(LocateProtocol<LogoInvalidateProtocol>()->InvalidateBootLogo(), Status::kSuccess);
   EXPECT_EQ(acpi.Bgrt().status, 0);
   EXPECT_EQ(acpi.ChecksumOfBgrt(), 0);
   EXPECT_EQ(Story(), "os;");

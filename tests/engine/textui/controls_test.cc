@@ -13,7 +13,7 @@ using TextControls = TextConsoleFixture;
 Status Send(CallbackObject& control, ActionRecord action) { return control.HandleAction(action); }
 
 void SendText(CallbackObject& control, std::u16string_view text) {
-  for (const char16_t character : text) Send(control, {EngineKeyData{.character = character}});
+  for (const char16_t character : text) IgnoreStatus(Send(control, {EngineKeyData{.character = character}}));
   FlushTextScreen();
 }
 
@@ -34,7 +34,8 @@ TEST_F(TextControls, PopupEditCutsMasksAndReverts) {
 
   Call([&] {
     SendText(*edit, u"\b\b");
-    Send(*edit, {PointerEventRecord{.column = 1, .row = 1, .kind = PointerEventKind::kClick}});
+    EXPECT_EQ(Send(*edit, {PointerEventRecord{.column = 1, .row = 1, .kind = PointerEventKind::kClick}}),
+              Status::kSuccess);
     EXPECT_EQ(edit->text(), u"to12");
     edit.reset();
   });
@@ -47,7 +48,7 @@ TEST_F(TextControls, AnOptionListTurnsPages) {
     ListBoxControl list(u"Options", ListBoxControl::Mode::kOptions);
     list.SetListBoxItems(std::vector<ListBoxItem>(30, {.text = u"option"}));
     for (const size_t expected : {18, 29}) {
-      Send(list, {EngineKeyData{.scan_code = uefi::ScanCode::kPageDown}});
+      EXPECT_EQ(Send(list, {EngineKeyData{.scan_code = uefi::ScanCode::kPageDown}}), Status::kSuccess);
       EXPECT_EQ(list.current(), expected);
     }
   });
@@ -65,7 +66,7 @@ TEST_F(TextControls, AHelpTextScrollsAndARefreshComesAtItsInterval) {
     SetupControlRecord record;
     record.flags = {.active = 1, .refresh_interval = 3};
     SubtitleControl subtitle;
-    subtitle.Initialize(record);
+    EXPECT_EQ(subtitle.Initialize(record), Status::kSuccess);
     for (int tick = 1; tick <= 6; ++tick)
       EXPECT_EQ(Succeeded(Send(subtitle, {TimerTicks{1}})), tick % 3 == 0);
   });

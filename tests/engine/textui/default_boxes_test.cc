@@ -92,7 +92,7 @@ TEST_F(DefaultBoxes, AMessageTallerThanTheScreenKeepsItsFrameAndButtons) {
 TEST_F(DefaultBoxes, ABoxWorksInsideANotifyFunction) {
   Call([this] {
     const ScopedTpl callback(uefi::Tpl::kCallback);
-    Post().ShowMessageBox(u"Title", u"Message", kOk, &button_);
+    EXPECT_EQ(Post().ShowMessageBox(u"Title", u"Message", kOk, &button_), Status::kSuccess);
   });
   Type(u"\r");
   EXPECT_EQ(button_, kFirstButton);
@@ -154,11 +154,15 @@ TEST_F(DefaultBoxes, ProgressBoxFillsWithoutUsingUpStringIds) {
     void* box = nullptr;
     EXPECT_EQ(Post().ShowProgressBox(ProgressAction::kUpdate, nullptr, nullptr, nullptr, 0, &box, nullptr),
               Status::kUnsupported);
-    Post().ShowProgressBox(ProgressAction::kCreate, u"Download", u"Contacting a server.", u"Esc", 0, &box,
-                           nullptr);
+    EXPECT_EQ(Post().ShowProgressBox(ProgressAction::kCreate, u"Download", u"Contacting a server.", u"Esc", 0,
+                                     &box, nullptr),
+              Status::kSuccess);
     for (const size_t percent : {10, 50})
-      Post().ShowProgressBox(ProgressAction::kUpdate, nullptr, u"Receiving", nullptr, percent, &box, nullptr);
-    Post().ShowProgressBox(ProgressAction::kClose, nullptr, nullptr, nullptr, 0, &box, nullptr);
+      EXPECT_EQ(Post().ShowProgressBox(ProgressAction::kUpdate, nullptr, u"Receiving", nullptr, percent, &box,
+                                       nullptr),
+                Status::kSuccess);
+    EXPECT_EQ(Post().ShowProgressBox(ProgressAction::kClose, nullptr, nullptr, nullptr, 0, &box, nullptr),
+              Status::kSuccess);
     EXPECT_EQ(HiiNewStringAllLanguages(EngineHiiHandle, u"after"), first_free + 1);
   });
   Wait(1s);
@@ -173,8 +177,8 @@ TEST_F(DefaultBoxes, InfoBoxGoesWithEitherTimerAndUncoversTheScreen) {
   PrintBackground();
   uefi::Event timer = nullptr;
   Call([&] {
-    Post().ShowInfoBox(u"Title", u"The first and longer notice", 3, &timer);
-    Post().ShowInfoBox(u"Title", u"Second", 60, &timer);
+    EXPECT_EQ(Post().ShowInfoBox(u"Title", u"The first and longer notice", 3, &timer), Status::kSuccess);
+    EXPECT_EQ(Post().ShowInfoBox(u"Title", u"Second", 60, &timer), Status::kSuccess);
   });
   EXPECT_TRUE(Shows(u"Second"));
   EXPECT_FALSE(Shows(u"notice"));

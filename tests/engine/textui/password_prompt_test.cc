@@ -20,7 +20,9 @@ class PasswordPrompt : public TextConsoleFixture {
       stored.append_range(EncodePasswordCopy(administrator, sizeof(PasswordField)));
       stored.resize(SetupPasswordData::kStoredSize);
       LiveCache.reset();
-      WriteVariable(kPasswordVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService, stored);
+      EXPECT_EQ(
+          WriteVariable(kPasswordVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService, stored),
+          Status::kSuccess);
 
       const ScopedTpl callback(uefi::Tpl::kCallback);
       level_ = PasswordPromptLoop(tries_);

@@ -22,7 +22,7 @@ class TextConsoleFixture : public testing::Test {
     QuietBootMode = 0;
     PostState = PostPhase::kWaitingForKeys;
     SetScreenMode(ScreenMode::kText);
-    machine_.console.ClearScreen(&machine_.console);
+    EXPECT_EQ(machine_.console.ClearScreen(&machine_.console), Status::kSuccess);
     CreateTextScreenBuffers();
     MarkAllRowsDirty();
     FlushTextScreen();

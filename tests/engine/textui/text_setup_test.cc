@@ -37,7 +37,7 @@ using enum uefi::IfrOp;
 // The text-mode setup on the board's forms, and on those of a test driver where a test publishes some.
 class TextSetup : public testing::Test {
  protected:
-  TextSetup() { machine.StartDriver(); }
+  TextSetup() { EXPECT_EQ(machine.StartDriver(), Status::kSuccess); }
 
   void Start(size_t columns = 100, size_t rows = 31) {
     machine.Run([=, this] {
@@ -47,7 +47,7 @@ class TextSetup : public testing::Test {
       AdjustTextLayout();
       FormatBannerStrings();
       EnumerateBootOptions();
-      ReloadSetupData();
+      EXPECT_EQ(ReloadSetupData(), Status::kSuccess);
       AdjustPageTree();
       application = *SetupApplication::Create(
           {{{uefi::ScanCode::kF10}, [](SetupApplication& self) { self.Run(FrontEndAction::kSaveAndExit); }}});
@@ -58,11 +58,12 @@ class TextSetup : public testing::Test {
 
   void RunLoop() {
     while (!application->exit_requested()) {
-      application->current_page()->Draw();
+      EXPECT_EQ(application->current_page()->Draw(), Status::kSuccess);
       FlushTextScreen();
       ActionRecord& action = application->reader().Next();
       if (injected.pending()) action = std::exchange(injected, {});
-      if (Failed(application->current_page()->HandleAction(action))) application->HandleAction(action);
+      if (Failed(application->current_page()->HandleAction(action)))
+        IgnoreStatus(application->HandleAction(action));
     }
   }
 

@@ -24,7 +24,7 @@ std::vector<Bytes> BoardForms() {
   const Bytes list = tools::ReadFile(BuildPath("generated/board_forms.hii"));
   ByteReader packages(ByteSpan(list).subspan(sizeof(uefi::PackageListHeader)));
   while (packages.Peek<uefi::PackageHeader>()->type != uefi::PackageType::kForms) {
-    packages.Skip(packages.Peek<uefi::PackageHeader>()->length.value());
+    IgnoreStatus(packages.Skip(packages.Peek<uefi::PackageHeader>()->length.value()));
   }
   const SharedForms forms = *FormsPackage::Parse(packages.Rest());
   const auto between = [&](Opcode first, Opcode end) {
@@ -47,7 +47,7 @@ std::vector<Bytes> BoardForms() {
 std::vector<Bytes> Prepare() {
   static Machine machine;
   machine.ReplaceDatabase(tools::BuildDatabaseSection(MinimalDatabase()));
-  machine.StartDriver();
+  IgnoreStatus(machine.StartDriver());
   driver = new FormsDriver;
   driver->buffers[u"Data"] = Bytes(64, 1);
   driver->Text(u"Text");
@@ -60,7 +60,7 @@ void UseEveryControl() {
     EvaluateControlConditions(*control);
     GetControlOptionList(*control);
     std::ignore = EvaluateDefaultValueExpression(*control);
-    WriteControlNumber(*control, ReadControlNumber(*control).value_or(0) + 1);
+    IgnoreStatus(WriteControlNumber(*control, ReadControlNumber(*control).value_or(0) + 1));
   }
   CallAllInteractiveControls(ControlEvent::kRetrieve);
 }

@@ -70,10 +70,10 @@ std::vector<Bytes> Prepare() {
   const LoadOption option{.description = u"Loader", .path = BuildFileDevicePath(nullptr, u"\\loader.efi")};
   for (const char16_t* name : {u"Boot0000", u"Boot0001", u"Driver0000"})
     machine->SetVariable(GlobalVariable(name), option.Serialize());
-  machine->StartDriver();
+  IgnoreStatus(machine->StartDriver());
   EnumerateBootOptions();
-  ReloadSetupData();
-  SaveVarSnapshot();
+  IgnoreStatus(ReloadSetupData());
+  IgnoreStatus(SaveVarSnapshot());
   StoreChangeLog({u"Setting [old]->[new]"});
   LoadFavourites();
   StoreFavourites();
@@ -107,8 +107,8 @@ Status StoreNext(ByteReader& input) {
 void ReadAsTheEngine() {
   EnumerateBootOptions();
   ReloadBootHotKeys();
-  LoadDefaultSets();
-  BuildVariableCache(&*StandardDefaults);
+  IgnoreStatus(LoadDefaultSets());
+  IgnoreStatus(BuildVariableCache(&*StandardDefaults));
   std::ignore = ReadPasswordVariable();
   std::ignore = GetPasswordInstalledBits();
   std::ignore = ReadQuietBootSetting();
@@ -139,7 +139,7 @@ void Run(ByteSpan input) {
 
   ReadAsTheEngine();
   ReadAsTheFrontEndAndTheUpdate();
-  VarCacheWrite(VariableIndex::kBootOrder, 0, AsBytes<uint16_t>(1));
+  IgnoreStatus(VarCacheWrite(VariableIndex::kBootOrder, 0, AsBytes<uint16_t>(1)));
   RestoreVarSnapshot();
   CollectChangeLog();
   LoadDefaults(*StandardDefaults, nullptr);

@@ -57,13 +57,15 @@ void ReportLogos() {
   do {
     size_t size = sizeof map, descriptor_size = 0;
     uint32_t version = 0;
-    Boot().GetMemoryMap(&size, map, &key, &descriptor_size, &version);
+    // A map that cannot be read leaves a stale key, which ExitBootServices refuses, so the loop reads again.
+    IgnoreStatus(Boot().GetMemoryMap(&size, map, &key, &descriptor_size, &version));
   } while (Failed(exit_boot_services(image, key)));
 
   char languages[128] = {};
   size_t size = sizeof languages - 1;
-  Runtime().GetVariable(kPlatformLangCodesVariable.name, &kPlatformLangCodesVariable.vendor, nullptr, &size,
-                        languages);
+  // Languages that cannot be read stay empty, and the log shows that.
+  IgnoreStatus(Runtime().GetVariable(kPlatformLangCodesVariable.name, &kPlatformLangCodesVariable.vendor,
+                                     nullptr, &size, languages));
   for (const auto piece : std::initializer_list<std::string_view>{"probe: took over with languages ",
                                                                   languages, "\nprobe: done\n"}) {
     hardware::WriteDebugConsole(piece);

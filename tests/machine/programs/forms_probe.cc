@@ -25,8 +25,8 @@ constexpr VariableName kStageVariable{u"FormsProbeStage", SetupVariableGuid};
 
 template <class... Arguments>
 void Say(std::u16string_view format, const Arguments&... arguments) {
-  System().con_out->OutputString(System().con_out,
-                                 (u"forms: " + WideFormat(format, arguments...) + u"\r\n").c_str());
+  IgnoreStatus(System().con_out->OutputString(
+      System().con_out, (u"forms: " + WideFormat(format, arguments...) + u"\r\n").c_str()));
 }
 
 std::u16string TitleOf(HiiHandle driver) { return HiiText(driver, GetHandleFormsetTitle(driver)->title); }
@@ -47,7 +47,7 @@ class Formset {
     if (!control) return *this;
     if (control->kind == ControlKind::kString) {
       Bytes text(GetControlStorageWidth(*control));
-      ReadControlValue(*control, text);
+      IgnoreStatus(ReadControlValue(*control, text));
       Say(u"%s, %s = %s", title_, prompt, TextIn(text));
     } else {
       Say(u"%s, %s = %ld", title_, prompt, ReadControlNumber(*control).value_or(-1));
@@ -137,7 +137,7 @@ void AddVlan() { Formset(u"VLAN").Press(u"Enter Configuration").Set(u"VLAN ID", 
 
 Status StartEngine() {
   for (const Handle handle : AllHandles())
-    Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/true);
+    IgnoreStatus(Boot().ConnectController(handle, nullptr, nullptr, /*recursive=*/true));
   RemoveForeignFormBrowser();
   Handle browser = nullptr;
   TRY(InstallProtocol<uefi::FormBrowser2Protocol>(browser, &EngineFormBrowser()));

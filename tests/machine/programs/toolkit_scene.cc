@@ -151,7 +151,7 @@ Status Run() {
 }  // namespace
 
 Status EFIAPI ToolkitSceneEntry(Handle, uefi::SystemTable*) {
-  Boot().SetWatchdogTimer(0, 0, 0, nullptr);
+  IgnoreStatus(Boot().SetWatchdogTimer(0, 0, 0, nullptr));
   board::Log(u"scene ended: %r", Run());
   hardware::Halt();
 }

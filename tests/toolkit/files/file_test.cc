@@ -56,7 +56,7 @@ TEST_F(FileTest, LooksOnTheDriversVolumeFirstAndThenOnAllOthers) {
   EXPECT_EQ(ReadFile("last"), "(none)");
 
   uefi::LoadedImageProtocol image{.device = volumes.back().handle()};
-  InstallProtocol<uefi::LoadedImageProtocol>(EngineImageHandle, &image);
+  EXPECT_EQ(InstallProtocol<uefi::LoadedImageProtocol>(EngineImageHandle, &image), Status::kSuccess);
   EXPECT_EQ(ReadFile("file://img\\a"), "volume 11");
   for (const sim::Volume& volume : volumes) EXPECT_EQ(volume.open_files(), 0);
 }
@@ -92,7 +92,7 @@ TEST_F(FileTest, OpensEveryKindOfDevice) {
   const std::string memory = "some memory";
   uefi::LoadFileProtocol loader{.LoadFile = LoadThreeBytes};
   Handle handle = nullptr;
-  InstallProtocol<uefi::LoadFileProtocol>(handle, &loader);
+  EXPECT_EQ(InstallProtocol<uefi::LoadFileProtocol>(handle, &loader), Status::kSuccess);
 
   const std::pair<std::string, std::string> cases[] = {
       {"MY_USB:\\file.txt", "labelled"},

@@ -169,7 +169,7 @@ TEST_F(ImageTest, TheBoardServesTheBuiltPackageWhileItIsOpen) {
     EXPECT_EQ(GetImageById(ImagePackageGuid, first + kAnimationFrameCount), nullptr);
   }
 
-  service->ClosePackage(&ImagePackageGuid);
+  EXPECT_EQ(service->ClosePackage(&ImagePackageGuid), Status::kSuccess);
   EXPECT_EQ(GetImageById(ImagePackageGuid, img::kLowerShimmer), nullptr);
   EXPECT_NE(GetImageById(Guid{}, img::kArrowCursor), nullptr);
 }

@@ -83,7 +83,7 @@ TEST_F(Loop, ADialogOpenedByAClickTakesTheNextPress) {
 TEST_F(Loop, ASinglePassOnlyDraws) {
   Timer timer;
   timer.StartForView(probe.view(), 1, 0);
-  Boot().Stall(200'000);
+  EXPECT_EQ(Boot().Stall(200'000), Status::kSuccess);
   screen.keyboard.Press(Key::kEnter);
   probe.view().SetBackgroundColour(kWhite);
 

@@ -16,7 +16,7 @@ using Notes = std::vector<std::string>;
 struct Time : testing::Test, CAnimationListener {
   void Pass(int milliseconds) {
     for (const uint64_t end = NowInMilliseconds() + milliseconds; NowInMilliseconds() < end;)
-      Boot().Stall(100);
+      EXPECT_EQ(Boot().Stall(100), Status::kSuccess);
   }
 
   Notes TicksAfter(std::initializer_list<int> pauses) {

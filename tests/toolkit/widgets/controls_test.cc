@@ -271,7 +271,7 @@ TEST_F(Controls, APickersTabReachesSetAndCancelAndItsFieldsAreMarked) {
 
 TEST_F(Controls, TheClockFollowsMidnightAndPaintsOnlyThen) {
   const uefi::Time time{.year = 2025, .month = 3, .day = 7, .hour = 23, .minute = 59, .second = 58};
-  Runtime().SetTime(&time);
+  EXPECT_EQ(Runtime().SetTime(&time), Status::kSuccess);
   AddFocused<CClock>(theme::Clock());
   EXPECT_TRUE(screen.Shows(u"03/07/2025") && screen.Shows(u"Friday") && screen.Shows(u"23:59"));
   const size_t blts = screen.display.blt_count();

@@ -266,7 +266,7 @@ TEST_F(CapsuleBootTest, FlashesTheFirstCapsuleThatHoldsAnUpdate) {
     uefi::CapsuleHob capsules[2];
     uefi::HobHeader end{uefi::HobType::kEndOfList, sizeof end};
   } list{.capsules = {hob(foreign), hob(wrapped)}};
-  Boot().InstallConfigurationTable(&uefi::kHobListGuid, &list);
+  EXPECT_EQ(Boot().InstallConfigurationTable(&uefi::kHobListGuid, &list), Status::kSuccess);
 
   machine.PowerOn();
   EXPECT_TRUE(machine.WaitUntil([&] { return machine.WasReset(); })) << machine.DescribeScreen();

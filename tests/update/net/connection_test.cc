@@ -28,7 +28,7 @@ const FixedConfig kFixed{.link = {{10, 1, 1, 9}, {255, 0, 0, 0}, {10, 0, 0, 254}
 Ipv4Address DefaultDnsServer() { return *ParseIpv4Text(settings::kDefaultDnsServer); }
 
 struct Connection : testing::Test {
-  Connection() { machine.StartDriver(); }
+  Connection() { EXPECT_EQ(machine.StartDriver(), Status::kSuccess); }
 
   Status Connect(const ConnectionConfig& config) {
     connection.reset();
@@ -216,7 +216,7 @@ TEST_F(Connection, DownloadProtocolCountsWhatHasArrived) {
     EXPECT_LE(received, kSize);
   }
   uint64_t expected = 1, received = 1;
-  download->GetProgress(download, &expected, &received);
+  EXPECT_EQ(download->GetProgress(download, &expected, &received), Status::kSuccess);
   EXPECT_EQ(expected + received, 0u);
   EXPECT_EQ(download->DownloadFile(download, nullptr, 0, 0, &image, &size), Status::kInvalidParameter);
 }
@@ -240,7 +240,7 @@ TEST_F(Connection, SilenceEndsInTimeAndLeavesNothingOpen) {
 }
 
 struct Pppoe : Connection {
-  Pppoe() { InstallProtocol<SetupInterfaceProtocol>(handle, &setup); }
+  Pppoe() { EXPECT_EQ(InstallProtocol<SetupInterfaceProtocol>(handle, &setup), Status::kSuccess); }
   ~Pppoe() override { connection.reset(); }
 
   Status Dial(std::u16string_view password = u"secret") {
@@ -342,7 +342,8 @@ TEST_F(Pppoe, PeerThatLiesAboutLengths) {
     for (const uint16_t lie : {0x0003, 0xFFFF}) {
       peer.tamper = [&](Bytes& frame) {
         const bool discovery = ReadAt<PppoeHeader>(frame)->code != PppoeCode::kSessionData;
-        if (discovery == (offset <= kTagLength)) WriteAt(frame, offset, BigEndian16(lie));
+        if (discovery == (offset <= kTagLength))
+          EXPECT_EQ(WriteAt(frame, offset, BigEndian16(lie)), Status::kSuccess);
       };
       EXPECT_TRUE(Failed(Dial())) << offset << ' ' << lie;
       EXPECT_LE(seconds, 31);

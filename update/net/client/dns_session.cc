@@ -12,7 +12,7 @@ constexpr uint16_t kDnsPort = 53;
 
 uint32_t DnsTransactionId() {
   uefi::Time now{};
-  Runtime().GetTime(&now, nullptr);
+  IgnoreStatus(Runtime().GetTime(&now, nullptr));
   const uint32_t clock = ~uint32_t{now.hour} << 24 | now.day << 16 | now.minute << 8 | now.second;
   return clock ^ now.year << 7 ^ now.nanosecond;
 }

@@ -80,7 +80,7 @@ Result<PoolBuffer> HttpSession::Download_File(std::string_view path, DownloadOpt
     download = std::move(entry.contents);
     copy_name = UsbCopyName(entry.name);
   }
-  if (options.copy_to_usb && copy_name) CopyFileToUSB(*copy_name, download);
+  if (options.copy_to_usb && copy_name) IgnoreStatus(CopyFileToUSB(*copy_name, download));
   return download;
 }
 

@@ -46,7 +46,7 @@ void PppAuthentication::PPP_PAP_Interpret(const PppPacket& packet) {
 }
 
 void PppAuthentication::PPP_CHAP_Interpret(const PppPacket& packet) {
-  if (packet.code == kChallenge) ChapSendResponse(packet);
+  if (packet.code == kChallenge) IgnoreStatus(ChapSendResponse(packet));
   if (packet.code == kChapSuccess) Conclude(Verdict::kAccepted);
   if (packet.code == kChapFailure) Conclude(Verdict::kRefused);
 }

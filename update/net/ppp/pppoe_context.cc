@@ -36,7 +36,8 @@ Status PppoeContext::PPPOEInit(Handle adapter, const PppoeConfig& config) {
   TRY(port_.Open(adapter, kPppoeDiscoveryEtherType));
   if (!LocateProtocol<SetupInterfaceProtocol>()) return Status::kNotFound;
   client_.emplace(
-      port_.own_address(), config, [this](Bytes frame) { port_.Send(std::move(frame)); }, DnsTransactionId);
+      port_.own_address(), config, [this](Bytes frame) { IgnoreStatus(port_.Send(std::move(frame))); },
+      DnsTransactionId);
   timer_ = TRY(Event::OnSignal([this] { client_->Tick(); }));
   TRY(timer_.SetPeriodic(kPppTick));
   DebugPrint(u"PPPOE Environment Success\n");
@@ -49,7 +50,7 @@ void PppoeContext::OnFrame(ByteSpan frame) {
   client_->Receive_PPPOE_Frame(frame);
   // A session needs both types of frame, since the peer ends it with one of discovery.
   if (!had_session && client_->state() == PPPOEState::kSession) {
-    Logged(u"Mnp Configuration Data Fail = %r\n", port_.SetFilter(FramePort::kEveryEtherType));
+    IgnoreStatus(Logged(u"Mnp Configuration Data Fail = %r\n", port_.SetFilter(FramePort::kEveryEtherType)));
   }
 }
 

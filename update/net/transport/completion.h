@@ -32,7 +32,7 @@ class Completion {
     TRY(Arm(token));
     TRY((instance.get()->*start)(instance.get(), &token));
     const Status waited = WaitUntil(limit, [&] {
-      if (!done_) instance->Poll(instance.get());
+      if (!done_) IgnoreStatus(instance->Poll(instance.get()));
       return done_;
     });
     if (Succeeded(waited)) return token.status;

@@ -11,7 +11,7 @@ FramePort::~FramePort() {
   const ScopedTpl no_notifications(uefi::Tpl::kCallback);
   handler_ = nullptr;
   if (receive_token_.status == Status::kSuccess && receive_token_.received) {
-    Boot().SignalEvent(receive_token_.received->recycle_event);
+    IgnoreStatus(Boot().SignalEvent(receive_token_.received->recycle_event));
   }
   mnp_.Close();
   received_.Close();
@@ -54,9 +54,9 @@ void FramePort::OnReceived() {
 
   Bytes frame(data->media_header, data->media_header + data->header_length);
   frame.insert(frame.end(), data->packet_data, data->packet_data + data->data_length);
-  Boot().SignalEvent(data->recycle_event);
+  IgnoreStatus(Boot().SignalEvent(data->recycle_event));
   handler_(frame);
-  ArmReceive();
+  IgnoreStatus(ArmReceive());
 }
 
 Status FramePort::Send(Bytes frame) {

@@ -26,7 +26,7 @@ class FramePort {
   // From now on `handler` is given each frame, at Tpl::kCallback, until a receive fails.
   Status StartReceiving(FrameHandler handler);
   // Frames also come in by themselves, but more slowly.
-  void Poll() { mnp_->Poll(mnp_.get()); }
+  void Poll() { IgnoreStatus(mnp_->Poll(mnp_.get())); }
 
   // Call it at Tpl::kCallback. The frame is wiped afterwards, as it may hold a password.
   Status Send(Bytes frame);

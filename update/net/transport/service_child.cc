@@ -18,14 +18,14 @@ Status ServiceChildBase::Open(Handle adapter, const Guid& binding, const Guid& p
       Boot().OpenProtocol(child_, &protocol, &interface_, EngineImageHandle, adapter, uefi::kOpenByDriver);
   if (Failed(status)) {
     interface_ = nullptr;
-    binding_->DestroyChild(binding_, child_);
+    IgnoreStatus(binding_->DestroyChild(binding_, child_));
   }
   return status;
 }
 
 void ServiceChildBase::Destroy(const Guid& protocol) {
-  Boot().CloseProtocol(child_, &protocol, EngineImageHandle, adapter_);
-  binding_->DestroyChild(binding_, child_);
+  IgnoreStatus(Boot().CloseProtocol(child_, &protocol, EngineImageHandle, adapter_));
+  IgnoreStatus(binding_->DestroyChild(binding_, child_));
   interface_ = nullptr;
 }
 

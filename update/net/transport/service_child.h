@@ -42,11 +42,11 @@ class ServiceChild : public ServiceChildBase {
   void Close() {
     if (!*this) return;
     if constexpr (requires { &Protocol::Cancel; }) {
-      get()->Cancel(get(), nullptr);
+      IgnoreStatus(get()->Cancel(get(), nullptr));
     } else {
-      get()->Stop(get());
+      IgnoreStatus(get()->Stop(get()));
     }
-    get()->Configure(get(), nullptr);
+    IgnoreStatus(get()->Configure(get(), nullptr));
     Destroy(Protocol::kGuid);
   }
 

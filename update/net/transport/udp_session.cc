@@ -50,7 +50,7 @@ Result<Bytes> Udp4pack::UDPReceive() {
     const auto* first = static_cast<const uint8_t*>(data.first_fragment.buffer);
     datagram.assign(first, first + data.first_fragment.length);
   }
-  Boot().SignalEvent(data.recycle_event);
+  IgnoreStatus(Boot().SignalEvent(data.recycle_event));
   return datagram;
 }
 
