@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/forms/hii_strings.h"
 #include "platform/support/wide_format.h"
+#include "strings/widgets.h"
 #include "toolkit/containers/axis.h"
 #include "toolkit/runtime/desktop.h"
 #include "toolkit/text/text_box.h"
@@ -38,7 +40,7 @@ void ShowFanPointTooltip(const CView& point, Point anchor) {
   box.view().SetSize(kTooltipSize);
   box.view().SetVisible(true);
   box.view().BringToFront();
-  box.SetText(WideFormat(u"Temperature: %d°C\nFan Power Duty: %d%%", TemperatureOfX(point.GetX()),
+  box.SetText(WideFormat(EngineText(str::kFanPointTooltip), TemperatureOfX(point.GetX()),
                          fan_plot::PercentOfY(point.GetY())));
 }
 
