@@ -185,6 +185,34 @@ TEST_F(AdvancedMode, ASwitchShowsItsNewPositionWhileItKeepsTheFocus) {
   EXPECT_EQ(row(), toggled);
 }
 
+// Esc abandons a half-typed entry and keeps the page; a second one asks to quit, as it did before.
+TEST_F(AdvancedMode, EscPutsBackWhatAFieldHadAndASecondOneAsksToQuit) {
+  machine.EnterSetup();
+  machine.Fill(u"Asset Tag", u"Desk");
+  const struct {
+    std::u16string_view prompt, typed, kept;
+  } fields[] = {{u"Asset Tag", u"Rack 1", u"Desk"}, {u"Peak Power Limit (W)", u"1", u"88"}};
+  for (const auto& [prompt, typed, kept] : fields) {
+    machine.Select(prompt);
+    machine.Type(typed);
+    EXPECT_EQ(machine.ValueOf(prompt), typed);
+    machine.Press(Key::kEscape);
+    EXPECT_HIDES(u"Quit without saving?");
+    EXPECT_EQ(machine.ValueOf(prompt), kept);
+    machine.Press(Key::kDown);  // Leaving the field commits nothing either.
+    EXPECT_EQ(machine.ValueOf(prompt), kept);
+  }
+  machine.Select(u"Asset Tag");
+  machine.Type(u"Rack");
+  machine.Press(Key::kEscape);
+  machine.Press(Key::kEscape);
+  EXPECT_SHOWS(u"Quit without saving?");
+  machine.Press(Key::kEscape);
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Asset Tag []->[Desk]");
+  EXPECT_HIDES(u"Peak Power Limit (W)");
+}
+
 TEST_F(AdvancedMode, NumbersAndTextsReachTheirVariables) {
   machine.EnterSetup();
   machine.Fill(u"Asset Tag", u"Rack 12345");

@@ -99,9 +99,22 @@ bool CEditBox::OnKey(KeyKind key) {
       return OnStepKey(key);
     case KeyKind::kEnter:
       return Enter();
+    case KeyKind::kEscape:
+      return AbandonEdit();
     default:
       return TypeCharacter(key);
   }
+}
+
+// Esc puts back the text that the field had before this edit, and keeps the page. A second Esc, or one with
+// nothing typed, goes on as any other key. A password's dialog takes it at once.
+bool CEditBox::AbandonEdit() {
+  if (!edited_ || is_password()) return CTextControl::OnKey(KeyKind::kEscape);
+  edited_ = false;
+  RestoreBuffer();
+  ShowBuffer();
+  TheToolkitHost().OskHide();
+  return true;
 }
 
 bool CEditBox::TypeSpace() {

@@ -39,6 +39,7 @@ class CEditBox : public CTextControl {
   bool TypeSpace();
   bool TypeCharacter(KeyKind key);
   bool DeleteCharacter();
+  bool AbandonEdit();
   bool OnStepKey(KeyKind key);
   void StepNumber(bool up);
   bool Enter();

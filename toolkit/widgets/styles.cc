@@ -194,8 +194,10 @@ PropertyList Picker() {
              {kHoveredDownImage, img::kHoveredStepDown},
              {kSetImage, img::kPickerButton},
              {kHoveredSetImage, img::kHoveredPickerButton},
+             {kFocusedSetImage, img::kFocusedPickerButton},
              {kCancelImage, img::kPickerButton},
-             {kHoveredCancelImage, img::kHoveredPickerButton}});
+             {kHoveredCancelImage, img::kHoveredPickerButton},
+             {kFocusedCancelImage, img::kFocusedPickerButton}});
 }
 
 PropertyList Switch() {

@@ -104,6 +104,25 @@ TEST_F(UpdateTest, SetupShowsTheVersionThatIsInTheChip) {
   EXPECT_SHOWS(u"0101");
 }
 
+// The two cards stand side by side: Tab visits both and the button, the arrows go the way they point.
+TEST_F(UpdateTest, TheMethodDialogsKeysReachEveryItem) {
+  machine.EnterSetup();
+  machine.Open(u"Update Firmware");
+  constexpr std::u16string_view kStorage = u"via Storage Devices(s)", kInternet = u"via Internet";
+  const struct {
+    Key key;
+    std::u16string_view focus;
+  } steps[] = {
+      {Key::kTab, kInternet}, {Key::kTab, u"Next"},     {Key::kTab, kStorage}, {Key::kDown, u"Next"},
+      {Key::kUp, kStorage},   {Key::kRight, kInternet}, {Key::kDown, u"Next"}, {Key::kLeft, kInternet},
+  };
+  ASSERT_EQ(machine.FocusedText(), kStorage);
+  for (const auto& [key, focus] : steps) {
+    machine.Press(key);
+    EXPECT_EQ(machine.FocusedText(), focus) << "after key " << int(key);
+  }
+}
+
 TEST_F(StickTest, NothingOfAFileWithoutOurSignatureIsLoaded) {
   const Bytes image = ImageOf(Built("foyer.fv"));
   const auto changed = [&](size_t at, uint8_t bits = 1) {
