@@ -137,6 +137,8 @@ PageDef ValueWidget(ControlKind kind) {
   static const PropertyList kPicker = theme::Picker().With(Property::kX, kValueX);
   static const PropertyList kEditBox =
       theme::EditBox().With(Property::kX, kValueX).With(Property::kCommitOnChange, true);
+  // Names and addresses have hyphens, so the step keys are only for numbers.
+  static const PropertyList kTextBox = kEditBox.With(Property::kTypesStepKeys, true);
   switch (kind) {
     case ControlKind::kOneOf:
       return PageDef(WidgetTypeId::kComboBox, kComboBox);
@@ -146,6 +148,8 @@ PageDef ValueWidget(ControlKind kind) {
       return PageDef(WidgetTypeId::kDatePicker, kPicker);
     case ControlKind::kTime:
       return PageDef(WidgetTypeId::kTimePicker, kPicker);
+    case ControlKind::kString:
+      return PageDef(WidgetTypeId::kEditBox, kTextBox);
     default:
       return PageDef(WidgetTypeId::kEditBox, kEditBox);
   }
