@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "frontend/bridge/held_function.h"
 #include "toolkit/views/widget.h"
 #include "toolkit/views/widget_type.h"
 
@@ -23,19 +24,19 @@ using EventHandler = std::function<void(const OwnerEvent&)>;
 // The item behind a node. The functions are asked again at every refresh, so they should be cheap.
 struct PageItemDescriptor {
   ValueType value_type = ValueType::kNone;
-  std::function<Value()> value;
-  std::function<BoundData()> bound_data;
-  std::function<WidgetState()> state;           // An item is also disabled while its parent is.
+  HeldFunction<Value()> value;
+  HeldFunction<BoundData()> bound_data;
+  HeldFunction<WidgetState()> state;            // An item is also disabled while its parent is.
   std::optional<bool> focusable;                // By the widget's type unless given.
   bool gives_back_widgets_when_hidden = false;  // Those of the children.
   // A child for which it is false keeps its own widget, and with it its place, but what lies inside that
   // child gives its widgets back. Asked of children that have their widgets, and laid out.
-  std::function<bool(const PageNode& child)> child_in_reach;
+  HeldFunction<bool(const PageNode& child)> child_in_reach;
 
   std::vector<std::pair<OwnerEventCode, EventHandler>> handlers;
-  std::function<bool(const OwnerEvent&)> key_handler;  // False leaves the key to the function-key table.
-  std::function<void(CWidget&)> on_built;              // After the widget got its properties.
-  std::function<void(PageNode&)> arrange;              // After something in the subtree was updated.
+  HeldFunction<bool(const OwnerEvent&)> key_handler;  // False leaves the key to the function-key table.
+  HeldFunction<void(CWidget&)> on_built;              // After the widget got its properties.
+  HeldFunction<void(PageNode&)> arrange;              // After something in the subtree was updated.
 };
 
 // Owns its children, and takes its widget with it when it is destroyed.
