@@ -42,6 +42,13 @@ bool IsOnForm(const SetupControlRecord& control, BoardForm form) {
   return page && IsBoardForm(*page, form);
 }
 
+// The rows of a kind are styled alike: they share one copy of each of their styles. There are only a few.
+void ShareStyle(PageNode& node) {
+  static std::vector<PropertyList> styles;
+  const auto same = std::ranges::find(styles, node.properties);
+  node.properties = same != styles.end() ? *same : styles.emplace_back(node.properties);
+}
+
 // Gives the row the height of its tallest item, and centres the others.
 void ArrangeRow(PageNode& row, int padding, int least_height) {
   int height = 0;
@@ -66,12 +73,17 @@ void PlaceByRow(PageNode& item) {
 
 PageDef Row(const std::vector<PageDef>& items, int padding = theme::kRowPadding,
             int least_height = theme::kControlHeight) {
-  for (const PageDef& item : items) item.OnBuilt([node = &item.node()](CWidget&) { PlaceByRow(*node); });
-  return PageDef(WidgetTypeId::kPackContainer, theme::Row().Remove(Property::kAutoHeight))
-      .With(Property::kX, kRowX)
-      .Sized(kRowWidth, least_height + 2 * padding)
-      .Children(items)
-      .Arrange([=](PageNode& row) { ArrangeRow(row, padding, least_height); });
+  for (const PageDef& item : items) {
+    ShareStyle(item.node());
+    item.OnBuilt([node = &item.node()](CWidget&) { PlaceByRow(*node); });
+  }
+  const PageDef row = PageDef(WidgetTypeId::kPackContainer, theme::Row().Remove(Property::kAutoHeight))
+                          .With(Property::kX, kRowX)
+                          .Sized(kRowWidth, least_height + 2 * padding)
+                          .Children(items)
+                          .Arrange([=](PageNode& row) { ArrangeRow(row, padding, least_height); });
+  ShareStyle(row.node());
+  return row;
 }
 
 PageDef Spanning(const PageDef& item, int left, int right) {

@@ -5,6 +5,7 @@
 //   PropertyList ok = theme::Button().At(200, 120).Sized(96, 32).With({{Property::kFontSize, 18}});
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -57,6 +58,8 @@ class PropertyValue {
 struct WidgetProperty {
   Property id;
   PropertyValue value;
+
+  friend constexpr bool operator==(const WidgetProperty&, const WidgetProperty&) = default;
 };
 
 // Holds each property once, in the order in which they were first set. Copies share their entries until one
@@ -98,6 +101,8 @@ class PropertyList {
   bool IsOn(Property id) const { return Get<bool>(id).value_or(false); }
 
   bool empty() const { return !entries_ || entries_->empty(); }
+  // The same properties in the same order.
+  friend bool operator==(const PropertyList& a, const PropertyList& b) { return std::ranges::equal(a, b); }
   const WidgetProperty* begin() const { return entries_ ? entries_->data() : nullptr; }
   const WidgetProperty* end() const { return entries_ ? entries_->data() + entries_->size() : nullptr; }
 
