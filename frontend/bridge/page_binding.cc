@@ -43,17 +43,17 @@ class PageBinder {
  public:
   static void Refresh(PageNode& node) {
     if (!node.view()) return;
-    node.fresh_value_.reset();
+    if (node.shown_) node.shown_->fresh_value.reset();
     const PageItemDescriptor& item = node.item;
     const WidgetState state = StateOf(node);
     if (state != node.shown_state_) node.RaiseUpdateLevel(UpdateLevel::kState);
     if (state == WidgetState::kHidden) return;
-    if (item.bound_data && item.bound_data() != node.shown_bound_data_) {
+    if (item.bound_data && item.bound_data() != ShownOf(node).bound_data) {
       node.RaiseUpdateLevel(UpdateLevel::kBoundData);
     } else if (item.value) {
-      if (Value value = item.value(); value != node.shown_value_) {
+      if (Value value = item.value(); value != ShownOf(node).value) {
         node.RaiseUpdateLevel(UpdateLevel::kValue);
-        node.fresh_value_ = std::move(value);
+        ShownOf(node).fresh_value = std::move(value);
       }
     }
     for (const SharedNode& child : node.children()) Refresh(*child);
@@ -127,6 +127,11 @@ class PageBinder {
     if (changed) FlushDirtyQueue();
   }
 
+  static PageNode::Shown& ShownOf(PageNode& node) {
+    if (!node.shown_) node.shown_ = std::make_unique<PageNode::Shown>();
+    return *node.shown_;
+  }
+
   static WidgetState StateOf(const PageNode& node) {
     const WidgetState own = node.item.state ? node.item.state() : WidgetState::kNormal;
     const bool parent_disabled = node.parent() && node.parent()->shown_state_ == WidgetState::kDisabled;
@@ -158,11 +163,12 @@ class PageBinder {
     CWidget* widget = node.widget();
     if (!widget) return;
     if (level >= UpdateLevel::kBoundData && node.item.bound_data)
-      widget->SetBoundData(node.shown_bound_data_ = node.item.bound_data());
-    std::optional<Value> fresh = std::exchange(node.fresh_value_, std::nullopt);
+      widget->SetBoundData(ShownOf(node).bound_data = node.item.bound_data());
     if (!node.item.value) return;
+    PageNode::Shown& shown = ShownOf(node);
+    std::optional<Value> fresh = std::exchange(shown.fresh_value, std::nullopt);
     widget->SetValueType(node.item.value_type);
-    widget->SetValue(node.shown_value_ = fresh ? *std::move(fresh) : node.item.value());
+    widget->SetValue(shown.value = fresh ? *std::move(fresh) : node.item.value());
   }
 
   static void UpdateNodeState(PageNode& node, bool fresh) {
@@ -205,7 +211,7 @@ class PageBinder {
   static void Forget(PageNode& node) {
     node.view_ = nullptr;
     node.hollow_ = false;
-    node.fresh_value_.reset();
+    node.shown_.reset();
     for (const SharedNode& child : node.children()) {
       if (child->view()) Forget(*child);
     }

@@ -86,10 +86,14 @@ class PageNode : public OwnerContext, public std::enable_shared_from_this<PageNo
   UpdateLevel update_level_ = UpdateLevel::kNone;
   bool hollow_ = false;  // It has its widget, but its children have none: it is out of its parent's reach.
 
-  // What the widget was last given.
-  Value shown_value_;
-  std::optional<Value> fresh_value_;  // Read by the refresh that found it changed, for the update after it.
-  BoundData shown_bound_data_;
+  // What the widget was last given. Only a node that shows a value or bound data has it, and only while it
+  // has its widget: a new widget is given all of it anew.
+  struct Shown {
+    Value value;
+    std::optional<Value> fresh_value;  // Read by the refresh that found it changed, for the update after it.
+    BoundData bound_data;
+  };
+  std::unique_ptr<Shown> shown_;
   WidgetState shown_state_ = WidgetState::kNormal;
 };
 
