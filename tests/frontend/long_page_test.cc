@@ -82,6 +82,21 @@ TEST_F(LongPage, FarRowsHaveNoWidgetsAndGetThemBackWithTheirValuesWhenTheFocusCo
   EXPECT_FALSE(HasWidgets(kFastRow));
 }
 
+// A thousand rows would otherwise hold a thousand copies of the same few styles.
+TEST_F(LongPage, RowsOfAKindShareOneCopyOfEachStyle) {
+  const auto entries = [](const PageNode& node) { return node.properties.begin(); };
+  for (const int row : {1, 2, 3, kFastRow, kRows - 1}) {
+    SCOPED_TRACE(row);
+    const int same_kind = row % 3;  // The first row of that kind.
+    const PageNode& node = *Row(row).node;
+    const PageNode& first = *Row(same_kind).node;
+    EXPECT_EQ(entries(node), entries(first));
+    ASSERT_EQ(node.children().size(), first.children().size());
+    for (size_t item = 0; item < node.children().size(); ++item)
+      EXPECT_EQ(entries(*node.children()[item]), entries(*first.children()[item])) << "item " << item;
+  }
+}
+
 TEST_F(LongPage, PageDownAndUpFocusARowInSightAllTheWay) {
   const auto focused_row = [&] {
     for (int row = 0; row < kRows; ++row) {
