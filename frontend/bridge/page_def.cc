@@ -131,7 +131,9 @@ PageDef PageDef::Hint(TextSource text) const {
 }
 
 PageDef PageDef::On(OwnerEventCode code, EventHandler handler) const {
+  // Most nodes have one or a few handlers: no room is kept for more.
   node_->item.handlers.emplace_back(code, std::move(handler));
+  node_->item.handlers.shrink_to_fit();
   return *this;
 }
 
