@@ -73,7 +73,11 @@ class PageNode : public OwnerContext, public std::enable_shared_from_this<PageNo
   // Of a page's root only.
   bool overlay = false;       // It lies over the last full page, which stays in sight.
   bool has_keyboard = false;  // Its widgets are the focus chain.
-  WeakRef<CView> last_focus;
+  CView* last_focus() const { return last_focus_ ? last_focus_->get() : nullptr; }
+  void RememberFocus(CView* view) {
+    if (!last_focus_) last_focus_ = std::make_unique<WeakRef<CView>>();
+    *last_focus_ = view;
+  }
 
  private:
   friend class PageBinder;
@@ -83,6 +87,7 @@ class PageNode : public OwnerContext, public std::enable_shared_from_this<PageNo
   PageNode* parent_ = nullptr;
   std::vector<SharedNode> children_;
   WeakRef<CView> view_;
+  std::unique_ptr<WeakRef<CView>> last_focus_;  // Out of line, for only roots have it.
   UpdateLevel update_level_ = UpdateLevel::kNone;
   bool hollow_ = false;  // It has its widget, but its children have none: it is out of its parent's reach.
 

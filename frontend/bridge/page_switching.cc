@@ -34,7 +34,7 @@ bool CanTakeFocus(const CView* view) {
 }
 
 void TakeKeyboardFrom(PageNode& page) {
-  if (CView* focus = GetFocusManager().Find(FocusKind::kCurrent)) page.last_focus = focus;
+  if (CView* focus = GetFocusManager().Find(FocusKind::kCurrent)) page.RememberFocus(focus);
   ResetPointerListeners();
   // The widget that loses the focus may still commit an edit, and even show a box about it.
   ClearFocusChain();
@@ -64,8 +64,8 @@ void FollowWithTimer(CView& view) {
 
 void RestoreFocus(PageNode& page) {
   if (CanTakeFocus(GetFocusManager().Find(FocusKind::kCurrent))) return;
-  if (CanTakeFocus(page.last_focus.get())) {
-    SetKeyFocus(*page.last_focus);
+  if (CanTakeFocus(page.last_focus())) {
+    SetKeyFocus(*page.last_focus());
   } else {
     FocusPageNode(page);
   }
@@ -157,7 +157,7 @@ bool FocusPageNode(PageNode& node) {
   }
   if (!target || !target->GetEnabled()) return false;
 
-  node.root().last_focus = target;
+  node.root().RememberFocus(target);
   if (!node.root().has_keyboard) return true;
   const WeakRef<CView> focused = target;
   SetKeyFocus(*target);

@@ -103,7 +103,7 @@ TEST_F(Popups, AChosenLanguageLeavesItsListInPlaceUntilTheMainLoopShowsTheMainPa
   machine.EnterSetup();
   machine.Click(LanguageButton());
   EXPECT_SHOWS(u"Español");
-  const CView* focus = MainPage()->last_focus.get();
+  const CView* focus = MainPage()->last_focus();
   ASSERT_TRUE(focus);
   ASSERT_TRUE(InstalledToolkitHost);
   PageRequestProbe probe(*InstalledToolkitHost);
