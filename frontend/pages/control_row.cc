@@ -62,11 +62,9 @@ void ArrangeRow(PageNode& row, int padding, int least_height) {
 }
 
 // A picker unfolds in its place, and the row grows with it.
-void PlaceByRow(PageNode& item) {
-  CView& view = *item.view();
-  view.SetExcludedFromLayout(true);
-  if (item.type != WidgetTypeId::kDatePicker && item.type != WidgetTypeId::kTimePicker) return;
-  view.AddListener(view, kHeightChanged, [row = NodeRef(item.parent()->shared_from_this())] {
+void GrowRowWithPicker(PageNode& picker) {
+  CView& view = *picker.view();
+  view.AddListener(view, kHeightChanged, [row = NodeRef(picker.parent()->shared_from_this())] {
     if (row && row->view()) row->item.arrange(*row);
   });
 }
@@ -74,8 +72,11 @@ void PlaceByRow(PageNode& item) {
 PageDef Row(const std::vector<PageDef>& items, int padding = theme::kRowPadding,
             int least_height = theme::kControlHeight) {
   for (const PageDef& item : items) {
-    ShareStyle(item.node());
-    item.OnBuilt([node = &item.node()](CWidget&) { PlaceByRow(*node); });
+    // The row places its items itself.
+    ShareStyle(item.With(Property::kExcludedFromLayout, true).node());
+    const WidgetTypeId type = item.node().type;
+    if (type == WidgetTypeId::kDatePicker || type == WidgetTypeId::kTimePicker)
+      item.OnBuilt([node = &item.node()](CWidget&) { GrowRowWithPicker(*node); });
   }
   const PageDef row = PageDef(WidgetTypeId::kPackContainer, theme::Row().Remove(Property::kAutoHeight))
                           .With(Property::kX, kRowX)

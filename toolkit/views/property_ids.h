@@ -21,7 +21,8 @@ enum class Property : uint16_t {
   kAutoHeight = 330,
   kAutoWidth = 331,
   kAutoSize = 332,
-  kMinimumHeight = 402,  // (x) Labels.
+  kMinimumHeight = 402,       // (x) Labels.
+  kExcludedFromLayout = 411,  // Its container leaves it where the page put it.
 
   // Text.
   kFont = 309,            // The file GUID of a font.

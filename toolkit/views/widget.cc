@@ -67,6 +67,7 @@ void CWidget::ApplyProperty(const WidgetProperty& property) {
     case kAutoHeight: return own.SetAutoHeight(number);
     case kAutoWidth: return own.SetAutoWidth(number);
     case kAutoSize: return own.SetAutoSize(number);
+    case kExcludedFromLayout: return own.SetExcludedFromLayout(number);
     case kFocusable: return own.SetFocusable(number);
     case kFocusRoot: return own.SetFocusRoot(number);
     case kForwardKeys: return own.SetForwardKeys(number);
