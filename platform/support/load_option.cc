@@ -38,6 +38,7 @@ std::vector<uint16_t> ReadOptionOrder(const VariableName& variable) {
 std::vector<NumberedVariable> FindNumberedVariables(std::u16string_view prefix) {
   constexpr size_t kDigits = 4;
   std::vector<NumberedVariable> found;
+  // Names are matched under any vendor, though the options are read under the global one.
   for (const std::u16string& name : AllVariableNames()) {
     if (name.size() != prefix.size() + kDigits) continue;
     if (!std::ranges::equal(name.substr(0, prefix.size()), prefix, {}, ToUpperAscii, ToUpperAscii)) continue;
