@@ -2,9 +2,9 @@
 #include <lzma.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "bench/heap.h"
+#include "bench/long_forms.h"
 #include "bench/report.h"
 #include "bench/scenarios.h"
 #include "frontend/bridge/engine_pages.h"
@@ -57,20 +57,51 @@ void MeasureMemory() {
     constexpr uefi::Time kNoon{.year = 2026, .month = 1, .day = 1, .hour = 12};
     Runtime().SetTime(&kNoon);
     for (const PageIndex page : pages) ShowPage(machine, page);
-    return Heap.bytes;
   };
-  // The texts held at the end of a round, such as the readings and the focused row's help, differ in length
-  // from round to round; a leak stays in every round after it. So the figure is the least of the second half
-  // of the rounds.
-  std::vector<size_t> after_rounds;
-  after_rounds.reserve(kSwitches / pages.size() + 1);  // Before the first round, so that it does not count.
-  const size_t after_first_round = round();
-  for (size_t switches = 0; switches < kSwitches; switches += pages.size()) after_rounds.push_back(round());
-  const size_t after_last_rounds = std::ranges::min(after_rounds | std::views::drop(after_rounds.size() / 2));
+  // Each round is a stage of the heap. What a round rightly keeps, such as the readings and the focused row's
+  // help, is made again in every later one, and the old is freed; so whatever the rounds between the first
+  // and the last still hold is growth. Unlike a sum of all that is live, this cannot be evened out by a text
+  // that got shorter, nor raised by one that is longer for a while.
+  const uint32_t rounds = std::max<uint32_t>(3, kSwitches / pages.size() + 1);
+  for (uint32_t stage = 1; stage <= rounds; ++stage) {
+    BeginHeapStage(stage);
+    round();
+  }
+  const StageHoldings kept = LiveFromStages(2, rounds - 1);
 
-  Report({"peak pool memory in setup", "MiB", 48, 24}, (Heap.peak_bytes - before_setup) / kMebibyte);
-  Report({"growth over 1,000 page switches", "bytes", 0}, double(after_last_rounds) - after_first_round);
+  Report({"peak pool memory in setup", "MiB", 24, 16}, (Heap.peak_bytes - before_setup) / kMebibyte);
+  Report({"growth over 1,000 page switches", "bytes", 0}, kept.bytes);
   Report({"deepest stack", "KiB", 64}, sim::DeepestStack() / kKibibyte);
+}
+
+void MeasureLongPages() {
+  constexpr int kPages = 20, kRows = 1000;
+  sim::Machine machine;
+  machine.StartDriver();
+  sim::FormsDriver driver;
+  PublishLongForms(driver, std::vector(kPages, kRows));
+  const size_t before_setup = Heap.bytes;
+  machine.EnterSetup();
+
+  // Each page is shown from the main tab. A page that was hidden gives its widgets back at the next switch
+  // (it may still fade out), so the tab is opened twice, for none to hold any.
+  std::vector<double> page_bytes;
+  for (uefi::FormId form = 1; form <= kPages; ++form) {
+    for (int twice = 0; twice < 2; ++twice) {
+      OpenMenuTab(FindFormById(BoardForm::kMain)->index);
+      machine.Wait(100ms);
+    }
+    const SetupPageRecord* page = FindFormByIdAndGuid(form, driver.guid());
+    Check(page, "the long form is there");
+    const size_t before = Heap.bytes;
+    ShowPage(machine, page->index);
+    Check(machine.Shows(u"Setting Number 10"), "the long form is shown");
+    page_bytes.push_back(double(Heap.bytes) - before);
+  }
+  std::ranges::sort(page_bytes);
+  Report({"memory of a shown page of 1,000 rows", "MiB", 4, 1.4}, page_bytes[kPages / 2] / kMebibyte);
+  Report({"pool memory after 20 pages of 1,000 rows", "MiB", 48, 24},
+         (Heap.bytes - before_setup) / kMebibyte);
 }
 
 void MeasureVolume() {

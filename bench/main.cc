@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   constexpr std::pair<std::string_view, void (*)()> kScenarios[] = {
       {"frames", MeasureFrames},   {"pages", MeasureFirstShows},    {"entry", MeasureSetupEntry},
       {"parsing", MeasureParsing}, {"downloads", MeasureDownloads}, {"memory", MeasureMemory},
-      {"volume", MeasureVolume},   {"qemu", MeasureStartUpInQemu},
+      {"long", MeasureLongPages},  {"volume", MeasureVolume},       {"qemu", MeasureStartUpInQemu},
   };
   const std::vector<std::string_view> chosen(argv + 1, argv + argc);
   foyer::AnimationsOff = true;

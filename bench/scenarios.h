@@ -14,6 +14,7 @@ void MeasureDownloads();
 
 // footprint.cc
 void MeasureMemory();
+void MeasureLongPages();
 void MeasureVolume();
 
 // start_up.cc

@@ -75,18 +75,28 @@ make_newlib() {
   rm -rf source objects
 }
 
-# The programs of the tests' server guest. They are unpacked, not installed, so that no service starts here.
+# The programs of the tests' guests: the server, and Linux booted through the firmware. They are unpacked, not
+# installed, so that no service starts here.
 make_server() {
   local kernel package
   kernel=$(apt-cache depends linux-image-amd64 | sed -n 's/.*Depends: //p' | head -1)
-  apt-get download -qq "$kernel" busybox-static nginx ppp pppoe 2>"$deps/server.log" ||
-    die "cannot fetch the server guest's packages (see build/deps/server.log)"
+  apt-get download -qq "$kernel" busybox-static nginx ppp pppoe efibootmgr libefiboot1 libefivar1 libpopt0 \
+    2>"$deps/server.log" || die "cannot fetch the guests' packages (see build/deps/server.log)"
   dpkg-deb --fsys-tarfile "$kernel"_*.deb | tar x --wildcards --transform='s|.*/||;s|^vmlinuz.*|vmlinuz|' \
     '*/vmlinuz-*' '*/'{e1000,slhc,ppp_generic,ppp_async}.ko
+  # What Linux needs to reach the variables and the disk on the system partition, in the order of loading.
+  mkdir -p linux/modules
+  dpkg-deb --fsys-tarfile "$kernel"_*.deb | tar x -C linux/modules --wildcards --transform='s|.*/||' \
+    '*/'{efivarfs,scsi_common,scsi_mod,libata,libahci,ahci,crc64,crc64-rocksoft,crct10dif_common,crc-t10dif,t10-pi,sd_mod}.ko
+  echo efivarfs scsi_common scsi_mod libata libahci ahci crc64 crc64-rocksoft crct10dif_common crc-t10dif t10-pi sd_mod \
+    >linux/modules/order
   rm "$kernel"_*.deb
   for package in *.deb; do dpkg-deb -x "$package" packages; done
   find packages -type f \( -path '*/bin/busybox' -o -regex '.*/sbin/\(nginx\|pppd\|pppoe\|pppoe-server\)' \) \
     -exec install -D -t bin {} +
+  find packages -path '*/bin/efibootmgr' -exec install -D -t linux/bin {} +
+  mkdir linux/lib
+  find packages -regex '.*/lib\(efiboot\|efivar\|popt\)\.so\.[0-9]+' -exec cp -L -t linux/lib {} +
   rm -r packages ./*.deb
 }
 

@@ -39,17 +39,19 @@ std::optional<uint32_t> M2PortOf(uefi::PciNode place, uefi::PciId id) {
   return std::nullopt;
 }
 
-std::optional<uint8_t> AhciConnector(uefi::PciNode place, uefi::PciId id, uint32_t port) {
+// The chipset's ports are wired out of order, and it has no connector past its eighth port.
+std::optional<uint32_t> AhciConnector(uefi::PciNode place, uefi::PciId id, uint32_t port) {
   constexpr uint8_t kChipsetConnectors[] = {0, 1, 4, 5, 2, 3, 6, 7};
-  if (port >= std::size(kChipsetConnectors)) return std::nullopt;
-  if (IsChipsetSata(place, id)) return kChipsetConnectors[port];
-  return M2PortOf(place, id).transform(
-      [port](uint32_t m2) -> uint8_t { return port == m2 ? kM2Port : port; });
+  if (IsChipsetSata(place, id)) {
+    if (port >= std::size(kChipsetConnectors)) return std::nullopt;
+    return kChipsetConnectors[port];
+  }
+  return M2PortOf(place, id).transform([port](uint32_t m2) { return port == m2 ? kM2Port : port; });
 }
 
 }  // namespace
 
-std::optional<uint8_t> GetDiskPortNumber(Handle disk) {
+std::optional<uint32_t> GetDiskPortNumber(Handle disk) {
   const DevicePath path = DevicePathOf(disk);
   std::optional<uefi::NodeKind> interface;
   std::optional<uefi::PciNode> place;
@@ -81,7 +83,7 @@ std::optional<std::u16string> BuildPortBasedName(const DevicePath& short_form,
   if (disk == partition) return std::nullopt;
 
   const std::u16string model = GetDiskModelName(disk);
-  const std::optional<uint8_t> port = GetDiskPortNumber(disk);
+  const std::optional<uint32_t> port = GetDiskPortNumber(disk);
   if (!port) return model.empty() ? std::u16string(description) : WideFormat(u"%s (%s)", description, model);
   if (port == kM2Port) return WideFormat(u"%s (M.2: %s)", description, model);
   return WideFormat(u"%s (SATA6G_%d: %s)", description, *port + 1, model);

@@ -61,6 +61,14 @@ std::optional<std::string_view> LookUpLanguage(std::string_view supported, std::
   return std::nullopt;
 }
 
+std::vector<std::string_view> LanguagesToWrite() {
+  std::vector<std::string_view> languages;
+  for (const LanguageEntry& language : LanguageList()) languages.push_back(language.code);
+  // Texts are needed before the console has built the list too.
+  if (languages.empty()) languages.push_back(CurrentPlatformLanguage());
+  return languages;
+}
+
 }  // namespace
 
 std::string PlatformLangCache;
@@ -123,18 +131,27 @@ StringId HiiSetString(HiiHandle package, StringId id, std::string_view language,
 }
 
 StringId HiiSetStringAllLanguages(HiiHandle package, StringId id, std::u16string_view text) {
-  const auto set_in = [&](std::string_view language) {
+  for (const std::string_view language : LanguagesToWrite()) {
     const StringId result = HiiSetString(package, id, language, text);
     if (result != kNoString) id = result;
-  };
-  for (const LanguageEntry& language : LanguageList()) set_in(language.code);
-  // Texts are needed before the console has built the list too.
-  if (LanguageList().empty()) set_in(CurrentPlatformLanguage());
+  }
   return id == kNewString ? kNoString : id;
 }
 
 StringId HiiNewStringAllLanguages(HiiHandle package, std::u16string_view text) {
-  return HiiSetStringAllLanguages(package, kNewString, text);
+  const std::vector<std::string_view> languages = LanguagesToWrite();
+  const StringId first = HiiSetString(package, kNewString, languages.front(), text);
+  if (first == kNoString) return kNoString;
+  StringId id = first;
+  for (size_t place = 1; place < languages.size(); ++place) {
+    if (HiiSetString(package, id, languages[place], text) != kNoString) continue;
+    // This language's strings cannot take that id, so the text takes a new one, in every language.
+    const StringId renewed = HiiSetString(package, kNewString, languages[place], text);
+    if (renewed == kNoString) return first;
+    id = renewed;
+    for (size_t done = 0; done < place; ++done) HiiSetString(package, id, languages[done], text);
+  }
+  return id;
 }
 
 }  // namespace foyer

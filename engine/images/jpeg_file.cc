@@ -61,6 +61,9 @@ Status ReadSegment(uint8_t marker, ByteReader segment, JpegFile& file) {
       return Status::kSuccess;
     case kJpegStartOfScan:
       return TRY(segment.Read<uint8_t>()) == kComponentCount ? Status::kSuccess : Status::kUnsupported;
+    case kJpegFirstApplication:
+      file.jfif = file.jfif || segment.ReadText<char>().value_or("") == "JFIF";
+      return Status::kSuccess;
     default:
       break;
   }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "platform/settings.h"
+#include "platform/support/own_pages.h"
 #include "platform/support/protocol.h"
 
 namespace foyer {
@@ -12,7 +13,8 @@ namespace {
 constexpr uint8_t kDisplayed = 0x01;  // The logo is on the screen now, so the operating system may keep it.
 
 uefi::BgrtTable table;
-PoolBuffer published_bitmap;
+// Where the operating system finds it until it has read it.
+OwnPages published_bitmap;
 
 void FillField(std::span<char> field, std::string_view text) {
   std::ranges::copy(text.substr(0, field.size()), field.begin());
@@ -35,13 +37,16 @@ Status Uninstall() {
 
 }  // namespace
 
-void PublishBgrt(PoolBuffer bitmap, size_t left, size_t top) {
+void PublishBgrt(ByteSpan bitmap, size_t left, size_t top) {
   RemoveBgrtTable();
+  Result<OwnPages> pages = OwnPages::Allocate(bitmap.size());
+  if (!pages) return;
+  std::ranges::copy(bitmap, pages->data());
   table = {
       .header = {.length = sizeof table, .revision = 1, .oem_revision = 1, .creator_revision = 1},
       .version = 1,
       .status = kDisplayed,
-      .image_address = reinterpret_cast<uintptr_t>(bitmap.data()),
+      .image_address = reinterpret_cast<uintptr_t>(pages->data()),
       .image_left = uint32_t(left),
       .image_top = uint32_t(top),
   };
@@ -52,7 +57,7 @@ void PublishBgrt(PoolBuffer bitmap, size_t left, size_t top) {
   UpdateChecksum();
   if (Failed(Install())) return;
   PublishedBgrt = &table;
-  published_bitmap = std::move(bitmap);
+  published_bitmap = *std::move(pages);
 }
 
 void BgrtClearDisplayed() {

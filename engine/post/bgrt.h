@@ -1,7 +1,7 @@
 // Hands the boot logo to the operating system as an ACPI Boot Graphics Resource Table.
 #pragma once
 
-#include "platform/support/pool.h"
+#include "platform/support/bytes.h"
 #include "platform/uefi/acpi.h"
 
 namespace foyer {
@@ -10,8 +10,9 @@ namespace foyer {
 inline uefi::BgrtTable* PublishedBgrt = nullptr;
 inline size_t PublishedBgrtKey = 0;
 
-// The operating system reads the bitmap, so it is kept.
-void PublishBgrt(PoolBuffer bitmap, size_t left, size_t top);
+// Keeps a copy of the bitmap for the operating system, in boot-services data that it reclaims once it has
+// read it.
+void PublishBgrt(ByteSpan bitmap, size_t left, size_t top);
 
 // Says that the logo is no longer on the screen.
 void BgrtClearDisplayed();

@@ -1,6 +1,7 @@
 #include "engine/post/boot_flow.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/boot/boot_launch.h"
 #include "engine/boot/legacy_order.h"
@@ -109,50 +110,22 @@ void PrepareBootFlow() {
   CollectEarlyKey();
 }
 
-// Everything up to the end of the wait. False when a fast boot is called off.
-bool RunPost() {
-  EnumerateBootOptions();
-  BuildLanguageList();
-  FormatBannerStrings();
-  PostState = PostPhase::kWaitingForKeys;
-  Timeout timeout = ReadPostTimeout();
-  RunPollPostKeysHook();
-  if (!MergeEarlyRequest()) return false;
-  SignalProtocolGuid(PostBootFlowStartGuid);
-  CheckSettingsFailure();
-
-  const Status verdict = RunBootFlow();
-  if (verdict == Status::kUnsupported) {
-    BootFlowHold = true;
-    if (timeout != 0ms) timeout = std::nullopt;
-  }
-  if (verdict == Status::kNotStarted) timeout = 0ms;
-  if (CurrentBootFlow != kFastBoot) {
-    CurrentBootFlow = kNormal;
-  } else if (SystemAccessLevel == AccessLevel::kNone && GetPasswordInstalledBits().user) {
-    return false;
-  }
-
-  WaitForRequest(timeout);
-  if (!BootFlowHold && CurrentBootFlow != kNormal) {
-    IgnoreStatus(WriteBootFlowVariable(CurrentBootFlow));
-    IgnoreStatus(RunBootFlow());
-  }
-  return true;
-}
-
 Status LeaveBootFlow(Status status) {
   CurrentBootFlow = kNormal;
   IgnoreStatus(WriteBootFlowVariable(kNormal));
   return status;
 }
 
-// Setup and the boot attempts take turns until something boots.
+// POST, then setup and the boot attempts, which take turns until something boots. The run has one result:
+// that of the boot flow's code, then of setup and of the boot attempts, each as it comes.
 class BootLoop {
  public:
-  Status Run(bool setup_requested) {
+  // The outermost call.
+  Status Run() {
+    if (!RunPost()) return LeaveBootFlow(Status::kUnsupported);
+    bool setup_requested = EnterSetupFlag;
     while (true) {
-      IgnoreStatus(RunSetupIf(setup_requested));
+      RunSetupIf(setup_requested);
       if (BootFlowHold) HoldInSetup();
       const Next next = TryBooting();
       if (next == Next::kLeave) return LeaveBootFlow(status_);
@@ -161,23 +134,61 @@ class BootLoop {
     }
   }
 
-  // A user never gets in.
-  Status RunSetupIf(bool requested) {
-    EnterSetupFlag = requested && SystemAccessLevel != AccessLevel::kUser;
-    if (!EnterSetupFlag) return status_;
-    const ScopedValue no_messages(PostMessagesEnabled, false);
-    if (PostState != PostPhase::kBootMenu) PostState = PostPhase::kSetup;
-    if (auto* input = System().con_in) IgnoreStatus(input->Reset(input, false));
-    status_ = RunSetupUi();
-    SignalProtocolGuid(SetupExitedGuid);
+  // A call from a booted program. A user never gets in.
+  Status OpenSetup() {
+    RunSetupIf(true);
     return status_;
   }
 
  private:
   enum class Next { kSetup, kNothingBooted, kLeave };
 
+  void RunSetupIf(bool requested) {
+    EnterSetupFlag = requested && SystemAccessLevel != AccessLevel::kUser;
+    if (!EnterSetupFlag) return;
+    const ScopedValue no_messages(PostMessagesEnabled, false);
+    if (PostState != PostPhase::kBootMenu) PostState = PostPhase::kSetup;
+    if (auto* input = System().con_in) IgnoreStatus(input->Reset(input, false));
+    status_ = RunSetupUi();
+    SignalProtocolGuid(SetupExitedGuid);
+  }
+
+  // Everything up to the end of the wait. False when a fast boot is called off.
+  bool RunPost() {
+    EnumerateBootOptions();
+    BuildLanguageList();
+    FormatBannerStrings();
+    PostState = PostPhase::kWaitingForKeys;
+    Timeout timeout = ReadPostTimeout();
+    RunPollPostKeysHook();
+    if (!MergeEarlyRequest()) return false;
+    SignalProtocolGuid(PostBootFlowStartGuid);
+    CheckSettingsFailure();
+
+    status_ = RunBootFlow();
+    if (status_ == Status::kUnsupported) {
+      BootFlowHold = true;
+      if (timeout != 0ms) timeout = std::nullopt;
+    }
+    if (status_ == Status::kNotStarted) timeout = 0ms;
+    if (CurrentBootFlow != kFastBoot) {
+      CurrentBootFlow = kNormal;
+    } else if (SystemAccessLevel == AccessLevel::kNone && GetPasswordInstalledBits().user) {
+      return false;
+    }
+
+    WaitForRequest(timeout);
+    if (!BootFlowHold && CurrentBootFlow != kNormal) {
+      // The code that a key chose runs, but the first run's result stands. Should the write fail, the run
+      // finds the code that was there before, as any reader would.
+      IgnoreStatus(WriteBootFlowVariable(CurrentBootFlow));
+      IgnoreStatus(RunBootFlow());
+    }
+    return true;
+  }
+
   [[noreturn]] void HoldInSetup() {
-    while (SystemAccessLevel != AccessLevel::kUser) IgnoreStatus(RunSetupIf(true));
+    while (SystemAccessLevel != AccessLevel::kUser) RunSetupIf(true);
     hardware::Halt();
   }
 
@@ -255,12 +266,11 @@ class BootLoop {
 
 Status EFIAPI PostMgrRunBootFlow() {
   const ScopedValue nesting(BootFlowNesting, BootFlowNesting + 1);
-  if (BootFlowNesting > 1) return BootLoop().RunSetupIf(true);
+  if (BootFlowNesting > 1) return BootLoop().OpenSetup();
 
   PrepareBootFlow();
   const ScopedApplicationTpl whatever_the_callers;
-  if (!RunPost()) return LeaveBootFlow(Status::kUnsupported);
-  return BootLoop().Run(EnterSetupFlag);
+  return BootLoop().Run();
 }
 
 }  // namespace foyer

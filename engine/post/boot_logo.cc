@@ -30,7 +30,7 @@ bool IsUltraHighResolution() {
 }
 
 void DrawLogoFile(ByteSpan file) {
-  NativeLogoMode = ReadQuietBootSetting() == SetupPasswordData::kNativeLogo;
+  NativeLogoMode = NativeLogoRequested();
   if (NativeLogoMode) SetNativeGopMode();
   IgnoreStatus(
       DrawImageAt(file, {NativeLogoMode ? Placement::kTopCentre : Placement::kCentre}, SwitchMode::kToFit)
@@ -102,7 +102,7 @@ void ShowBootLogo() {
   }
   if (NativeLogoMode) {
     const ScreenArea box = LogoBoundingBox();
-    if (Result<PoolBuffer> bitmap = CaptureLogoBmp(box)) PublishBgrt(*std::move(bitmap), box.left, box.top);
+    if (Result<PoolBuffer> bitmap = CaptureLogoBmp(box)) PublishBgrt(*bitmap, box.left, box.top);
   }
   DrawSetupHintText();
   LogoResolution = GetGopResolution();

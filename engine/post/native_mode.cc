@@ -11,6 +11,8 @@ namespace foyer {
 namespace {
 
 constexpr Resolution kStandardResolution{1024, 768};
+// Where the choice is passed on, this number stands for "none": no mode of that number is ever taken.
+constexpr uint32_t kNoMode = 255;
 
 // Empty when the display does not tell.
 Resolution NativeResolution(const uefi::EdidActiveProtocol* display) {
@@ -23,7 +25,7 @@ Resolution NativeResolution(const uefi::EdidActiveProtocol* display) {
 std::optional<uint32_t> ChooseMode(std::span<const std::optional<Resolution>> modes, Resolution native) {
   std::optional<uint32_t> exact, same_shape, standard;
   for (uint32_t number = 0; number < modes.size(); ++number) {
-    if (!modes[number]) continue;
+    if (number == kNoMode || !modes[number]) continue;
     const Resolution mode = *modes[number];
     if (mode == kStandardResolution) standard = number;
     if (native.empty()) continue;
@@ -40,7 +42,7 @@ void SetNativeGopMode() {
   auto* output = HandleProtocol<uefi::GraphicsOutputProtocol>(device);
   if (!output) return;
   const auto* display = HandleProtocol<uefi::EdidActiveProtocol>(device);
-  if (!display || ReadQuietBootSetting() == SetupPasswordData::kNativeLogo) {
+  if (!display || NativeLogoRequested()) {
     const std::optional<uint32_t> mode = ChooseMode(ListGopModes(*output), NativeResolution(display));
     if (!mode) return;
     IgnoreStatus(output->SetMode(output, *mode));

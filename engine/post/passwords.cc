@@ -62,6 +62,11 @@ uint8_t ReadQuietBootSetting() {
   return ReadAt<uint8_t>(PasswordVariableBytes(), offsetof(SetupPasswordData, quiet_boot)).value_or(0);
 }
 
+bool NativeLogoRequested() {
+  const std::optional<SetupPasswordData> data = ReadPasswordVariable();
+  return data && data->quiet_boot == SetupPasswordData::kNativeLogo;
+}
+
 InstalledPasswords GetPasswordInstalledBits() {
   const SetupPasswordData data = ReadPasswordVariable().value_or(SetupPasswordData{});
   return {.user = data.user != PasswordField{}, .administrator = data.administrator != PasswordField{}};

@@ -32,6 +32,10 @@ std::optional<SetupPasswordData> ReadPasswordVariable();
 // The quiet-boot byte alone, which a longer variable has too; 0 when there is none.
 uint8_t ReadQuietBootSetting();
 
+// Whether the logo is to be shown in the display's own resolution. Only a variable of the stored size, as the
+// passwords are read from, asks for it.
+bool NativeLogoRequested();
+
 struct InstalledPasswords {
   bool user;
   bool administrator;

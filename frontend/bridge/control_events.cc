@@ -112,8 +112,9 @@ bool ActivateRefControl(SetupControlRecord& control) {
   }
   switch (const auto kind = static_cast<SpecialActionKind>(action.kind)) {
     case SpecialActionKind::kBootList:
-      IgnoreStatus(
-          BootUnlessResetPending([&] { return BootByListPosition(parameter, BootListOrder::kCachedOrder); }));
+      if (Failed(BootUnlessResetPending(
+              [&] { return BootByListPosition(parameter, BootListOrder::kCachedOrder); })))
+        ShowNoticeBox(kShellLaunchWarningBox);
       return true;
     case SpecialActionKind::kFrontEndAction:
       RunFrontEndAction(static_cast<FrontEndAction>(parameter));

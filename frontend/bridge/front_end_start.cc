@@ -25,7 +25,8 @@ namespace {
 
 Status BuildCaches() {
   TRY(LoadDefaultSets());
-  TRY(BuildVariableCache());
+  // A variable that is not stored yet, as another driver's may be, starts from its defaults.
+  TRY(BuildVariableCache(&*StandardDefaults));
   CallAllInteractiveControls(ControlEvent::kRetrieve);
   return Status::kSuccess;
 }

@@ -69,7 +69,12 @@ class PageBinder {
     register_focus |= fresh || state_changed;
     if (register_focus && node.widget() && node.root().has_keyboard) node.widget()->RegisterFocus();
     if (node.shown_state_ == WidgetState::kHidden) {
-      if (state_changed) LeaveFocusChain(node);
+      if (state_changed) {
+        LeaveFocusChain(node);
+      } else if (node.item.gives_back_widgets_when_hidden && !node.view()->GetVisible()) {
+        // Not at once: a page that has just been hidden may still fade out.
+        for (const SharedNode& child : node.children()) Release(*child);
+      }
       return state_changed;
     }
 

@@ -74,6 +74,11 @@ PageDef PageDef::HiddenWhen(std::function<bool()> condition) const {
   });
 }
 
+PageDef PageDef::GivesBackWidgetsWhenHidden() const {
+  node_->item.gives_back_widgets_when_hidden = true;
+  return *this;
+}
+
 PageDef PageDef::DisabledWhen(std::function<bool()> condition) const {
   return State([condition = std::move(condition)] {
     return condition() ? WidgetState::kDisabled : WidgetState::kNormal;

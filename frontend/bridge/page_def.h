@@ -67,6 +67,9 @@ class PageDef {
   PageDef Options(std::function<std::vector<std::u16string>()> texts) const;
   PageDef State(std::function<WidgetState()> state) const;
   PageDef HiddenWhen(std::function<bool()> condition) const;
+  // While it is hidden and out of sight, what lies inside it has no widgets; they are made anew when it is
+  // shown. For a page that is long or seldom seen.
+  PageDef GivesBackWidgetsWhenHidden() const;
   PageDef DisabledWhen(std::function<bool()> condition) const;
   PageDef Focusable(bool focusable = true) const;
   // A button explains itself in the help box while the pointer rests on it.

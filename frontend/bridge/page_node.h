@@ -25,8 +25,9 @@ struct PageItemDescriptor {
   ValueType value_type = ValueType::kNone;
   std::function<Value()> value;
   std::function<BoundData()> bound_data;
-  std::function<WidgetState()> state;  // An item is also disabled while its parent is.
-  std::optional<bool> focusable;       // By the widget's type unless given.
+  std::function<WidgetState()> state;           // An item is also disabled while its parent is.
+  std::optional<bool> focusable;                // By the widget's type unless given.
+  bool gives_back_widgets_when_hidden = false;  // Those of the children.
 
   std::vector<std::pair<OwnerEventCode, EventHandler>> handlers;
   std::function<bool(const OwnerEvent&)> key_handler;  // False leaves the key to the function-key table.

@@ -31,6 +31,7 @@ AdvancedPage BuildEmptyPage(PageIndex index) {
                              .Sized(width, height)
                              .With(Property::kNavigationMode, PageNavigationMode::kPassEverything)
                              .HiddenWhen([index] { return index != CurrentPageIndex; })
+                             .GivesBackWidgetsWhenHidden()
                              .Keep(page.node)
                              .Add(Column().Sized(width, height).Keep(page.list)));
   return page;

@@ -1,5 +1,7 @@
 #include "frontend/pages/control_row.h"
 
+#include "engine/forms/hii_strings.h"
+#include "engine/security/password_change.h"
 #include "frontend/bridge/control_events.h"
 #include "frontend/bridge/control_values.h"
 #include "frontend/bridge/engine_pages.h"
@@ -9,6 +11,7 @@
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/advanced_navigation.h"
 #include "images/setup.h"
+#include "strings/security.h"
 #include "toolkit/graphics/screen_scale.h"
 
 namespace foyer {
@@ -117,7 +120,14 @@ PageDef LinkRow(const SharedRow& row) {
                                                                : img::kActionGlyph;
   const PageDef link =
       Button(PromptOf(row), [row] { OnControlActivated(SharedControl(row->shown.control)); }, theme::Link());
-  return Row({Glyph(glyph, kRowEnd - theme::kIconSize), Spanning(link, kPromptX, kRowEnd)});
+  if (control.kind != ControlKind::kPassword)
+    return Row({Glyph(glyph, kRowEnd - theme::kIconSize), Spanning(link, kPromptX, kRowEnd)});
+  // Whether a password is set can be seen without opening its dialog.
+  const PageDef status = Label([row] -> std::u16string {
+    return EngineText(HasPassword(row->control()) ? str::kPasswordInstalled : str::kPasswordNotInstalled);
+  });
+  return Row({Glyph(glyph, kRowEnd - theme::kIconSize), Spanning(link, kPromptX, kRowEnd),
+              Spanning(status, kTextValueX, kRowEnd - theme::kIconSize - theme::kGap)});
 }
 
 PageDef ValueWidget(ControlKind kind) {

@@ -1,7 +1,9 @@
 // Moving through the advanced mode, and editing each kind of control.
 #include "engine/forms/hii_strings.h"
+#include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/memory.h"
+#include "toolkit/views/widget.h"
 
 namespace foyer::sim {
 namespace {
@@ -76,6 +78,35 @@ TEST_F(AdvancedMode, ButtonsExplainThemselvesUnderThePointer) {
   EXPECT_HIDES(u"Search for more answers");
 }
 
+// Whether the text stands in a widget under the pointer.
+bool IsHovered(const ShownText& shown) {
+  for (CView* view = shown.view; view; view = view->GetParent()) {
+    CElement* element = view->GetDelegate();
+    if (CWidget* widget = element ? element->AsWidget() : nullptr; widget && widget->hovered()) return true;
+  }
+  return false;
+}
+
+TEST_F(AdvancedMode, TheHoverStaysWithWhatIsUnderAPointerAtRest) {
+  machine.EnterSetup();
+  machine.OpenTab(u"Tuning");
+  const Point pointer = CentreOf(FindShownText(u"Clock Tuning")->area);
+  machine.MoveTo(pointer);
+  ASSERT_TRUE(IsHovered(*FindShownText(u"Clock Tuning")));
+
+  machine.Press(Key::kEnd);
+  machine.Wait(500ms);
+  const std::optional<ShownText> moved = FindShownText(u"Processor");
+  ASSERT_TRUE(!moved || CentreOf(moved->area) != pointer) << "The list did not scroll.";
+  int hovered_under_pointer = 0;
+  for (const ShownText& shown : ShownTexts()) {
+    const bool under_pointer = shown.area.top <= pointer.y && pointer.y < shown.area.bottom;
+    if (!under_pointer) EXPECT_FALSE(IsHovered(shown)) << ToUtf8(shown.text);
+    hovered_under_pointer += under_pointer && IsHovered(shown);
+  }
+  EXPECT_GT(hovered_under_pointer, 0) << machine.DescribeScreen();
+}
+
 TEST_F(AdvancedMode, DependentRowsAppearAndComeAlive) {
   machine.EnterSetup();
   machine.OpenTab(u"Tuning");  // The row is a favourite too.
@@ -91,6 +122,31 @@ TEST_F(AdvancedMode, DependentRowsAppearAndComeAlive) {
   EXPECT_EQ(machine.FocusedText(), u"Core Multiplier");
   machine.Choose(u"Clock Tuning", u"Auto");
   EXPECT_HIDES(u"Base Clock");
+}
+
+TEST_F(AdvancedMode, ASwitchShowsItsNewPositionWhileItKeepsTheFocus) {
+  machine.EnterSetup();
+  machine.OpenTab(u"Advanced");
+  machine.Open(u"Power and Wake-Up");
+  machine.Select(u"Wake on LAN");
+  const auto row = [&] {
+    machine.Wait(500ms);
+    const std::optional<ShownText> prompt = FindShownText(u"Wake on LAN");
+    const int width = int(machine.display.width());
+    std::vector<uefi::BltPixel> pixels;
+    for (int y = prompt.value().area.top; y < prompt->area.bottom; ++y) {
+      const auto line = machine.display.pixels().begin() + y * width;
+      pixels.insert(pixels.end(), line, line + width);
+    }
+    return pixels;
+  };
+  const auto before = row();
+  machine.Press(Key::kEnter);
+  const auto toggled = row();
+  EXPECT_NE(toggled, before);
+  machine.Press(Key::kDown);
+  machine.Press(Key::kUp);
+  EXPECT_EQ(row(), toggled);
 }
 
 TEST_F(AdvancedMode, NumbersAndTextsReachTheirVariables) {

@@ -42,6 +42,19 @@ TEST_F(DriverHealth, AControllerIsListedRepairedAndAsksForItsRestart) {
   EXPECT_EQ(driver.controllers[2].state, kHealthy);
 }
 
+TEST_F(DriverHealth, APageWithNothingOnItSaysSo) {
+  machine.EnterSetup();
+  machine.Open(u"Driver Health");
+  EXPECT_SHOWS(u"No driver reports its health.");
+  machine.Press(Key::kEscape);
+
+  HealthDriver driver;
+  machine.Open(u"Driver Health");
+  EXPECT_FALSE(machine.Shows(u"No driver reports its health."));
+  machine.Open(u"RAID Driver     Healthy");
+  EXPECT_SHOWS(u"None of this driver's controllers reports its health.");
+}
+
 TEST_F(DriverHealth, ARepairThatNeedsConfigurationOpensTheDriversForm) {
   HealthDriver driver;
   driver.Add({u"Array", kRepairRequired, kConfigurationRequired});

@@ -41,5 +41,38 @@ TEST(PageBinding, AWidgetShowsItsItemAsItIsAtTheUpdate) {
   EXPECT_SHOWS(u"third");
 }
 
+TEST(PageBinding, AHiddenGroupGivesBackItsWidgetsOnceOutOfSight) {
+  Machine machine;
+  machine.EnterSetup();
+  std::u16string text = u"first";
+  bool hidden = false;
+  NodeRef group, label;
+  ShowAsMainPage(BlankPage().Add(Group()
+                                     .Sized(300, 30)
+                                     .HiddenWhen([&] { return hidden; })
+                                     .GivesBackWidgetsWhenHidden()
+                                     .Keep(group)
+                                     .Add(Label([&] { return text; }).Sized(300, 30).Keep(label))));
+  machine.Wait(100ms);
+  EXPECT_SHOWS(u"first");
+  ASSERT_TRUE(label->view());
+
+  // The update that hides it leaves the widgets for a fade; the next one takes them.
+  hidden = true;
+  RefreshPage(*group);
+  EXPECT_TRUE(label->view());
+  RefreshPage(*group);
+  EXPECT_FALSE(label->view());
+  EXPECT_TRUE(group->view());
+
+  text = u"second";
+  hidden = false;
+  RefreshPage(*group);
+  machine.Wait(100ms);
+  ASSERT_TRUE(label->view());
+  EXPECT_SHOWS(u"second");
+  EXPECT_HIDES(u"first");
+}
+
 }  // namespace
 }  // namespace foyer::sim

@@ -48,6 +48,23 @@ TEST_F(PasswordDialog, SetsChangesAndClears) {
   EXPECT_TRUE(LivePasswordIs(u""));
 }
 
+TEST_F(PasswordDialog, TheSecurityPageShowsWhichPasswordIsSet) {
+  const auto StatusBeside = [&](std::u16string_view prompt) {
+    const int y = CentreOf(FindShownText(prompt)->area).y;
+    for (const ShownText& shown : ShownTexts()) {
+      if (shown.text.ends_with(u"Installed") && shown.area.top <= y && y < shown.area.bottom)
+        return shown.text;
+    }
+    return std::u16string();
+  };
+  machine.Press(Key::kEscape);
+  EXPECT_EQ(StatusBeside(u"User Password"), u"Not Installed");
+  machine.Press(Key::kEnter);
+  Answer({u"sesame", u"sesame"});
+  EXPECT_EQ(StatusBeside(u"User Password"), u"Installed");
+  EXPECT_EQ(StatusBeside(u"Administrator Password"), u"Not Installed");
+}
+
 TEST_F(PasswordDialog, EveryRefusalKeepsTheOldPasswordAndEmptiesTheFields) {
   Answer({u"sesame", u"sesame"});
   machine.Press(Key::kEnter);

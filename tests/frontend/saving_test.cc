@@ -121,14 +121,22 @@ TEST_F(Saving, DefaultsPreviousValuesAndUserDefaultsShowAtOnce) {
   EXPECT_EQ(machine.ValueOf(u"Fast Boot"), u"Disabled");
 }
 
-TEST_F(Saving, ABootThatNeedsAResetAsksToSaveAndAMissingShellIsReported) {
+TEST_F(Saving, ABootThatNeedsAResetAsksToSaveAndAFailedOneIsReported) {
+  AddBootOptions({{.description = u"Missing System"}});
   machine.EnterSetup();
-  machine.Open(u"Launch EFI Shell");
-  EXPECT_SHOWS(u"WARNING");
-  machine.Press(Key::kEnter);
+  const std::u16string_view boots[] = {u"Launch EFI Shell", u"Missing System"};
+  for (const std::u16string_view boot : boots) {
+    machine.Open(boot);
+    EXPECT_SHOWS(u"WARNING") << ToUtf8(boot);
+    machine.Press(Key::kEnter);
+    EXPECT_HIDES(u"WARNING");
+  }
   machine.Choose(u"Power Saving", u"Enabled");
-  machine.Open(u"Launch EFI Shell");
-  EXPECT_SHOWS(u"Save configuration and reset?");
+  for (const std::u16string_view boot : boots) {
+    machine.Open(boot);
+    EXPECT_SHOWS(u"Save configuration and reset?") << ToUtf8(boot);
+    machine.Press(Key::kEscape);
+  }
 }
 
 TEST(BootOrderEdit, EntriesWithoutARowKeepTheirPlaces) {

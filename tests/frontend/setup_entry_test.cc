@@ -120,6 +120,20 @@ TEST_F(PeerForms, TheyAreListedAndAnEditHoldsUnlessTheDriverRefuses) {
   EXPECT_EQ(driver->buffers[u"Data"][0], 1);
 }
 
+TEST_F(PeerForms, AVariableThatIsNotStoredYetShowsItsDefaultAndIsSaved) {
+  tools::IfrBuilder ifr = driver->BeginForms(u"Widget Card");
+  ifr.EfiVarstore(2, driver->guid(), "Speed", 1, uefi::kVariableDefaultAttributes);
+  ifr.Form(1, driver->Text(u"Widget Card"));
+  ifr.OneOf({.prompt = driver->Text(u"Speed"), .id = 2, .varstore = 2});
+  ifr.Option(driver->Text(u"Slow"), 0).Option(driver->Text(u"Fast"), 1).Default(1).End();
+  driver->Publish(ifr.Finish());
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  EXPECT_EQ(machine.ValueOf(u"Speed"), u"Fast");
+  Confirm(Key::kF10);
+  EXPECT_EQ(machine.Variable(u"Speed"), Bytes{1});
+}
+
 TEST_F(PeerForms, TheShownPageFollowsAnUpdateAndAWithdrawal) {
   machine.EnterSetup();
   machine.Open(u"Widget Card");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -43,17 +44,64 @@ Status EFIAPI FreePool(void* buffer) {
   return Status::kSuccess;
 }
 
-Status EFIAPI AllocatePages(uefi::AllocateType type, uefi::MemoryType, size_t pages,
+// Pages stay the host's once allocated, so that pages given back can be allocated again by their address, as
+// firmware allows.
+struct PageRange {
+  size_t size;
+  uefi::MemoryType type;
+};
+std::map<uintptr_t, PageRange> pages_in_use;
+std::map<uintptr_t, size_t> free_pages;
+
+// The free range that holds all of [start, start + size), taken out of the free ranges.
+bool TakeFreeRange(uintptr_t start, size_t size) {
+  auto range = free_pages.upper_bound(start);
+  if (range == free_pages.begin()) return false;
+  --range;
+  const auto [from, length] = *range;
+  if (start + size > from + length) return false;
+  free_pages.erase(range);
+  if (start > from) free_pages[from] = start - from;
+  if (start + size < from + length) free_pages[start + size] = from + length - start - size;
+  return true;
+}
+
+Status EFIAPI AllocatePages(uefi::AllocateType type, uefi::MemoryType memory_type, size_t pages,
                             uefi::PhysicalAddress* memory) {
   if (Failed(EnterService("AllocatePages")) || pages > LargestBlock / uefi::kPageSize)
     return Status::kOutOfResources;
-  if (type == uefi::AllocateType::kAddress) return Status::kNotFound;
-  *memory = reinterpret_cast<uintptr_t>(Take(pages * uefi::kPageSize, uefi::kPageSize));
+  const size_t size = pages * uefi::kPageSize;
+  if (type == uefi::AllocateType::kAddress) {
+    if (!TakeFreeRange(*memory, size)) return Status::kNotFound;
+    std::memset(reinterpret_cast<void*>(*memory), kGarbage, size);
+  } else {
+    void* block = nullptr;
+    Require(posix_memalign(&block, uefi::kPageSize, size) == 0, "the host is out of memory");
+    *memory = reinterpret_cast<uintptr_t>(std::memset(block, kGarbage, size));
+  }
+  pages_in_use[*memory] = {size, memory_type};
   return Status::kSuccess;
 }
 
-Status EFIAPI FreePages(uefi::PhysicalAddress memory, size_t) {
-  return FreePool(reinterpret_cast<void*>(memory));
+Status EFIAPI FreePages(uefi::PhysicalAddress memory, size_t pages) {
+  const auto range = pages_in_use.extract(memory);
+  Require(!range.empty() && range.mapped().size == pages * uefi::kPageSize,
+          "pages are freed that are not allocated");
+  uintptr_t start = memory;
+  size_t size = range.mapped().size;
+  if (const auto after = free_pages.find(start + size); after != free_pages.end()) {
+    size += after->second;
+    free_pages.erase(after);
+  }
+  if (auto before = free_pages.lower_bound(start); before != free_pages.begin()) {
+    --before;
+    if (before->first + before->second == start) {
+      start = before->first;
+      size += before->second;
+    }
+  }
+  free_pages[start] = size;
+  return Status::kSuccess;
 }
 
 Status EFIAPI GetMemoryMap(size_t* size, uefi::MemoryDescriptor* map, size_t* key, size_t* descriptor_size,
@@ -94,5 +142,13 @@ Status CopyOut(ByteSpan bytes, void* buffer, size_t* size) {
 }
 
 const PoolUsage& Pool() { return usage; }
+
+std::optional<uefi::MemoryType> PageType(uintptr_t address) {
+  auto range = pages_in_use.upper_bound(address);
+  if (range == pages_in_use.begin()) return std::nullopt;
+  --range;
+  if (address >= range->first + range->second.size) return std::nullopt;
+  return range->second.type;
+}
 
 }  // namespace foyer::sim

@@ -1,6 +1,7 @@
 // Pool and page memory.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/support/bytes.h"
@@ -31,5 +32,8 @@ struct PoolUsage {
   size_t bytes = 0;        // In use.
 };
 const PoolUsage& Pool();
+
+// Of the allocated page that holds the address; none for pages that are free or were never allocated.
+std::optional<uefi::MemoryType> PageType(uintptr_t address);
 
 }  // namespace foyer::sim

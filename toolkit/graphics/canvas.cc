@@ -9,6 +9,7 @@
 #include "include/core/SkImage.h"
 #include "include/core/SkMaskFilter.h"
 #include "include/core/SkPath.h"
+#include "include/core/SkRRect.h"
 #include "include/core/SkRegion.h"
 #include "include/effects/SkGradient.h"
 #include "platform/library_call.h"
@@ -190,7 +191,15 @@ void Canvas::DrawRect(const RectF& rect, const Paint& paint) {
 
 void Canvas::DrawRoundRect(const RectF& rect, float radius_x, float radius_y, const Paint& paint) {
   DrawWithin(rect, paint, [&](const SkPaint& skia_paint) {
-    canvas_->drawRoundRect(ToSkia(rect), radius_x, radius_y, skia_paint);
+    const SkRRect shape = SkRRect::MakeRectXY(ToSkia(rect), radius_x, radius_y);
+    // Skia's shortcut for blurred round rectangles fills the inside of an outer blur, which must stay clear.
+    const bool outer_blur = paint.blur_radius > 0 && paint.blur_style == BlurStyle::kOuter;
+    if (outer_blur) {
+      canvas_->save();
+      canvas_->clipRRect(shape, SkClipOp::kDifference, paint.anti_alias);
+    }
+    canvas_->drawRRect(shape, skia_paint);
+    if (outer_blur) canvas_->restore();
   });
 }
 

@@ -1,19 +1,13 @@
 // Finds the frame, the tables and the scan of a baseline JFIF file.
 #pragma once
 
-#include <array>
-
-#include "engine/images/jpeg_math.h"
+#include "engine/images/jpeg_file.h"
 #include "toolkit/graphics/geometry.h"
 
 namespace foyer {
 
 struct JpegSegments {
-  struct Tables {
-    ByteSpan quantisation;  // 64 values in the file's zigzag order.
-    std::vector<JpegHuffmanCode> dc;
-    std::vector<JpegHuffmanCode> ac;
-  };
+  using Tables = JpegTables;
 
   Size size;
   int luma_blocks_across = 1;  // In an MCU, and as many down: 1 for 4:4:4, 2 for 4:2:0.

@@ -5,6 +5,7 @@
 #include "toolkit/runtime/animation.h"
 #include "toolkit/runtime/front_end_calls.h"
 #include "toolkit/runtime/listener_node.h"
+#include "toolkit/runtime/pointer_dispatcher.h"
 #include "toolkit/runtime/screen_manager.h"
 #include "toolkit/runtime/timer.h"
 
@@ -13,9 +14,12 @@ namespace {
 
 // What the passes of both loops begin with.
 void DrawAndDispatch() {
+  Application& application = GetApplication();
   GetScreenManager().Update();
   AnimationTick();
-  PollKeys();
+  // Once laid out again, what moved under a pointer at rest takes the hover from what moved away.
+  if (std::exchange(application.views_moved, false)) GetPointerDispatcher().RefreshHover();
+  application.views_moved = PollKeys() || AnyAnimationRunning();
   PollPointer();
   RunTimers();
 }

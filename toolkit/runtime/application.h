@@ -41,6 +41,8 @@ struct Application {
   Point pointer;
   bool left_held = false;
   bool right_held = false;
+  // A key or an animation may have moved views under the pointer, which the next pass looks at.
+  bool views_moved = false;
 };
 
 Application& GetApplication();

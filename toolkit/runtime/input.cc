@@ -19,10 +19,13 @@ std::optional<EngineKeyData> ReadKey(const Application& application) {
   uefi::KeyData raw{};
   auto* input = application.text_input;
   if (!input || Failed(input->ReadKeyStrokeEx(input, &raw))) return std::nullopt;
-  return EngineKeyData{.scan_code = raw.key.scan_code,
-                       .character = raw.key.character,
-                       .shift_state = raw.shift_state,
-                       .toggle_state = raw.toggle_state};
+  const EngineKeyData key{.scan_code = raw.key.scan_code,
+                          .character = raw.key.character,
+                          .shift_state = raw.shift_state,
+                          .toggle_state = raw.toggle_state};
+  // A change of shift or toggle state alone is no key. Keys that wait are left for the next passes.
+  if (key.IsStateChangeOnly()) return std::nullopt;
+  return key;
 }
 
 void DispatchWheel(uefi::ScanCode arrow) {

@@ -44,6 +44,7 @@ WeakRef<CView> CPointerDispatcher::HitTest(Point at) const {
 }
 
 void CPointerDispatcher::OnMove(Point at) {
+  last_move_ = at;
   const WeakRef<CView> hit = HitTest(at);
   if (hovered_ != hit.get()) Deliver(std::exchange(hovered_, nullptr), &CView::OnHoverLeave, at, hit);
   if (LiveView(pressed_)) {
@@ -54,6 +55,14 @@ void CPointerDispatcher::OnMove(Point at) {
   }
   press_point_.reset();
   trackers_.ForEach([&](PointerTracker& tracker) { tracker.Move(at); });
+}
+
+void CPointerDispatcher::RefreshHover() {
+  if (!last_move_ || LiveView(pressed_)) return;
+  const WeakRef<CView> hit = HitTest(*last_move_);
+  if (hovered_ == hit.get()) return;
+  Deliver(std::exchange(hovered_, hit), &CView::OnHoverLeave, *last_move_, hit);
+  Deliver(hit, &CView::OnHover, *last_move_, hit);
 }
 
 void CPointerDispatcher::OnLeftDown(Point at) {

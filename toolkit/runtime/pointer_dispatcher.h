@@ -25,6 +25,9 @@ class CPointerDispatcher {
 
   // Without a leave event.
   void ClearHover() { hovered_ = nullptr; }
+  // After views moved under a pointer at rest, as a list that scrolls by key: the hover goes to what is under
+  // the pointer now. Nothing changes during a drag.
+  void RefreshHover();
   // Releases the pressed view without a click, and ends every drag.
   void Reset();
 
@@ -39,6 +42,7 @@ class CPointerDispatcher {
   WeakRef<CView> pressed_;
   WeakRef<CView> hovered_;
   std::optional<Point> press_point_;
+  std::optional<Point> last_move_;
 };
 
 CPointerDispatcher& GetPointerDispatcher();

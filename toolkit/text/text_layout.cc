@@ -4,6 +4,7 @@
 
 #include "engine/textui/colour_escapes.h"
 #include "platform/support/text.h"
+#include "toolkit/text/line_breaks.h"
 #include "toolkit/widgets/theme.h"
 
 namespace foyer {
@@ -49,14 +50,15 @@ size_t BreakLine(std::u16string_view text, const Font& font, int width) {
   std::u16string_view rest = text;
   const auto taken = [&] { return text.size() - rest.size(); };
   size_t word_start = 0;
-  bool after_space = true;
+  char32_t previous = U' ';
   while (!rest.empty()) {
     const size_t before = taken();
     const char32_t character = TakeCharacter(rest);
     if (character == U'\n' || character == 0) break;
     const bool space = IsWhiteSpace(character);
-    if (!space && after_space) word_start = before;
-    after_space = space;
+    // A word begins after white space, and at every place where Chinese or Japanese text may break.
+    if (!space && (IsWhiteSpace(previous) || MayBreakBetween(previous, character))) word_start = before;
+    previous = character;
 
     // Once white space has passed the edge, the rest of it does too, and the next word begins a new line.
     width -= font.Advance(character);

@@ -15,7 +15,8 @@ int MeasureTextWidth(std::u16string_view text, const Font& font);
 // The character rule: the units up to and including the character at which the text reaches `width`.
 size_t CountCharsToWidth(std::u16string_view text, const Font& font, int width);
 
-// The word rule: the units of the first line, with the white space or the newline that ends it.
+// The word rule: the units of the first line, with the white space or the newline that ends it. Chinese and
+// Japanese text also breaks between characters, though not before closing punctuation or after opening.
 // A line takes at least one character.
 size_t BreakLine(std::u16string_view text, const Font& font, int width);
 

@@ -105,7 +105,8 @@ void Compositor::AddView(CView& view, Rect clip, uint8_t parent_alpha) {
   if (view.blur_behind_) blurs_.push_back(layers_.size());
   if (!view.IsOnScreen()) return;
   if (view.clips_children_) clip = clip.Intersection(view.GetBounds());
-  const uint8_t alpha = MultiplyAlpha(view.alpha_, parent_alpha);
+  // All the ancestors are opaque when the parent is.
+  const uint8_t alpha = parent_alpha == kOpaqueAlpha ? view.alpha_ : view.GetEffectiveAlpha(alpha_top_);
   if (clip.empty() || alpha == 0) return;
   if (view.rotation_ != 0) return AddRotated(view, clip, alpha);
   AddUnrotated(view, clip, alpha);
@@ -116,8 +117,9 @@ void Compositor::AddUnrotated(CView& view, Rect clip, uint8_t alpha) {
   const Rect bounds = view.GetBounds();
   // Views off the screen are left out of a cache, so it holds only for the place where it was made.
   if (!view.subtree_cache_valid_ || view.subtree_cache_->origin != bounds.origin()) {
+    // The view's own alpha and its ancestors' apply when the cache is drawn.
     view.subtree_cache_ =
-        Flatten(bounds, [&](Compositor& cache) { cache.AddContents(view, bounds, kOpaqueAlpha); });
+        Flatten(bounds, &view, [&](Compositor& cache) { cache.AddContents(view, bounds, kOpaqueAlpha); });
     view.subtree_cache_valid_ = true;
   }
   AddBitmap(view.subtree_cache_->bitmap, bounds.origin(), clip, {.alpha = alpha});
@@ -151,7 +153,7 @@ void Compositor::AddRotated(CView& view, Rect clip, uint8_t alpha) {
   const Rect area = RotatedBox(view, upright_area).Intersection(CoveredArea(view));
   if (!area.Intersects(clip)) return;
   // The transparent rim gives smooth edges.
-  const auto upright = Flatten(upright_area.Grown(1),
+  const auto upright = Flatten(upright_area.Grown(1), alpha_top_,
                                [&](Compositor& inner) { inner.AddUnrotated(view, upright_area, alpha); });
 
   CSurface& turned = *rotated_pictures_.emplace_back(std::make_unique<CSurface>(area));
@@ -169,10 +171,11 @@ void Compositor::AddBitmap(const Bitmap& bitmap, Point origin, Rect clip, const 
 }
 
 template <class Add>
-std::unique_ptr<CSurface> Compositor::Flatten(Rect area, Add add) {
+std::unique_ptr<CSurface> Compositor::Flatten(Rect area, const CView* alpha_top, Add add) {
   auto surface = std::make_unique<CSurface>(area);
   Canvas canvas(surface->bitmap);
   Compositor compositor(surface->bitmap, canvas, area.origin());
+  compositor.alpha_top_ = alpha_top;
   add(compositor);
   compositor.Draw(compositor.layers_, {area});
   return surface;

@@ -38,6 +38,7 @@ class Compositor {
     bool opaque() const;
   };
 
+  // `parent_alpha` is the parent's effective alpha.
   void AddView(CView& view, Rect clip, uint8_t parent_alpha);
   void AddUnrotated(CView& view, Rect clip, uint8_t alpha);
   void AddContents(CView& view, Rect clip, uint8_t alpha);
@@ -45,15 +46,18 @@ class Compositor {
   void AddRotated(CView& view, Rect clip, uint8_t alpha);
   void AddBitmap(const Bitmap& bitmap, Point origin, Rect clip, const BitmapPaint& paint);
 
-  // A new surface for `area` of the screen, with what `add` gives a compositor of its own.
+  // A new surface for `area` of the screen, with what `add` gives a compositor of its own, whose alphas
+  // count below `alpha_top`.
   template <class Add>
-  static std::unique_ptr<CSurface> Flatten(Rect area, Add add);
+  static std::unique_ptr<CSurface> Flatten(Rect area, const CView* alpha_top, Add add);
 
   void Draw(std::span<const Layer> layers, std::vector<Rect> exposed);
 
   Bitmap& target_;
   Canvas& canvas_;
   Point origin_;
+  // Only the alphas of the views below it count; null is the whole tree.
+  const CView* alpha_top_ = nullptr;
   std::vector<Layer> layers_;
   std::vector<size_t> blurs_;  // Each blurs the layers before that index.
   std::vector<std::unique_ptr<CSurface>> rotated_pictures_;

@@ -1,6 +1,7 @@
 // What a widget reports to its owner.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <variant>
 
@@ -30,6 +31,9 @@ enum class PageNotice : uint8_t { kHidden, kVisible };
 
 // The base of whatever an owner binds a widget to. The owner knows the real type and casts back.
 struct OwnerContext {};
+
+// A context of all ones names no owner, as null does: such a widget reports nothing.
+inline OwnerContext* const kNoOwnerContext = reinterpret_cast<OwnerContext*>(~uintptr_t{0});
 
 // A Value is a new value, a row's index or a small number that tells causes apart. An OwnerContext is that of
 // the widget that now has the focus. A character is the one just typed into a password; the owner may replace

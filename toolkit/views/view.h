@@ -152,7 +152,9 @@ class CView final : public RefCounted {
   void SetClipsChildren(bool on);
 
   uint8_t GetAlpha() const { return alpha_; }
-  uint8_t GetEffectiveAlpha() const;
+  // The alpha that the view is drawn with: its own, times each ancestor's from the nearest up, each product
+  // rounded down. Below `top` only the ancestors under `top` count.
+  uint8_t GetEffectiveAlpha(const CView* top = nullptr) const;
   void SetAlpha(uint8_t alpha);
   Colour GetBackgroundColour() const { return background_; }
   Colour GetForegroundColour() const { return foreground_; }

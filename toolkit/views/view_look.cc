@@ -9,9 +9,9 @@ namespace foyer {
 bool CView::IsShown() const { return visible_ && (!parent_ || parent_->IsShown()); }
 bool CView::IsOnScreen() const { return GetBounds().Intersects(GetScreenManager().bounds()); }
 
-uint8_t CView::GetEffectiveAlpha() const {
+uint8_t CView::GetEffectiveAlpha(const CView* top) const {
   uint8_t alpha = alpha_;
-  for (const CView* ancestor = parent_; ancestor; ancestor = ancestor->parent_)
+  for (const CView* ancestor = parent_; ancestor && ancestor != top; ancestor = ancestor->parent_)
     alpha = MultiplyAlpha(alpha, ancestor->alpha_);
   return alpha;
 }

@@ -85,7 +85,7 @@ class CWidget : public CPanel, public OwnerContext, public CAnimationListener {
 
  protected:
   // Whether it has a callback and a context; and whether it is also focusable, as most reports require.
-  bool HasOwner() const { return owner_callback_ && owner_context_; }
+  bool HasOwner() const { return owner_callback_ && owner_context_ && owner_context_ != kNoOwnerContext; }
   bool CanReport() const { return HasOwner() && view().GetFocusable(); }
   bool HasOwnerCallback() const { return static_cast<bool>(owner_callback_); }
 

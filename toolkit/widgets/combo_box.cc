@@ -77,6 +77,11 @@ void CComboBox::SetProperties(const PropertyList& properties) {
   TakeBackground(label_.view(), style().background[Look::kNormal]);
   PlaceParts();
   list_.SetProperties(ListProperties(properties));
+  // Opening and closing set the list's again; a box that is not focusable leaves its parts as they are.
+  if (properties.IsOn(kFocusable)) {
+    drop_button_.SetFocusable(true);
+    list_.SetFocusable(true);
+  }
 }
 
 void CComboBox::PlaceParts() {

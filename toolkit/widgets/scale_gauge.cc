@@ -13,7 +13,10 @@ constexpr float kFullScale = 900;
 constexpr Point kPivot{100, 100};
 // Needles and ticks are drawn pointing up, and angles count from the right.
 constexpr int kUpToRight = 90;
-constexpr double kLabelPosition = 0.57;
+// The value's text has its top left corner this far across and down the dial, below and right of the hub.
+constexpr int kLabelPercent = 57;
+// In whole numbers: 0.57 has no exact double, and 200 pixels would give 113.
+constexpr int LabelOffset(int side) { return side * kLabelPercent / 100; }
 
 constexpr int kMajorStep = 30;
 constexpr int kMinorStep = 6;
@@ -45,7 +48,6 @@ CScaleGauge::CScaleGauge(CView& parent)
     needle->SetPivotY(kPivot.y);
   }
   label_.view().SetAutoSize(true);
-  label_.view().SetHAlign(Alignment::kCentre);
   label_.view().SetForegroundColour(style().text_colour[Look::kNormal]);
   label_.SetText(u"0");
 }
@@ -103,12 +105,13 @@ void CScaleGauge::DrawNumber(Canvas& canvas, float number, int baseline) const {
 void CScaleGauge::OnWidthChanged() {
   CWidget::OnWidthChanged();
   for (CView* needle : needles_) needle->SetWidth(content_view().GetWidth());
+  label_.view().SetX(LabelOffset(content_view().GetWidth()));
 }
 
 void CScaleGauge::OnHeightChanged() {
   CWidget::OnHeightChanged();
   for (CView* needle : needles_) needle->SetHeight(content_view().GetHeight());
-  label_.view().SetY(content_view().GetHeight() * kLabelPosition);
+  label_.view().SetY(LabelOffset(content_view().GetHeight()));
 }
 
 }  // namespace foyer

@@ -57,8 +57,12 @@ void CTwoOptionSwitch::SetProperties(const PropertyList& properties) {
 
 void CTwoOptionSwitch::SetValue(Value value) {
   CControl::SetValue(std::move(value));
+  const bool was_on = on_;
   if (value_.number()) on_ = static_cast<uint8_t>(*value_.number()) != 0;
   NameLegends(u"ON", u"OFF");
+  // The owner answers a click or Enter with the new value while the focus and the pointer stay, so nothing
+  // else would show it.
+  if (on_ != was_on) UpdateStateColours();
 }
 
 // The first names stay.

@@ -94,6 +94,7 @@ Row DriverHealth() {
                      Label(kNoHealthReports).HiddenIf(!Is(state::kHealthDriverCount, 0)),
                      Submenu(kControllers, kHealthControllersForm,
                              {
+                                 Label(kNoControllerReports).HiddenIf(!Is(state::kHealthControllerCount, 0)),
                                  Link(kControllers).Repeated(state::kHealthControllerCount),
                              })
                          .Help(kDriverHealthHelp)

@@ -5,6 +5,7 @@
 #include "engine/forms/hii_protocols.h"
 #include "engine/forms/parser/dynamic_pages.h"
 #include "engine/forms/parser/form_handles.h"
+#include "engine/textui/setup/setup_application.h"
 #include "platform/support/event.h"
 
 namespace foyer {
@@ -52,7 +53,9 @@ bool Apply(const PackageChange& change) {
 }  // namespace
 
 void ApplyPackageNotifications() {
-  if (InDriverCall) return;
+  // The text-mode setup drains between its own actions, and leaves what comes inside a driver's call for
+  // later.
+  if (InDriverCall && CurrentApplication) return;
   // What drivers change while this batch is applied waits for the next, so that none can keep the drain busy.
   bool changed = false;
   for (const PackageChange& change : TakeQueue()) changed |= Apply(change);

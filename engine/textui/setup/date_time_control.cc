@@ -1,5 +1,7 @@
 #include "engine/textui/setup/date_time_control.h"
 
+#include <tuple>
+
 #include "engine/core/calendar.h"
 #include "engine/data/control_edits.h"
 #include "engine/forms/browser/varstore_access.h"
@@ -122,7 +124,8 @@ void DateControl::SetField(uefi::Time& time, unsigned value) const {
   }
 }
 
-// The clock refuses a day that the month lacks, and years outside its range.
+// The clock refuses a day that the month lacks, and years outside its range. When it refuses every try, the
+// stored date stays as it was.
 uefi::Time DateControl::Step(uefi::Time before, bool up) const {
   constexpr unsigned kFirst[] = {1, 1, 0};
   constexpr unsigned kLast[] = {12, 31, kLastYear};
@@ -130,8 +133,9 @@ uefi::Time DateControl::Step(uefi::Time before, bool up) const {
   SetField(time, Around(Field(time, field_), up, kFirst[field_], kLast[field_]));
   while (Failed(SetDateTimeValue(control(), time))) {
     if (time.day <= (up ? 1 : kDaysInEveryMonth)) {
+      // Nothing is lost when this fails too: the clock has kept the date that it had.
       IgnoreStatus(SetDateTimeValue(control(), before));
-      return before;
+      break;
     }
     time.day = up ? 1 : time.day - 1;
   }
@@ -153,6 +157,7 @@ void TimeControl::SetField(uefi::Time& time, unsigned value) const {
 
 uefi::Time TimeControl::Step(uefi::Time time, bool up) const {
   SetField(time, Around(Field(time, field_), up, 0, field_ == kHour ? 23 : 59));
+  // A clock that refuses it keeps its time.
   IgnoreStatus(SetDateTimeValue(control(), time));
   return time;
 }

@@ -3,6 +3,7 @@
 #include "engine/data/control_edits.h"
 #include "engine/forms/controls.h"
 #include "engine/textui/default_boxes.h"
+#include "engine/textui/number_text.h"
 #include "engine/textui/setup/date_time_control.h"
 #include "engine/textui/text_layout.h"
 #include "platform/support/hex_text.h"
@@ -20,16 +21,9 @@ size_t MaxLength(Opcode question) {
   return std::max(IfrGetQuestionWidth(question) * kCharactersPerByte, kShortest);
 }
 
-// Of the leading digits; nothing when they do not fit into 64 bits.
-std::optional<uint64_t> ParseDigits(std::u16string_view text, unsigned base) {
-  uint64_t number = 0;
-  for (const char16_t character : text) {
-    const unsigned digit = HexDigitValue(character).value_or(base);
-    if (digit >= base) break;
-    if (number > (UINT64_MAX - digit) / base) return std::nullopt;
-    number = number * base + digit;
-  }
-  return number;
+NumberBase BaseOf(uint8_t display) {
+  if (display == IfrNumeric::kDisplayHex) return NumberBase::kHexadecimal;
+  return display == IfrNumeric::kDisplaySigned ? NumberBase::kSignedDecimal : NumberBase::kDecimal;
 }
 
 std::u16string UnsignedText(uint64_t number) {
@@ -94,13 +88,10 @@ std::u16string NumericControl::StoredText() const {
 }
 
 std::optional<uint64_t> NumericControl::Parse(std::u16string_view text) const {
-  const bool negative = text.starts_with(u'-');
-  if (negative) text.remove_prefix(1);
-  if (negative ? text.contains(u'-') : text.empty()) return range_.minimum;
-  const std::optional<uint64_t> magnitude = ParseDigits(text, display_ == IfrNumeric::kDisplayHex ? 16 : 10);
-  if (!magnitude || !range_.is_signed) return magnitude;
-  if (*magnitude > uint64_t{INT64_MAX} + negative) return std::nullopt;
-  return negative ? -*magnitude : *magnitude;
+  // Neither an empty entry nor one with a second minus sign is a number: they give the least.
+  const bool second_minus = range_.is_signed && text.starts_with(u'-') && text.substr(1).contains(u'-');
+  if (text.empty() || second_minus) return range_.minimum;
+  return ParseNumberText(text, BaseOf(display_));
 }
 
 void NumericControl::Commit() {
@@ -136,7 +127,8 @@ Status NumericControl::OnKey(KeyKind key, const ActionRecord& action) {
     case KeyKind::kPlus:
     case KeyKind::kMinus:
       if (!entry_) return Step(key == KeyKind::kPlus);
-      return range_.is_signed && key == KeyKind::kMinus ? Append(character) : Status::kUnsupported;
+      // In a signed number both are typed as they are.
+      return range_.is_signed ? Append(character) : Status::kUnsupported;
     case KeyKind::kBackspace:
       return RemoveLast();
     case KeyKind::kDigit:

@@ -20,8 +20,9 @@ bool IsOrderVariable(VariableIndex index) {
   return index == kBootOrder || index == kDriverOrder || index == kLegacyDevOrder;
 }
 
-// The number in the place before or after the control's own, which then trades places with it. A disabled
-// place does not move, and nothing moves into one.
+// The number for the control's place: '+' takes that of the place before and '-' that of the place after,
+// which then trade places. A disabled place does not move. '-' takes nothing from a disabled place, while '+'
+// takes the marker too, and so disables the option (the order edit moves the places after it up).
 std::optional<uint16_t> NeighbourInOrder(const SetupControlRecord& control, bool before) {
   const OptionTable& table = control.variable == kDriverOrder ? DriverOptions() : BootOptions();
   std::vector<uint16_t> places = CachedOrder(table);
@@ -35,7 +36,8 @@ std::optional<uint16_t> NeighbourInOrder(const SetupControlRecord& control, bool
   const size_t own = (control.var_offset - start) / sizeof(uint16_t);
   const size_t other = before ? own - 1 : own + 1;
   if (own >= places.size() || other >= places.size()) return std::nullopt;
-  if (places[own] == table.disabled_marker() || places[other] == table.disabled_marker()) return std::nullopt;
+  if (places[own] == table.disabled_marker() || (!before && places[other] == table.disabled_marker()))
+    return std::nullopt;
   return places[other];
 }
 

@@ -133,42 +133,71 @@ TEST_F(BootOptionLists, ANewVolumeWithALoaderGetsOneOptionThatFindsIt) {
   EXPECT_EQ(Story(), "loader;");
 }
 
-// A partition on a disk on a SATA controller.
+// A partition on a disk on a SATA controller: the chipset's, or one of the processor's own.
 TEST_F(BootOptionLists, AShortPathIsNamedAfterItsConnector) {
   static uint32_t port = 0;
+  static uefi::PciId id{};
   static uefi::PciIoProtocol pci{
-      .ReadConfig = [](uefi::PciIoProtocol*, uefi::PciWidth, uint32_t, size_t, void* id) EFIAPI {
-        return *static_cast<uefi::PciId*>(id) = {0x1022, 0x43B8}, Status::kSuccess;
-      }};
+      .ReadConfig = [](uefi::PciIoProtocol*, uefi::PciWidth, uint32_t, size_t, void* out)
+                        EFIAPI { return *static_cast<uefi::PciId*>(out) = id, Status::kSuccess; }};
   static uefi::DiskInfoProtocol info{.WhichIde = [](uefi::DiskInfoProtocol*, uint32_t* channel, uint32_t*)
                                                      EFIAPI { return *channel = port, Status::kSuccess; }};
   static uefi::BlockIoMedia whole{}, part{.logical_partition = true};
   static uefi::BlockIoProtocol disk_io{.media = &whole}, partition_io{.media = &part};
   static uefi::SimpleFileSystemProtocol files{};
-  constexpr uefi::HardDriveNode kPartition{.partition_number = 2, .signature = {7}, .signature_type = 1};
 
-  DevicePath path = DevicePath().Append(uefi::AcpiNode{.uid = 9});
-  const auto add = [&path](auto node, auto*... protocols) {
-    Handle handle = nullptr;
-    EXPECT_EQ(InstallProtocol(handle, uefi::DevicePathProtocol::kGuid,
-                              PoolBuffer::CopyOf(path.Append(node).bytes())->Release()),
-              Status::kSuccess);
-    const auto install = [&handle](const Guid& guid, void* interface) {
-      EXPECT_EQ(InstallProtocol(handle, guid, interface), Status::kSuccess);
+  // Gives the short form of the partition's path.
+  uint8_t disks = 0;
+  const auto add_disk = [&disks](uefi::PciNode controller) {
+    const uefi::HardDriveNode partition{.partition_number = 2, .signature = {++disks}, .signature_type = 1};
+    DevicePath path = DevicePath().Append(uefi::AcpiNode{.uid = disks});
+    const auto add = [&path](auto node, auto*... protocols) {
+      Handle handle = nullptr;
+      EXPECT_EQ(InstallProtocol(handle, uefi::DevicePathProtocol::kGuid,
+                                PoolBuffer::CopyOf(path.Append(node).bytes())->Release()),
+                Status::kSuccess);
+      const auto install = [&handle](const Guid& guid, void* interface) {
+        EXPECT_EQ(InstallProtocol(handle, guid, interface), Status::kSuccess);
+      };
+      (install(protocols->kGuid, protocols), ...);
     };
-    (install(protocols->kGuid, protocols), ...);
+    add(controller, &pci);
+    add(uefi::SataNode{}, &disk_io, &info);
+    add(partition, &partition_io, &files);
+    return std::pair(DevicePath().Append(partition), path);
   };
-  const DevicePath short_form = DevicePath().Append(kPartition);
-  EXPECT_EQ(BuildPortBasedName(short_form, u"OS"), u"OS (Drive not present)");
-  add(uefi::PciNode{.function = 1}, &pci);
-  add(uefi::SataNode{}, &disk_io, &info);
-  add(kPartition, &partition_io, &files);
+  EXPECT_EQ(BuildPortBasedName(DevicePath().Append(uefi::HardDriveNode{.signature_type = 1}), u"OS"),
+            u"OS (Drive not present)");
 
-  for (const auto& [at, name] : {std::pair{2, u"OS (M.2: )"}, {3, u"OS (SATA6G_6: )"}, {8, u"OS"}}) {
-    port = at;
-    EXPECT_EQ(BuildPortBasedName(short_form, u"OS"), name);
+  constexpr uefi::PciId kChipset{0x1022, 0x43B8}, kProcessor{0x1022, 0x7901},
+      kSecondProcessor{0x1022, 0x7904};
+  const auto chipset = add_disk({.function = 1});
+  const auto processor = add_disk({.function = 0, .device = 0x11});
+  const auto second_processor = add_disk({.function = 2});
+  const struct {
+    const std::pair<DevicePath, DevicePath>& disk;
+    uefi::PciId controller;
+    uint32_t port;
+    const char16_t* name;
+  } cases[] = {
+      {chipset, kChipset, 2, u"OS (M.2: )"},
+      {chipset, kChipset, 3, u"OS (SATA6G_6: )"},
+      {chipset, kChipset, 8, u"OS"},  // The chipset has no connector there.
+      {processor, kProcessor, 0, u"OS (SATA6G_1: )"},
+      {processor, kProcessor, 1, u"OS (M.2: )"},
+      {processor, kProcessor, 8, u"OS (SATA6G_9: )"},
+      {processor, kProcessor, 300, u"OS (SATA6G_301: )"},
+      {second_processor, kSecondProcessor, 3, u"OS (M.2: )"},
+      {second_processor, kSecondProcessor, 9, u"OS (SATA6G_10: )"},
+      {second_processor, {0x1022, 0x7900}, 9, u"OS"},  // Not a controller of the board.
+  };
+  for (const auto& row : cases) {
+    id = row.controller;
+    port = row.port;
+    EXPECT_EQ(BuildPortBasedName(row.disk.first, u"OS"), row.name) << row.port;
   }
-  EXPECT_EQ(FormatDevicePathText(path), u"PCI(0|1)\\DevicePath(Type 3, SubType 12)HD(Part2,Sig00000007)");
+  EXPECT_EQ(FormatDevicePathText(chipset.second),
+            u"PCI(0|1)\\DevicePath(Type 3, SubType 12)HD(Part2,Sig00000001)");
 }
 
 }  // namespace

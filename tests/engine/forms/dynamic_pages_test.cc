@@ -86,8 +86,8 @@ TEST_F(DynamicPages, ADriverMayUpdateOrWithdrawInsideItsCallback) {
   DefaultParentPage = kRootPage;
   driver.on_callback = [&](sim::FormsDriver::Call) {
     Publish({2});
-    ApplyPackageNotifications();  // As a box that the driver opens might.
-    EXPECT_EQ(PagesOf(driver), 1u);
+    ApplyPackageNotifications();  // As the main loop of a setup that the driver opens would.
+    EXPECT_EQ(PagesOf(driver), 2u);
     return Status::kSuccess;
   };
   EXPECT_EQ(Edit(1, 8), Status::kSuccess);

@@ -5,6 +5,7 @@
 #include "engine/forms/hii_font.h"
 #include "engine/forms/languages.h"
 #include "strings/common.h"
+#include "tests/sim/faults.h"
 #include "tests/sim/machine.h"
 
 namespace foyer::sim {
@@ -31,6 +32,37 @@ TEST(HiiStrings, AreReadWithFallbacksAndWrittenInEveryLanguage) {
   for (const LanguageEntry& language : LanguageList())
     EXPECT_EQ(GetHiiString(kEnginePackage, id, language.code), text);
   EXPECT_EQ(StringTokenMaxLineColumns(kEnginePackage, id), 400u);
+}
+
+// A language whose strings cannot take the id that the first language gave.
+TEST(HiiStrings, ATextThatOneLanguageRefusesTakesANewIdInEveryLanguage) {
+  Machine machine;
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  ASSERT_GT(LanguageList().size(), 2u);
+  const auto fail_call = [](std::string_view failing, int number) {
+    FaultInjector = [=, calls = 0](std::string_view service) mutable {
+      return service == failing && ++calls == number ? Status::kDeviceError : Status::kSuccess;
+    };
+  };
+  fail_call("SetString", 2);
+  const StringId id = HiiNewStringAllLanguages(kEnginePackage, u"text");
+  FaultInjector = nullptr;
+  for (const LanguageEntry& language : LanguageList())
+    EXPECT_EQ(HiiGetStringInLanguage(kEnginePackage, id, language.code).value_or(u"none"), u"text")
+        << language.code;
+
+  // Without a first id there is none; without a new one the first stays.
+  fail_call("NewString", 1);
+  EXPECT_EQ(HiiNewStringAllLanguages(kEnginePackage, u"lost"), kNoString);
+  int new_strings = 0;
+  FaultInjector = [&](std::string_view service) {
+    const bool fails = service == "SetString" || (service == "NewString" && ++new_strings == 2);
+    return fails ? Status::kDeviceError : Status::kSuccess;
+  };
+  const StringId kept = HiiNewStringAllLanguages(kEnginePackage, u"half");
+  FaultInjector = nullptr;
+  ASSERT_NE(kept, kNoString);
+  EXPECT_EQ(HiiGetStringInLanguage(kEnginePackage, kept, LanguageList().front().code).value_or(u""), u"half");
 }
 
 // POST builds the list more than once. Each time took new ids, until the package had none left.

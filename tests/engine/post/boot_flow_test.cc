@@ -192,6 +192,23 @@ TEST_F(BootFlow, BootNextGoesFirstOnceAndAMisshapenOneIsLeftAlone) {
   EXPECT_TRUE(machine.Variable(u"BootNext").empty());
 }
 
+// The fast boot does not take BootNext: it is used up, and the caller hears that nothing was started.
+TEST_F(BootFlow, AFastBootUsesUpBootNextAndReportsThatNothingStarted) {
+  AddOption(1, "a", Stay);
+  SetOrder({1});
+  SetGlobal(u"BootNext", AsBytes(uint16_t{1}));
+  SetCode(BootFlowCode::kFastBoot);
+  StartDriver();
+  Status result = Status::kSuccess;
+  machine.Run([&] { result = PostManager.RunBootFlow(); });
+  machine.Wait(2s);
+  ASSERT_TRUE(machine.Returned());
+  EXPECT_EQ(result, Status::kNotStarted);
+  EXPECT_EQ(story, "");
+  EXPECT_TRUE(machine.Variable(u"BootNext").empty());
+  EXPECT_EQ(ReadAt<uint32_t>(machine.Variable(u"BootFlow")).value_or(1), 0u);
+}
+
 TEST_F(BootFlow, ABootNextOfTheWrongSizeIsIgnoredAndKept) {
   AddOption(1, "a");
   AddOption(2, "b");

@@ -8,6 +8,7 @@
 #include "platform/support/bmp_format.h"
 #include "platform/uefi/acpi.h"
 #include "tests/engine/post/post_fixture.h"
+#include "tests/sim/memory.h"
 
 namespace foyer {
 namespace {
@@ -81,6 +82,18 @@ TEST_F(QuietBoot, TheNativeLogoIsHandedOverAsItIsShown) {
     }
   }
   EXPECT_EQ(machine.display.At(bgrt.image_left, bgrt.image_top).red, 255);
+
+  // Its pages are boot-services data, and no neighbour can share their range of the memory map: an
+  // operating system that keeps something else of that range takes the rest before it reads the logo.
+  const uintptr_t start = bgrt.image_address;
+  const uintptr_t end = AlignUp(start + reinterpret_cast<const BmpHeader*>(file)->file_size, uefi::kPageSize);
+  EXPECT_EQ(start % uefi::kPageSize, 0u);
+  for (uintptr_t page = start; page < end; page += uefi::kPageSize) {
+    ASSERT_EQ(sim::PageType(page), uefi::MemoryType::kBootServicesData) << page - start;
+  }
+  for (const uintptr_t guard : {start - 1, end}) {
+    EXPECT_EQ(sim::PageType(guard), uefi::MemoryType::kBootServicesCode);
+  }
 }
 
 TEST_F(QuietBoot, TabTradesTheLogoForTheTextScreenAndTellsTheOperatingSystem) {
@@ -109,11 +122,43 @@ TEST_F(QuietBoot, TabOnTheTextScreenChangesNothing) {
   EXPECT_EQ(Story(), "os;");
 }
 
+// The passwords and the quiet-boot byte are read from the same variable, and only at its own size.
+TEST_F(QuietBoot, OnlyAVariableOfItsOwnSizeAsksForTheNativeMode) {
+  Bytes longer(SetupPasswordData::kStoredSize + 1);
+  longer[offsetof(SetupPasswordData, quiet_boot)] = SetupPasswordData::kNativeLogo;
+  machine.StartBoard();  // It would give the variable its own size.
+  machine.SetVariable(kPasswordVariable, longer);
+  StartDriver();
+  EXPECT_NE(QuietBootMode, 0);
+  EXPECT_EQ(machine.display.width(), 1024u);
+  EXPECT_TRUE(acpi.tables.empty());
+}
+
 TEST_F(QuietBoot, APlainLogoIsNotHandedOver) {
   SetQuietBoot(1);
   StartDriver();
   EXPECT_EQ(machine.display.width(), 1024u);
   EXPECT_TRUE(acpi.tables.empty());
+}
+
+// A display with 256 modes whose native one, 1920 x 1080, is the last.
+class ManyModes : public PostFixture {
+ protected:
+  ManyModes() : PostFixture({.display_modes = Modes()}) { AnnounceFullHdDisplay(); }
+
+  static std::vector<sim::Display::Resolution> Modes() {
+    std::vector<sim::Display::Resolution> modes(255, {640, 480});
+    modes[0] = {1024, 768};
+    modes[1] = {1280, 720};
+    modes.push_back({1920, 1080});
+    return modes;
+  }
+};
+
+TEST_F(ManyModes, ModeNumber255IsNeverChosen) {
+  SetQuietBoot(SetupPasswordData::kNativeLogo);
+  StartDriver();
+  EXPECT_EQ(machine.display.width(), 1280u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/data/order_edits.h"
 #include "engine/forms/controls.h"
 #include "engine/forms/hii_strings.h"
+#include "engine/forms/parser/package_changes.h"
 #include "engine/hooks/setup_hooks.h"
 #include "engine/post/console.h"
 #include "engine/post/passwords.h"
@@ -20,6 +21,7 @@
 #include "engine/textui/text_layout.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
+#include "tests/sim/faults.h"
 #include "tests/sim/forms_driver.h"
 #include "tests/sim/machine.h"
 #include "tools/strings/string_source.h"
@@ -244,6 +246,22 @@ TEST_F(TextSetup, NumbersAreTypedSteppedAndKeptInRange) {
   EXPECT_EQ(Data(), (Bytes{0xF6, 0xAB, 0, 1, 0, 0, 0, 0, 0, 0, 0x80, 3}));
 }
 
+// The sign is typed like any other character, and what follows the number does not count.
+TEST_F(TextSetup, ASignedNumberTakesBothSignsAsTyped) {
+  IfrBuilder ifr = BeginForm({0});
+  ifr.Numeric(Ask(u"Signed", 0),
+              {.minimum = 0xF6, .maximum = 10, .display = uefi::IfrNumeric::kDisplaySigned})
+      .End();
+  StartOn(ifr);
+  machine.Type(u"4");
+  Press({Key::kPlus});
+  machine.Type(u"3");
+  EXPECT_TRUE(machine.Shows(u" 4+3 ")) << machine.console.Dump();
+  Press({Key::kEnter});
+  EXPECT_FALSE(machine.Shows(u"Invalid Input Range"));
+  EXPECT_EQ(Data()[0], 4);
+}
+
 TEST_F(TextSetup, OptionsAreSteppedChosenAndOrdered) {
   IfrBuilder ifr = BeginForm({9, 9, 9, 9, 3, 2, 1, 7, 0});
   const auto options = [&](size_t width, uint64_t base) {
@@ -349,6 +367,31 @@ TEST_F(TextSetup, TheClockIsSteppedAndTypedAndRefusesBadDates) {
   EXPECT_TRUE(machine.Shows(u"[23:00:") && !machine.Shows(u"9999"));
 }
 
+TEST_F(TextSetup, AStepThatTheClockRefusesShowsTheValueTried) {
+  IfrBuilder ifr = BeginForm({0});
+  ifr.Add(kDate, uefi::IfrDateTime{Ask(u"Date", 0), uefi::IfrDateTime::kStorageClock});
+  ifr.Add(kTime, uefi::IfrDateTime{Ask(u"Time", 0), uefi::IfrDateTime::kStorageClock});
+  StartOn(ifr);
+  const uefi::Time start{.year = 9999, .month = 5, .day = 17, .hour = 10, .minute = 20};
+  ASSERT_EQ(Runtime().SetTime(&start), Status::kSuccess);
+  const auto clock = [] {
+    uefi::Time now{};
+    EXPECT_EQ(Runtime().GetTime(&now, nullptr), Status::kSuccess);
+    return std::tuple(now.year, now.month, now.day, now.hour);
+  };
+
+  Press({Key::kTab, Key::kTab, Key::kPlus});  // The year.
+  EXPECT_TRUE(machine.Shows(u" 05/17/0000]")) << machine.console.Dump();
+  EXPECT_EQ(clock(), std::tuple(9999, 5, 17, 10));
+  Press({Key::kEscape, Key::kDown});
+
+  sim::FailEvery("SetTime");
+  Press({Key::kPlus});  // The hour.
+  sim::FaultInjector = nullptr;
+  EXPECT_TRUE(machine.Shows(u"[11:20:")) << machine.console.Dump();
+  EXPECT_EQ(clock(), std::tuple(9999, 5, 17, 10));
+}
+
 TEST_F(TextSetup, APasswordIsSetCheckedAndCleared) {
   Start();
   const std::vector<SharedControl> controls = AllControls();
@@ -402,6 +445,32 @@ TEST_F(TextSetup, TheBootOrderIsSteppedAndSavedFromTheKeyHelp) {
   EXPECT_EQ(machine.Variable(u"BootOrder"), (Bytes{2, 0, 1, 0}));
 }
 
+// '+' gives an option's place the number of the place before, even where that place is disabled.
+TEST_F(TextSetup, PlusTakesTheDisabledPlaceBeforeTheOption) {
+  for (const uint16_t number : {1, 2, 3}) {
+    const std::u16string name = OptionVariableName(OptionKind::kBoot, number);
+    machine.SetVariable(GlobalVariable(name.c_str()),
+                        LoadOption{.attributes = number == 2 ? 0 : LoadOption::kActive,
+                                   .description = WideFormat(u"System %d", number),
+                                   .path = BuildFileDevicePath(nullptr, u"loader.efi")}
+                            .Serialize());
+  }
+  machine.SetVariable(GlobalVariable(u"BootOrder"), Bytes{1, 0, 2, 0, 3, 0});
+  Start();
+  for (int i = 0; i < 10 && !machine.Shows(u"[System 1]"); ++i) Press({Key::kRight, Key::kEnd});
+  // The engine keeps BootOrder's disabled places at its end, but LegacyDevOrder's where they are: the same
+  // rule serves both.
+  const uint16_t disabled = BootOptions().disabled_marker();
+  const std::vector<uint16_t> gap{1, disabled, 3};
+  ASSERT_EQ(LiveCache->Assign(VariableIndex::kBootOrder, ElementBytes(gap)), Status::kSuccess);
+  Select("Boot Option #2");
+  Press({Key::kPlus});  // A disabled place stays.
+  EXPECT_EQ(CachedOrder(BootOptions()), (std::vector<uint16_t>{1, disabled, 3}));
+  Select("Boot Option #3");
+  Press({Key::kPlus});
+  EXPECT_EQ(CachedOrder(BootOptions()), (std::vector<uint16_t>{1, disabled, disabled}));
+}
+
 TEST_F(TextSetup, FollowsADriverThatChangesItsFormsInACallback) {
   const auto form = [&](std::u16string_view button) {
     last_question = 0;
@@ -420,6 +489,25 @@ TEST_F(TextSetup, FollowsADriverThatChangesItsFormsInACallback) {
   Press({Key::kEnter});
   EXPECT_FALSE(machine.Shows(u"Withdraw"));
   EXPECT_NE(application->current_page(), nullptr);
+}
+
+// The text-mode setup applies the changes between its actions, not inside the driver's call.
+TEST_F(TextSetup, ADriversChangeInsideItsCallbackWaitsForTheCallToEnd) {
+  IfrBuilder first = BeginForm({0}).Add(kAction, Ask(u"Update", 0, uefi::IfrQuestion::kCallback));
+  StartOn(first);
+  bool changed_inside = true;
+  driver.on_callback = [&](sim::FormsDriver::Call call) {
+    if (call.action != uefi::BrowserAction::kChanged) return Status::kSuccess;
+    last_question = 0;
+    IfrBuilder second = BeginForm({0}).Add(kAction, Ask(u"Updated", 0)).Add(kAction, Ask(u"Added", 0));
+    driver.Publish(second.Finish());
+    ApplyPackageNotifications();
+    changed_inside = FindQuestion(DriverPage().index, 2) != nullptr;
+    return Status::kSuccess;
+  };
+  Press({Key::kEnter});
+  EXPECT_FALSE(changed_inside);
+  EXPECT_TRUE(machine.Shows(u"Added")) << machine.console.Dump();
 }
 
 TEST_F(TextSetup, AMenuBarThatOverflowsMovesByBarPagesWithArrowsAtItsEnds) {

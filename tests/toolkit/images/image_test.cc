@@ -81,6 +81,33 @@ TEST_F(ImageTest, RefusesTheJpegsThatItWouldGetWrong) {
   }
 }
 
+TEST_F(ImageTest, AThumbnailInAnApplicationSegmentIsPassedOver) {
+  // The card's top left corner, as a camera puts a thumbnail of 8 x 8 pixels ahead of the card's tables.
+  Bytes thumbnail = Picture("card_444.jpg");
+  constexpr int kFrameHeight = 5, kFrameWidth = 7;  // Big-endian, after the marker.
+  for (const int offset : {kFrameHeight, kFrameWidth}) {
+    Marker(thumbnail, 0xC0)[offset] = 0;
+    Marker(thumbnail, 0xC0)[offset + 1] = 8;
+  }
+  const Result<Bitmap> corner = DecodeImage(thumbnail);
+  ASSERT_TRUE(corner);
+  ASSERT_EQ(corner->size(), (Size{8, 8}));
+
+  Bytes exif = {'E', 'x', 'i', 'f', 0, 0};
+  exif.insert(exif.end(), thumbnail.begin(), thumbnail.end());
+  const size_t length = sizeof(uint16_t) + exif.size();
+  Bytes segment = {0xFF, 0xE1, uint8_t(length >> 8), uint8_t(length)};
+  segment.insert(segment.end(), exif.begin(), exif.end());
+
+  Bytes jpeg = Picture("card_444.jpg");
+  const auto app0 = Marker(jpeg, 0xE0);
+  jpeg.insert(app0 + 2 + (app0[2] << 8 | app0[3]), segment.begin(), segment.end());
+  const Result<Bitmap> picture = DecodeImage(jpeg);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->size(), (Size{27, 20}));
+  EXPECT_LE(WorstDifferenceFromCard(*picture), 10);
+}
+
 TEST_F(ImageTest, SurvivesDamageAtEveryByte) {
   for (const char* name : {"card.png", "card.bmp", "card_420.jpg"}) {
     const Bytes whole = Picture(name);

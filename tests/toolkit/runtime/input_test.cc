@@ -84,11 +84,18 @@ struct KeyCodes : KeyCodeProtocol {
   std::deque<EngineKeyData> waiting;
 };
 
-TEST_F(Input, QueuedKeysAreDroppedOnTheKeyCodePathOnly) {
+TEST_F(Input, QueuedKeysAreDroppedOnTheKeyCodePathOnlyAndAStateChangeIsNoKeyOnEither) {
   SetKeyFocus(a.view());
   screen.keyboard.Press(sim::Key::kUp);
   screen.Press(sim::Key::kDown);
   EXPECT_EQ(std::exchange(calls, {}), (Calls{"a focus", "a key", "a key"}));
+
+  screen.keyboard.Send({.shift_state = uefi::kShiftStateValid | uefi::kLeftShift,
+                        .toggle_state = uefi::kToggleStateValid | uefi::kKeyStateExposed});
+  screen.keyboard.Press(sim::Key::kLeft);
+  EXPECT_EQ((std::vector{PollKeys(), PollKeys(), PollKeys()}), (std::vector{false, true, false}));
+  EXPECT_EQ(std::exchange(calls, {}), Calls{"a key"});
+  EXPECT_EQ(a.last_key, KeyKind::kLeft);
 
   Application& application = GetApplication();
   const ScopedValue no_text_input(application.text_input, nullptr);

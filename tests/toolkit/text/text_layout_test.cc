@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/sim/firmware.h"
+#include "tests/sim/toolkit_screen.h"
 #include "toolkit/text/font_table.h"
 #include "toolkit/widgets/theme.h"
 
@@ -58,6 +59,35 @@ TEST_F(TextLayoutTest, BreaksLines) {
     EXPECT_EQ(BreakLine(row.text, font_, row.width), row.by_words);
     EXPECT_EQ(CountCharsToWidth(row.text, font_, row.width), row.by_characters);
   }
+}
+
+// With the product's fonts, which have the Chinese, Japanese and Korean characters of its texts.
+TEST(TextLayout, BreaksChineseAndJapaneseBetweenCharacters) {
+  sim::ToolkitScreen screen;
+  const Font font = GetFontTable().Find({}, 18);
+  const auto Width = [&](std::u16string_view text) { return MeasureTextWidth(text, font); };
+  const struct {
+    std::u16string_view text;
+    std::u16string_view fits;  // What the width holds.
+    std::u16string_view first_line;
+  } cases[] = {
+      {u"BIOS 設定を保存して終了しますか", u"BIOS 設定を", u"BIOS 設定を"},
+      {u"要保存设置并重启吗？", u"要保存设置", u"要保存设置"},
+      // A closing mark takes the character before it to the next line, and an opening one the one after it.
+      {u"設定を保存して終了しますか？", u"設定を保存して終了しますか", u"設定を保存して終了します"},
+      {u"を押してください。", u"を押してください", u"を押してくださ"},
+      {u"按「套用」。", u"按「", u"按"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    // One pixel more than what fits: the next character would not.
+    const int width = Width(row.fits) + 1;
+    ASSERT_LT(width, Width(row.text));
+    EXPECT_EQ(BreakLine(row.text, font, width), row.first_line.size());
+  }
+  // Latin and Hangul keep their words whole.
+  EXPECT_EQ(BreakLine(u"one two", font, Width(u"one tw")), 4u);
+  EXPECT_EQ(BreakLine(u"설정 저장", font, Width(u"설정 저")), 3u);
 }
 
 TEST_F(TextLayoutTest, RecordsTheLinesThatFit) {

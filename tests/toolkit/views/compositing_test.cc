@@ -125,6 +125,35 @@ TEST(Compositing, OverlappingRectanglesBlendEachPixelOnce) {
   EXPECT_TRUE(screen.Pixels() == before);
 }
 
+// Composing from the root down would round otherwise: here to 14, where the views' own rule gives 15.
+TEST(Compositing, DrawsEachViewWithItsEffectiveAlpha) {
+  enum class Variant { kPlain, kTurnedParent, kCachedView };
+  constexpr Variant kVariants[] = {Variant::kPlain, Variant::kTurnedParent, Variant::kCachedView};
+  constexpr int kSide = 100;
+  ToolkitScreen screen;
+  std::vector<CView*> inners;
+  for (const Variant variant : kVariants) {
+    const int left = 2 * kSide * int(inners.size());
+    CView& outer = AddBox(screen.root(), {left, 0, left + kSide, kSide});
+    CView& middle = AddBox(outer, {0, 0, kSide, kSide});
+    CView& inner = AddBox(middle, {0, 0, kSide, kSide}, kWhite);
+    outer.SetAlpha(50);
+    middle.SetAlpha(100);
+    inner.SetAlpha(200);
+    // A whole turn, so that the pixels stay where they are.
+    if (variant == Variant::kTurnedParent) middle.SetRotation(360);
+    if (variant == Variant::kCachedView) inner.SetUseSubtreeCache(true);
+    inners.push_back(&inner);
+  }
+  screen.Settle();
+  for (const CView* inner : inners) {
+    SCOPED_TRACE(inner->GetAbsoluteX());
+    ASSERT_EQ(inner->GetEffectiveAlpha(), 200 * 100 / 255 * 50 / 255);
+    EXPECT_EQ(screen.ColourAt(inner->GetBounds().origin() + Point{kSide / 2, kSide / 2}),
+              kBlack | 0x010101u * inner->GetEffectiveAlpha());
+  }
+}
+
 TEST(Compositing, RectanglesMergeForwardsAndCollapseBeyondForty) {
   ToolkitScreen screen;
   CScreenManager& manager = GetScreenManager();

@@ -54,6 +54,30 @@ TEST(Widget, PostsKeysFocusAndHoverToItsContainer) {
   EXPECT_EQ(container.events, (std::vector{kFocusLost, kFocusGained}));
 }
 
+// Reports every click.
+struct Clickable : CWidget {
+  using CWidget::CWidget;
+  void OnClick(const PointerEvent&) override { Report(OwnerEventCode::kActivate); }
+};
+
+TEST(Widget, AContextOfNullOrAllOnesIsNoOwner) {
+  ToolkitScreen screen;
+  auto& widget = screen.Add<Clickable>(kFocusableBox);
+  const CView& cursor = *GetScreenManager().cursor_view;
+  const struct {
+    const char* name;
+    OwnerContext* context;
+    bool owned;
+  } cases[] = {{"null", nullptr, false}, {"all ones", kNoOwnerContext, false}, {"the page", &screen, true}};
+  for (const auto& [name, context, owned] : cases) {
+    widget.SetOwnerContext(context);
+    screen.MoveTo({600, 600});
+    screen.Click(Point{50, 50});
+    EXPECT_EQ(cursor.GetImage() == GetImageById(ImagePackageGuid, img::kHandCursor), owned) << name;
+    EXPECT_EQ(screen.TakeEventCodes().size(), owned ? 1u : 0u) << name;
+  }
+}
+
 TEST(Widget, FrameFollowsTheStateAndKeepsColoursThatAreNotSet) {
   ToolkitScreen screen;
   auto& widget = screen.Add<CWidget>(kFocusableBox.With({{Property::kFillShown, true},
@@ -87,6 +111,25 @@ TEST(Widget, ScrollsATargetToEitherEdge) {
   list.ScrollIntoView(content, row, list.view(), 0, ScrollAxis::kHorizontal, ScrollEdge::kStart);
   screen.Wait(110ms);
   EXPECT_EQ(row.GetBounds(), (Rect{50, 125, 70, 145}));
+}
+
+TEST(Panel, AShadowFallsOutsideTheFrameOnly) {
+  ToolkitScreen screen;
+  screen.root().SetBackgroundColour(0xFF0000FF);
+  for (const int radius : {0, 5}) {
+    auto& panel = screen.Add<CWidget>(PropertyList().At(100, 100).Sized(100, 100).With({
+        {Property::kShadowShown, true},
+        {Property::kFillShown, true},
+        {Property::kFillColour, 0x80FFFFFF},
+        {Property::kCornerRadius, radius},
+        {Property::kFrameInset, 10},
+    }));
+    screen.Settle();
+    EXPECT_EQ(screen.ColourAt({150, 150}), 0xFF8080FF) << "the middle of a frame with corners of " << radius;
+    EXPECT_EQ(screen.ColourAt({150, 50}), 0xFF0000FF) << "far off, with corners of " << radius;
+    EXPECT_NE(screen.ColourAt({150, 105}), 0xFF0000FF) << "the shadow, with corners of " << radius;
+    panel.view().Remove();
+  }
 }
 
 TEST(Panel, MovesAndResizesWithinItsLimitsUntilReset) {

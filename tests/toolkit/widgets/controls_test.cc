@@ -15,6 +15,7 @@
 #include "toolkit/widgets/image_check_button.h"
 #include "toolkit/widgets/osk_surface_widget.h"
 #include "toolkit/widgets/progress_bar.h"
+#include "toolkit/widgets/scale_gauge.h"
 #include "toolkit/widgets/time_picker.h"
 #include "toolkit/widgets/two_option_switch.h"
 
@@ -103,6 +104,38 @@ TEST_F(Controls, ASwitchAsksOnlyForItsOtherHalf) {
   screen.Click(Point{210, 110});
   EXPECT_EQ(TakeNumbers(), Numbers{0});
   EXPECT_TRUE(toggle.is_on());
+}
+
+TEST_F(Controls, ASwitchShowsTheValueThatItsOwnerSetsAtOnce) {
+  auto& toggle = AddFocused<CTwoOptionSwitch>(theme::Switch(), ValueType::kBoolean, true);
+  const auto pixels = [&] {
+    screen.Settle();
+    const Rect area = toggle.view().GetBounds();
+    std::vector<Colour> shown;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) shown.push_back(screen.ColourAt({x, y}));
+    }
+    return shown;
+  };
+  const std::vector<Colour> on = pixels();
+  screen.Press(Key::kEnter);
+  EXPECT_EQ(TakeNumbers(), Numbers{0});
+  toggle.SetValue(false);
+  const std::vector<Colour> off = pixels();
+  EXPECT_NE(off, on);
+  toggle.UpdateStateColours();  // As a move of the focus or the pointer does.
+  EXPECT_EQ(pixels(), off);
+}
+
+TEST_F(Controls, AGaugeWritesItsValueBelowAndRightOfItsHub) {
+  auto& gauge = AddFocused<CScaleGauge>(theme::Gauge(), ValueType::kUint16, 5);
+  for (const uint64_t value : {5, 640}) {
+    gauge.SetValue(value);
+    screen.Settle();
+    const std::optional<sim::ShownText> text = sim::FindShownText(WideFormat(u"%d", value));
+    ASSERT_TRUE(text) << value;
+    EXPECT_EQ(text->view->GetBounds().origin(), (Point{100 + 114, 100 + 114})) << value;
+  }
 }
 
 TEST_F(Controls, AnIconButtonTellsItsBodyFromItsIndicator) {

@@ -124,6 +124,15 @@ TEST_F(OptionLists, AComboBoxWorksByPointerOverTheRowsOfAPage) {
   }
 }
 
+TEST_F(OptionLists, AComboBoxLendsItsListTheFocusabilityOfItsProperties) {
+  for (const bool focusable : {false, true}) {
+    auto& combo = screen.Add<CComboBox>(theme::ComboBox().With(Property::kFocusable, focusable));
+    EXPECT_EQ(combo.list().view().GetFocusable(), focusable);
+    EXPECT_FALSE(combo.list().view().GetVisible());
+    combo.view().Remove();
+  }
+}
+
 TEST_F(OptionLists, MarkupsColourTheFieldUntilAPlainOptionFollows) {
   CComboBox& combo = AddCombo(Options({u"[:C,03,FFFF0000,FF0000FF,Red text", u"Plain", u""}));
   const CTextLabel& label = combo.text_label();
