@@ -11,14 +11,18 @@ run: firmware
 	@scripts/run-machine.sh "$(STATE)" $(QEMU_ARGS)
 
 test: firmware host
+	rm -rf build/host/screen_texts
 	ctest --preset host -j $(JOBS)
+	ctest --preset screen_texts
 	ctest --preset machine -j $$((($(JOBS) + 1) / 2))
 
-# Tests with "Screenshots" in their names save their pictures in the folder that FOYER_SCREENSHOTS names.
+# Tests with "Screenshots" in their names save their pictures in the folder that FOYER_SCREENSHOTS names,
+# each with its texts beside it as NAME.txt; then every text that Foyer shows must be translated.
 screenshots: host
-	@mkdir -p build/screenshots
+	@rm -rf build/screenshots && mkdir -p build/screenshots
 	FOYER_SCREENSHOTS=$(CURDIR)/build/screenshots ctest --preset host -j $(JOBS) -R Screenshots
-	@echo "The pictures are in build/screenshots."
+	FOYER_SCREENSHOTS=$(CURDIR)/build/screenshots ctest --preset screen_texts
+	@echo "The pictures and their texts are in build/screenshots."
 
 FUZZ_SECONDS ?= 600
 .PHONY: fuzz

@@ -70,4 +70,7 @@ inline constexpr bool kListDrivesOnOtherProcessors = true;
 // The registers of the TPM, from those of locality 0 on.
 inline constexpr uint64_t kTpmBase = 0xFED40000;
 
+// The two 32-bit registers, 8 bytes apart, that choose how the chassis fan header is driven.
+inline constexpr uint64_t kChassisFanHeaderBase = 0xFEC30000;
+
 }  // namespace foyer::settings

@@ -33,6 +33,12 @@ foyer_font(text.ttf 0 ${latin_and_cyrillic},${symbols} ${FOYER_FONTS}/characters
 foyer_font(fixed_pitch.ttf 1 ${latin_and_cyrillic})
 foyer_font(figures.ttf 0 ${ascii},B0)
 
+# The glyphs of the texts' characters for the firmware's text console, from the proportional face.
+set(FOYER_CONSOLE_FONT ${FOYER_FONTS}/console_font.hpk)
+add_custom_command(OUTPUT ${FOYER_CONSOLE_FONT}
+  COMMAND make_console_font ${FOYER_FONTS}/text.ttf ${FOYER_FONTS}/characters.txt ${FOYER_CONSOLE_FONT}
+  DEPENDS make_console_font ${FOYER_FONTS}/text.ttf ${FOYER_FONTS}/characters.txt)
+
 add_custom_target(embedded_font DEPENDS ${FOYER_FONTS}/DroidSans.ttf)
 foyer_volume_file(data FontFileGuid1 raw ${FOYER_FONTS}/text.ttf)
 foyer_volume_file(data FontFileGuid2 raw ${FOYER_FONTS}/fixed_pitch.ttf)

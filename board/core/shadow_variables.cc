@@ -14,9 +14,6 @@ namespace {
 constexpr char kLanguageCodes[] = "en-US;fr-FR;zh-cht;chs;ja-JP;de-DE;es-ES;ru-RU;ko-KR";
 constexpr char kFirstLanguage[] = "en-US";
 
-// At every start the platform puts English in place of a language that it does not know, so we keep a copy.
-constexpr VariableName kKeptLanguageVariable{u"BoardLanguage", "7D1C52A4-90E3-4B6F-8A27-C54F0E9B3D61"_guid};
-
 struct Shadow {
   VariableName variable;
   Bytes value;

@@ -3,33 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/protocols/fan_chip_registers.h"
+
 namespace foyer::board {
 namespace {
 
-// A channel's registers in bank 0.
-struct MainRegisters {
-  static constexpr size_t kFirst = 0x60, kStride = 8;
-  static constexpr uint8_t kNeverOff = 0x80;
-
-  uint8_t off_below;
-  uint8_t start_degrees;
-  uint8_t full_degrees;
-  uint8_t start_duty;
-  uint8_t slope;
-};
-
-// In bank 2: the bend of its curve.
-struct BendRegisters {
-  static constexpr size_t kBank = 2, kFirst = 0x10, kStride = 16;
-  static constexpr uint8_t kEnabled = 0x80;
-
-  uint8_t degrees;
-  uint8_t slope_change;
-};
-
-// Slopes have seven bits, and count eighths of a duty step for each degree.
-constexpr int kSlopeBits = 0x7F;
-constexpr int kSlopeUnit = 8;
+using fan_chip::BendRegisters;
+using fan_chip::SegmentRegisters;
 
 int DutyOf(int percent) { return std::min(percent, 100) * kFullDuty / 100; }
 
@@ -68,9 +48,9 @@ void FanController::Write(uint8_t bank, uint8_t index, uint8_t value) {
   if (bank >= banks_.size()) return;
   banks_[bank][index] = value;
   for (size_t channel = 0; channel < stored_curves_.size(); ++channel) {
-    const size_t start_duty =
-        MainRegisters::kFirst + channel * MainRegisters::kStride + offsetof(MainRegisters, start_duty);
-    if (bank == 0 && index == start_duty) stored_curves_[channel].reset();
+    const uint8_t start_duty =
+        fan_chip::IndexOf<SegmentRegisters>(channel, offsetof(SegmentRegisters, start_duty));
+    if (bank == SegmentRegisters::kBank && index == start_duty) stored_curves_[channel].reset();
   }
 }
 
@@ -91,18 +71,18 @@ int FanController::Follow(const Curve& curve, int degrees) {
 }
 
 int FanController::FollowRegisters(size_t channel, int degrees) const {
-  const auto main =
-      *ReadAt<MainRegisters>(banks_[0], MainRegisters::kFirst + channel * MainRegisters::kStride);
-  const auto bend = *ReadAt<BendRegisters>(banks_[BendRegisters::kBank],
-                                           BendRegisters::kFirst + channel * BendRegisters::kStride);
-  if (main.off_below != MainRegisters::kNeverOff && degrees < main.off_below) return 0;
-  if (degrees >= main.full_degrees) return kFullDuty;
+  using fan_chip::kSlopeBits;
+  const auto main = *ReadAt<SegmentRegisters>(banks_[SegmentRegisters::kBank],
+                                              fan_chip::IndexOf<SegmentRegisters>(channel, 0));
+  const auto bend =
+      *ReadAt<BendRegisters>(banks_[BendRegisters::kBank], fan_chip::IndexOf<BendRegisters>(channel, 0));
+  if (main.stop_temperature != SegmentRegisters::kNeverStop && degrees < main.stop_temperature) return 0;
+  if (degrees >= main.full_temperature) return kFullDuty;
 
-  const int knee =
-      bend.slope_change & BendRegisters::kEnabled ? std::min<int>(degrees, bend.degrees) : degrees;
-  const int rise = std::max(0, knee - main.start_degrees) * (main.slope & kSlopeBits) +
-                   (degrees - knee) * ((main.slope + bend.slope_change) & kSlopeBits);
-  return std::min(kFullDuty, main.start_duty + rise / kSlopeUnit);
+  const int knee = bend.step & BendRegisters::kEnabled ? std::min<int>(degrees, bend.temperature) : degrees;
+  const int rise = std::max(0, knee - main.start_temperature) * (main.slope & kSlopeBits) +
+                   (degrees - knee) * ((main.slope + bend.step) & kSlopeBits);
+  return std::min(kFullDuty, main.start_duty + rise / fan_chip::kSlopeUnit);
 }
 
 }  // namespace foyer::board

@@ -65,10 +65,11 @@ Status Repair(Handle driver, Handle controller, Handle child) {
 }
 
 std::u16string Line(const std::u16string& name, Result<HealthState> state) {
-  constexpr const char16_t* kStateTexts[] = {u"Healthy", u"Repair Required",    u"Configuration Required",
-                                             u"Failed",  u"Reconnect Required", u"Reboot Required"};
+  constexpr StringId kStateTexts[] = {
+      str::kHealthyState, str::kRepairRequiredState,    str::kConfigurationRequiredState,
+      str::kFailedState,  str::kReconnectRequiredState, str::kRebootRequiredState};
   if (!state || std::to_underlying(*state) >= std::size(kStateTexts)) return name;
-  return WideFormat(u"%s     %s", name, kStateTexts[std::to_underlying(*state)]);
+  return WideFormat(u"%s     %s", name, EngineText(kStateTexts[std::to_underlying(*state)]));
 }
 
 // In the driver's first language. Without a controller it is the driver's own name.
@@ -172,8 +173,8 @@ std::optional<std::u16string> DriverHealthDriverName(size_t number) {
   const Handle driver = NthDriver(number);
   if (!driver) return std::nullopt;
   const DevicePath path = DevicePathOf(driver);
-  const std::u16string fallback =
-      path.empty() ? WideFormat(u"Driver At Handle %x", Number(driver)) : FormatDevicePathText(path);
+  const std::u16string fallback = path.empty() ? WideFormat(EngineText(str::kDriverAtHandle), Number(driver))
+                                               : FormatDevicePathText(path);
   return Line(NameFrom(driver).value_or(fallback), StateOf(driver, nullptr, nullptr));
 }
 
@@ -192,7 +193,8 @@ Status RebuildDriverHealthList(size_t driver) {
 std::optional<std::u16string> DriverHealthControllerName(size_t number) {
   if (number >= nodes.size() || !ReportOn(nodes[number])) return std::nullopt;
   const auto [controller, child, state] = nodes[number];
-  const std::u16string fallback = WideFormat(u"Controller %x Child %x", Number(controller), Number(child));
+  const std::u16string fallback =
+      WideFormat(EngineText(str::kControllerChild), Number(controller), Number(child));
   return Line(NameFrom(selected_driver, controller, child).value_or(fallback), state);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
 #include "platform/uefi/block_io.h"
+#include "strings/boot.h"
 #include "strings/security.h"
 
 namespace foyer {
@@ -16,7 +17,8 @@ namespace {
 using uefi::BbsDeviceType;
 
 constexpr size_t kLongestName = 50;
-constexpr char16_t kUnknown[] = u"Unknown";
+
+std::u16string Unknown() { return EngineText(str::kUnknownDevice); }
 
 // It lies in real-mode memory.
 std::optional<std::u16string> DescriptionOf(const BbsEntry& entry) {
@@ -43,7 +45,7 @@ std::u16string TypeName(BbsDeviceType type) {
   for (const auto& [named, text] : kNames) {
     if (named == type) return EngineText(text);
   }
-  return kUnknown;
+  return Unknown();
 }
 
 // A drive that only the legacy BIOS drives is found by its place and its drive number.
@@ -62,7 +64,7 @@ DevicePath FindDrivePath(const BbsEntry& entry) {
 }  // namespace
 
 std::u16string LegacyDeviceName(uint16_t index, const BbsInfo& bbs) {
-  if (index >= bbs.table.size()) return WideFormat(u"%s %s", kUnknown, kUnknown);
+  if (index >= bbs.table.size()) return WideFormat(u"%s %s", Unknown(), Unknown());
   const BbsEntry& entry = bbs.table[index];
   const BbsDeviceType type{entry.device_type};
   DevicePath path = DevicePathOf(entry.device_handle);
@@ -70,7 +72,7 @@ std::u16string LegacyDeviceName(uint16_t index, const BbsInfo& bbs) {
   std::optional<std::u16string> name = DescriptionOf(entry);
   if (!name) {
     const std::u16string place =
-        DescribeMessagingDevicePath(path, index, bbs.drive_information).value_or(kUnknown);
+        DescribeMessagingDevicePath(path, index, bbs.drive_information).value_or(Unknown());
     name = WideFormatN(kLongestName + 1, u"%s %s", place, TypeName(type));
   }
   if (path.empty() && type != BbsDeviceType::kCdRom) path = FindDrivePath(entry);

@@ -6,9 +6,11 @@
 #include "engine/boot/legacy_names.h"
 #include "engine/data/exit_actions.h"
 #include "engine/data/variable_storage.h"
+#include "engine/forms/hii_strings.h"
 #include "platform/setup/boot_variables.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/protocol.h"
+#include "strings/boot.h"
 
 namespace foyer {
 namespace {
@@ -165,7 +167,7 @@ std::optional<std::u16string> GetLegacyDisplayName(const BootOptionRecord& optio
   const Result<LegacyGroup> group = CachedGroup(option);
   if (!group) return std::nullopt;
   if (group->devices.empty() || option.devices.empty()) return option.description;
-  if (group->devices.front() == BootOptions().disabled_marker()) return u"Disabled in BBS Order";
+  if (group->devices.front() == BootOptions().disabled_marker()) return EngineText(str::kDisabledInBbsOrder);
   const auto first = std::ranges::find(option.devices, group->devices.front(), &BbsDeviceName::bbs_index);
   return first == option.devices.end() ? option.description : first->name;
 }

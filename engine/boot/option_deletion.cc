@@ -3,7 +3,9 @@
 
 #include "engine/boot/boot_list.h"
 #include "engine/data/variable_cache.h"
+#include "engine/forms/hii_strings.h"
 #include "engine/post/post_manager.h"
+#include "strings/boot.h"
 
 namespace foyer {
 namespace {
@@ -24,9 +26,10 @@ Status RemoveFromSetup(OptionTable& table, uint16_t number, VariableIndex order_
   return VarCacheWrite(count_index, 0, AsBytes<uint16_t>(table.size()));
 }
 
-void AnnounceSuccess(const char16_t* message) {
+void AnnounceSuccess(StringId message) {
   uint8_t button = kNoButton;
-  IgnoreStatus(PostManager.ShowMessageBox(u"SUCCESS", message, MessageBoxType::kOk, &button));
+  IgnoreStatus(PostManager.ShowMessageBox(EngineText(str::kSuccessTitle).c_str(), EngineText(message).c_str(),
+                                          MessageBoxType::kOk, &button));
 }
 
 }  // namespace
@@ -37,14 +40,14 @@ void DeleteBootOption(uint16_t number) {
   if (Succeeded(RemoveFromSetup(BootOptions(), number, VariableIndex::kBootOrder,
                                 VariableIndex::kBootOptionCount)) &&
       Succeeded(VarCacheWrite(VariableIndex::kBootListCount, 0, AsBytes(CountBootListEntries())))) {
-    AnnounceSuccess(u"Boot Option Deleted Successfully");
+    AnnounceSuccess(str::kBootOptionDeleted);
   }
 }
 
 void DeleteDriverOption(uint16_t number) {
   if (Succeeded(RemoveFromSetup(DriverOptions(), number, VariableIndex::kDriverOrder,
                                 VariableIndex::kDriverOptionCount))) {
-    AnnounceSuccess(u"Driver Deleted Successfully");
+    AnnounceSuccess(str::kDriverOptionDeleted);
   }
 }
 

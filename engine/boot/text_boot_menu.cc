@@ -3,10 +3,12 @@
 
 #include "engine/boot/boot_menu.h"
 #include "engine/core/hook_table.h"
+#include "engine/forms/hii_strings.h"
 #include "engine/post/post_keys.h"
 #include "engine/post/text_output.h"
 #include "engine/textui/text_drawing.h"
 #include "platform/support/services.h"
+#include "strings/boot.h"
 
 namespace foyer {
 namespace {
@@ -32,7 +34,7 @@ void DrawMenu(int first, int selected) {
   DrawBoxFrame(kTitleFrame);
   DrawBoxFrame(list);
   DrawFrameSeparator(list.column, list.row, list.width);
-  DrawStringAt(kTitleColumn, kTitleFrame.row + 1, u"BBS MENU", attribute::kWhite);
+  DrawStringAt(kTitleColumn, kTitleFrame.row + 1, EngineText(str::kBbsMenuTitle), attribute::kWhite);
   for (int i = 0; i < rows; ++i) {
     DrawStringAt(kNameColumn, list.row + 1 + i, RowText(first + i),
                  first + i == selected ? attribute::kWhite : attribute::kLightGrey);

@@ -17,12 +17,15 @@ uint16_t FreeImage(uefi::ImageOutput* image) {
   return image ? image->width : 0;
 }
 
-// A character without a glyph counts as a space.
-Result<uint8_t> GlyphWidth(char16_t character) {
+// The console gives a character that it cannot draw one cell, as it does a space: so it is measured.
+uint8_t GlyphWidth(char16_t character) {
   if (GlyphWidthCache[character] != 0) return GlyphWidthCache[character];
   uefi::ImageOutput* image = nullptr;
-  TRY(HiiFontProtocol->GetGlyph(HiiFontProtocol, character, nullptr, &image, nullptr));
-  if (!image && character != u' ') return GlyphWidth(u' ');
+  const Status status = HiiFontProtocol->GetGlyph(HiiFontProtocol, character, nullptr, &image, nullptr);
+  if (Failed(status) || !image) {
+    FreeImage(image);
+    return character == u' ' ? uint8_t(uefi::kGlyphWidth) : GlyphWidth(u' ');
+  }
   return GlyphWidthCache[character] = uint8_t(FreeImage(image));
 }
 
@@ -31,11 +34,7 @@ Result<uint8_t> GlyphWidth(char16_t character) {
 size_t StringDisplayWidth(std::u16string_view text) {
   if (Failed(LocateHiiProtocols()) || Failed(GlyphWidthCache.Resize(size_t{UINT16_MAX} + 1))) return 0;
   size_t pixels = 0;
-  for (const char16_t character : text) {
-    const Result<uint8_t> width = GlyphWidth(character);
-    if (!width) break;
-    pixels += *width;
-  }
+  for (const char16_t character : text) pixels += GlyphWidth(character);
   return pixels / uefi::kGlyphWidth;
 }
 

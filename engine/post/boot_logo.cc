@@ -1,6 +1,7 @@
 #include "engine/post/boot_logo.h"
 
 #include "engine/core/hook_table.h"
+#include "engine/forms/hii_strings.h"
 #include "engine/images/bmp_codec.h"
 #include "engine/post/bgrt.h"
 #include "engine/post/console.h"
@@ -17,6 +18,7 @@
 #include "platform/support/protocol.h"
 #include "platform/support/scoped_value.h"
 #include "platform/uefi/text_output.h"
+#include "strings/post.h"
 
 namespace foyer {
 namespace {
@@ -60,8 +62,8 @@ void DrawSetupHintText() {
   constexpr size_t kAboveBottom = 60;
   constexpr uefi::BltPixel kGrey{0x98, 0x98, 0x98};
   if (IsUltraHighResolution() || ReadStoredSetupByte(SetupByte::kShowSetupHint).value_or(0) != 1) return;
-  IgnoreStatus(PostManager.DrawStringImage(u"Please press DEL or F2 to enter UEFI BIOS setting", 0,
-                                           kAboveBottom, Placement::kBottomCentre, kGrey, {}));
+  IgnoreStatus(PostManager.DrawStringImage(EngineText(str::kSetupKeyHint).c_str(), 0, kAboveBottom,
+                                           Placement::kBottomCentre, kGrey, {}));
 }
 
 void ShowEmptyTextScreen(uefi::SimpleTextOutputProtocol& console) {

@@ -71,19 +71,26 @@ class RowWriter {
     return end;
   }
 
+  // The console gives each character of a call one cell, and lays a wide glyph over two of them. So a wide
+  // glyph is followed by a blank, which falls outside what the call draws, and ends its call.
   void Write(int start, int end) {
-    std::u16string text;
-    for (int column = start; column < end; column = NextGlyph(column)) {
-      // Half a glyph cannot be shown, and a control character would move the cursor.
-      const bool printable = live_[column].character >= u' ' && NextGlyph(column) <= width();
-      text += printable ? live_[column].character : u' ';
-    }
     const TextAttribute colours = live_[start].attribute;
     if (std::exchange(console_colours_, colours) != colours)
       IgnoreStatus(console_.SetAttribute(&console_, colours));
     if (std::exchange(cursor_, end) != start)
       IgnoreStatus(console_.SetCursorPosition(&console_, start, row_));
-    IgnoreStatus(console_.OutputString(&console_, text.c_str()));
+    std::u16string text;
+    for (int column = start; column < end; column = NextGlyph(column)) {
+      const bool wide = NextGlyph(column) - column == 2;
+      // Half a glyph cannot be shown, and a control character would move the cursor.
+      const bool printable = live_[column].character >= u' ' && NextGlyph(column) <= width();
+      text += printable ? live_[column].character : u' ';
+      if (!wide) continue;
+      text += u' ';
+      IgnoreStatus(console_.OutputString(&console_, text.c_str()));
+      text.clear();
+    }
+    if (!text.empty()) IgnoreStatus(console_.OutputString(&console_, text.c_str()));
   }
 
   Console& console_;

@@ -18,9 +18,19 @@ enum class BoardForm : uefi::FormId {
   kBoot = 10015,
   kTool = 10017,
   kExit = 10018,
+  // Rows about the drive, the controller or the group chosen on the way there.
+  kDrive = 10022,
+  kHealth = 10023,
+  kHealthControllers = 10024,
+  kLegacyGroup = 10027,
+  kDriverOptions = 10028,
+  kProcessor = 10038,
   kModuleDetails = 10075,  // A dense table of texts.
+  kPower = 10082,
   kMemoryTimings = 10393,
 };
+
+constexpr uefi::FormId FormNumber(BoardForm form) { return std::to_underlying(form); }
 
 const Guid& FormsetGuidOf(const SetupPageRecord& page);
 bool IsBoardForm(const SetupPageRecord& page, BoardForm form);

@@ -118,6 +118,7 @@ void RunOnScreen(uefi::GraphicsOutputProtocol& output, PointerDeviceProtocol& po
 }
 
 void ResetAfterSetup() {
+  EndNetConnection();
   RunBeforeSetupResetHook();
   if (hardware::ReadPort8(kResetControlPort) & kFullResetBit) {
     hardware::WritePort8(kResetControlPort, kStartFullReset);

@@ -1,6 +1,7 @@
 #include "frontend/features/board_info.h"
 
 #include "engine/boot/setup_interface.h"
+#include "engine/forms/hii_strings.h"
 #include "frontend/features/fan_tables.h"
 #include "frontend/features/storage_lines.h"
 #include "platform/hardware.h"
@@ -12,6 +13,7 @@
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
+#include "strings/advanced.h"
 
 namespace foyer {
 namespace {
@@ -166,7 +168,7 @@ std::u16string FormatBoardText(BoardValue item) {
 
 std::u16string FormatBoardLine() {
   static const FirmwareIdentity firmware = RunningFirmware();
-  return WideFormat(u"%s    BIOS Ver. %s", firmware.model, firmware.version);
+  return WideFormat(EngineText(str::kBiosVersionLine), firmware.model, firmware.version);
 }
 
 std::u16string FormatProcessorName() {

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/protocols/fan_chip_registers.h"
 #include "platform/protocols/hardware_monitor.h"
 #include "platform/support/protocol.h"
 
 namespace foyer {
 namespace {
 
-constexpr uint8_t kHighBit = 0x80;
-constexpr uint8_t kNeverStop = 0x80;
-constexpr uint8_t kSteepest = 127;
+using fan_chip::BendRegisters;
+using fan_chip::SegmentRegisters;
+
+constexpr uint8_t kSteepest = fan_chip::kSlopeBits;
 
 struct Register {
   uint8_t bank;
@@ -18,22 +20,27 @@ struct Register {
   uint8_t channel_stride;
 };
 
-// The curve's first segment,
-constexpr Register kStopTemperature{0, 0x60, 8};
-constexpr Register kStartTemperature{0, 0x61, 8};
-constexpr Register kFullTemperature{0, 0x62, 8};
-constexpr Register kStartDuty{0, 0x63, 8};
-constexpr Register kSlope{0, 0x64, 8};
-constexpr Register kHysteresis{0, 0x65, 8};
-// and the bends in it. The high bit of a bend's step switches it on; only the first bend is used.
-constexpr Register kBendTemperature{2, 0x10, 16};
-constexpr Register kBendStep{2, 0x11, 16};
-constexpr Register kBendOffset{2, 0x13, 16};
-constexpr Register kSecondBendStep{2, 0x15, 16};
-constexpr Register kThirdBendStep{2, 0x19, 16};
+template <class Block>
+constexpr Register Field(size_t offset) {
+  return {Block::kBank, fan_chip::IndexOf<Block>(0, offset), Block::kStride};
+}
 
-constexpr Register kAutomaticControl{0, 0x15, 1};
-constexpr Register kReload{0, 0x0A, 0};
+// The curve's first segment,
+constexpr Register kStopTemperature = Field<SegmentRegisters>(offsetof(SegmentRegisters, stop_temperature));
+constexpr Register kStartTemperature = Field<SegmentRegisters>(offsetof(SegmentRegisters, start_temperature));
+constexpr Register kFullTemperature = Field<SegmentRegisters>(offsetof(SegmentRegisters, full_temperature));
+constexpr Register kStartDuty = Field<SegmentRegisters>(offsetof(SegmentRegisters, start_duty));
+constexpr Register kSlope = Field<SegmentRegisters>(offsetof(SegmentRegisters, slope));
+constexpr Register kHysteresis = Field<SegmentRegisters>(offsetof(SegmentRegisters, hysteresis));
+// and the bends in it, of which only the first is used.
+constexpr Register kBendTemperature = Field<BendRegisters>(offsetof(BendRegisters, temperature));
+constexpr Register kBendStep = Field<BendRegisters>(offsetof(BendRegisters, step));
+constexpr Register kBendOffset = Field<BendRegisters>(offsetof(BendRegisters, offset));
+constexpr Register kSecondBendStep = Field<BendRegisters>(offsetof(BendRegisters, second_step));
+constexpr Register kThirdBendStep = Field<BendRegisters>(offsetof(BendRegisters, third_step));
+
+constexpr Register kAutomaticControl = Field<fan_chip::AutomaticControlRegister>(0);
+constexpr Register kReload{fan_chip::ReloadRegister::kBank, fan_chip::ReloadRegister::kIndex, 0};
 
 struct CurvePoint {
   uint8_t temperature;
@@ -70,7 +77,7 @@ class FanChannel {
       FanHwSetFullDuty();
     } else if (mode == FanMode::kManual) {
       FanHwWriteCurveWide(point(1), point(2), point(3));
-      Write(kStopTemperature, fan_off ? point(1).temperature : kNeverStop);
+      Write(kStopTemperature, fan_off ? point(1).temperature : SegmentRegisters::kNeverStop);
     } else if (record.control_type == 0) {
       FanHwWriteCurve(point(0), point(1), {point(2).temperature, kFullDuty});
     } else {
@@ -102,22 +109,22 @@ class FanChannel {
     }
     Write(kBendStep, 0);
     WriteEnds(start, end);
-    Write(kSlope, (Read(kSlope) & kHighBit) | slope);
+    Write(kSlope, (Read(kSlope) & SegmentRegisters::kSlopeHighBit) | slope);
     WriteBend(bend, step);
     Latch();
   }
 
   void FanHwSetFullDuty() {
-    Write(kStopTemperature, kNeverStop);
+    Write(kStopTemperature, SegmentRegisters::kNeverStop);
     Write(kStartDuty, kFullDuty);
     Write(kBendStep, 0);
     ClearLaterBends();
   }
 
   void WriteFirstSegment(CurvePoint start, int slope, CurvePoint end) {
-    Write(kStopTemperature, kNeverStop);
+    Write(kStopTemperature, SegmentRegisters::kNeverStop);
     WriteEnds(start, end);
-    Write(kSlope, slope & ~kHighBit);
+    Write(kSlope, slope & ~SegmentRegisters::kSlopeHighBit);
     Write(kHysteresis, 0);
   }
 
@@ -130,7 +137,7 @@ class FanChannel {
   void WriteBend(CurvePoint bend, int step) {
     Write(kBendTemperature, bend.temperature);
     Write(kBendOffset, 0);
-    Write(kBendStep, step | kHighBit);
+    Write(kBendStep, step | BendRegisters::kEnabled);
   }
 
   void ClearLaterBends() {
@@ -141,9 +148,9 @@ class FanChannel {
   // Finishes a curve, and has the chip take it.
   void Latch() {
     ClearLaterBends();
-    Write(kAutomaticControl, Read(kAutomaticControl) | kHighBit);
-    Write(kReload, Read(kReload) | kHighBit);
-    Write(kReload, Read(kReload) & ~kHighBit);
+    Write(kAutomaticControl, Read(kAutomaticControl) | fan_chip::AutomaticControlRegister::kOn);
+    Write(kReload, Read(kReload) | fan_chip::ReloadRegister::kLatch);
+    Write(kReload, Read(kReload) & ~fan_chip::ReloadRegister::kLatch);
   }
 
   uint8_t IndexOf(Register which) const { return which.index + position_ * which.channel_stride; }

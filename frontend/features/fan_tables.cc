@@ -6,6 +6,7 @@
 #include "engine/boot/setup_interface.h"
 #include "frontend/features/fan_channel.h"
 #include "platform/hardware.h"
+#include "platform/settings.h"
 #include "platform/setup/fan_settings.h"
 #include "platform/support/protocol.h"
 
@@ -17,8 +18,8 @@ constexpr int32_t kDegreesApart = 5;
 constexpr uint32_t kUncalibratedMinimumDuty[kFanControlTypes] = {51, 153};
 
 // The chassis header is driven by its voltage while the first has this bit and the second has not.
-constexpr uint64_t kHeaderModeRegister = 0xFEC30000;
-constexpr uint64_t kHeaderDirectionRegister = 0xFEC30008;
+constexpr uint64_t kHeaderModeRegister = settings::kChassisFanHeaderBase;
+constexpr uint64_t kHeaderDirectionRegister = settings::kChassisFanHeaderBase + 8;
 constexpr uint32_t kHeaderBit = 1 << 3;
 
 constexpr FanCurveRecord FirstRecord(FanType fan, uint32_t type) {
@@ -132,6 +133,18 @@ void StoreManualCurve(FanHeaderSettings& header, uint32_t type, const FanCurve& 
   header.upper_duty = curve.duty[3] < minimum_duty ? 100 : std::min(PercentOfDuty(curve.duty[3]), 100);
 }
 
+// On one handle for the life of the driver. Reinstalling tells the drivers that watch for the protocol.
+void PublishFanMonitorTables() {
+  static Handle handle = nullptr;
+  if (handle) {
+    const Status reinstalled =
+        Boot().ReinstallProtocolInterface(handle, &FanMonitorTableProtocol::kGuid, &active, &active);
+    if (reinstalled != Status::kNotFound) return;
+    handle = nullptr;  // Somebody took it away.
+  }
+  if (Failed(InstallProtocol<FanMonitorTableProtocol>(handle, &active))) handle = nullptr;
+}
+
 void SetHeaderBit(uint64_t address, bool on) {
   const uint32_t others = hardware::ReadMmio32(address) & ~kHeaderBit;
   hardware::WriteMmio32(address, on ? others | kHeaderBit : others);
@@ -145,8 +158,7 @@ void LoadFanMonitorTables() {
   if (std::optional<LiveFanVariables> variables = LiveFanVariables::Find()) {
     for (FanType fan : {FanType::kCpu, FanType::kChassis}) LoadFan(fan, *variables);
   }
-  Handle handle = nullptr;
-  IgnoreStatus(InstallProtocol<FanMonitorTableProtocol>(handle, &active));
+  PublishFanMonitorTables();
 }
 
 void ClampManualCurve(FanCurve& curve, uint32_t base) {

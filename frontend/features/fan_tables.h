@@ -8,8 +8,9 @@ namespace foyer {
 // The record of the control type in use. It lives as long as the driver.
 const FanCurveRecord& ActiveFanRecord(FanType fan);
 
-// Builds every record afresh from the live cache, and installs FanMonitorTableProtocol. Without the two
-// varstores the records stay as they are.
+// Builds every record afresh from the live cache, and publishes them in FanMonitorTableProtocol: installed
+// on a handle of its own at the first call, reinstalled there at each later one. Without the two varstores
+// the records stay as they are.
 void LoadFanMonitorTables();
 
 // Keeps the temperatures rising from `base`, within what the chip can follow.

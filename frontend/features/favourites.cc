@@ -18,11 +18,16 @@ struct DefaultFavourite {
   friend bool operator==(DefaultFavourite, DefaultFavourite) = default;
 };
 
+using enum BoardForm;
+
 // A board offers a row as a default by giving it one of these prompt ids on that form.
 constexpr DefaultFavourite kDefaults[] = {
-    {1946, 10009}, {1991, 10009}, {1810, 10009}, {1814, 10009}, {1813, 10009}, {1817, 10009},
-    {1820, 10009}, {1909, 10009}, {195, 10038},  {502, 10010},  {2838, 10010}, {39, 10015},
-    {2286, 10015}, {37, 10082},   {1745, 10082}, {1191, 10015},
+    {1946, FormNumber(kTweaker)}, {1991, FormNumber(kTweaker)},  {1810, FormNumber(kTweaker)},
+    {1814, FormNumber(kTweaker)}, {1813, FormNumber(kTweaker)},  {1817, FormNumber(kTweaker)},
+    {1820, FormNumber(kTweaker)}, {1909, FormNumber(kTweaker)},  {195, FormNumber(kProcessor)},
+    {502, FormNumber(kAdvanced)}, {2838, FormNumber(kAdvanced)}, {39, FormNumber(kBoot)},
+    {2286, FormNumber(kBoot)},    {37, FormNumber(kPower)},      {1745, FormNumber(kPower)},
+    {1191, FormNumber(kBoot)},
 };
 
 std::vector<FavouriteRecord>& List() { return PerEntry<std::vector<FavouriteRecord>>(); }

@@ -17,9 +17,21 @@
 namespace foyer {
 namespace {
 
-constexpr uefi::FormId kFormsWithoutSettings[] = {0,     10005, 10022, 10023, 10024, 10025,
-                                                  10039, 10074, 10075, 10251, 10267};
-constexpr uefi::FormId kUnexportedForms[] = {10026, 10027, 10477};
+using enum BoardForm;
+
+// The numbers without a name are of forms that this board does not have.
+constexpr uefi::FormId kFormsWithoutSettings[] = {0,
+                                                  FormNumber(kNeverShown),
+                                                  FormNumber(kDrive),
+                                                  FormNumber(kHealth),
+                                                  FormNumber(kHealthControllers),
+                                                  10025,
+                                                  10039,
+                                                  10074,
+                                                  FormNumber(kModuleDetails),
+                                                  10251,
+                                                  10267};
+constexpr uefi::FormId kUnexportedForms[] = {10026, FormNumber(kLegacyGroup), 10477};
 
 constexpr char16_t kByteOrderMark = 0xFEFF;
 

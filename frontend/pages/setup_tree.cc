@@ -10,8 +10,19 @@
 namespace foyer {
 namespace {
 
-// Their rows are about whichever drive, driver or group was chosen on the way there.
-constexpr uefi::FormId kUnexpandedForms[] = {10022, 10023, 10024, 10025, 10027, 10028, 10039, 10074, 10251};
+using enum BoardForm;
+
+// Their rows are about whichever drive, driver or group was chosen on the way there. The numbers without a
+// name are of forms that this board does not have.
+constexpr uefi::FormId kUnexpandedForms[] = {FormNumber(kDrive),
+                                             FormNumber(kHealth),
+                                             FormNumber(kHealthControllers),
+                                             10025,
+                                             FormNumber(kLegacyGroup),
+                                             FormNumber(kDriverOptions),
+                                             10039,
+                                             10074,
+                                             10251};
 
 // A favourite is stored by its form's number alone, so it has to be one of the board's.
 bool IsExpandable(PageIndex index) {

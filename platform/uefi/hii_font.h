@@ -10,6 +10,34 @@ inline constexpr size_t kGlyphWidth = 8;
 inline constexpr size_t kGlyphHeight = 19;
 inline constexpr uint32_t kHiiOutWrap = 0x02;
 
+// A simple font package: the header, then the narrow glyphs, then the wide ones, each in order of their
+// characters. A glyph is a column of rows, one byte a row, its leftmost pixel in the high bit.
+struct SimpleFontPackageHeader {
+  PackageHeader header;
+  uint16_t narrow_glyph_count;
+  uint16_t wide_glyph_count;
+};
+static_assert(sizeof(SimpleFontPackageHeader) == 8);
+
+enum GlyphAttributes : uint8_t { kGlyphNonSpacing = 0x01, kGlyphWide = 0x02 };
+
+struct NarrowGlyph {
+  char16_t character;
+  uint8_t attributes;
+  uint8_t rows[kGlyphHeight];
+};
+static_assert(sizeof(NarrowGlyph) == 22);
+
+// Two cells: `left` is the first 8 columns, `right` the next 8.
+struct WideGlyph {
+  char16_t character;
+  uint8_t attributes;
+  uint8_t left[kGlyphHeight];
+  uint8_t right[kGlyphHeight];
+  uint8_t padding[3];
+};
+static_assert(sizeof(WideGlyph) == 44);
+
 struct FontDisplayInfo {
   BltPixel foreground;
   BltPixel background;

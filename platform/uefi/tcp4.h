@@ -61,6 +61,20 @@ struct Tcp4ReceiveData {
 };
 static_assert(sizeof(Tcp4ReceiveData) == 32);
 
+enum class Tcp4State : uint32_t {
+  kClosed,
+  kListen,
+  kSynSent,
+  kSynReceived,
+  kEstablished,
+  kFinWait1,
+  kFinWait2,
+  kClosing,
+  kTimeWait,
+  kCloseWait,
+  kLastAck,
+};
+
 struct Tcp4IoToken : CompletionToken {
   union {
     Tcp4ReceiveData* received;
@@ -77,7 +91,9 @@ struct Tcp4Protocol {
   static constexpr Guid kGuid = "65530BC7-A359-410F-B010-5AADC7EC2B62"_guid;
   static constexpr Guid kServiceBindingGuid = "00720665-67EB-4A99-BAF7-D3C33A1C7CC9"_guid;
 
-  void* GetModeData;
+  // Each of the records may be null. Only the state is read here.
+  Status(EFIAPI* GetModeData)(Self*, Tcp4State* state, Tcp4ConfigData* config, void* ip4_mode,
+                              void* mnp_config, void* snp_mode);
   Status(EFIAPI* Configure)(Self*, const Tcp4ConfigData*);
   Status(EFIAPI* Routes)(Self*, bool remove, const Ipv4Address* subnet, const Ipv4Address* mask,
                          const Ipv4Address* gateway);

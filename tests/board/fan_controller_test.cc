@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/forms/settings.h"
+#include "platform/protocols/fan_chip_registers.h"
+#include "platform/support/bytes.h"
 
 namespace foyer::board {
 namespace {
@@ -16,10 +18,19 @@ TEST(FanController, FollowsTheStoredCurveUntilItsChannelIsProgrammed) {
   EXPECT_EQ(chip.DutyAt(Fan::kCpu, 40), 140);
 
   // The chassis fan: off below 25 degrees, duty 60 at 30, 4 more for each degree, from 50 on 2, full at 70.
-  uint8_t index = 0x68;
-  for (const uint8_t value : {25, 30, 70, 60, 4 * 8}) chip.Write(0, index++, value);
-  chip.Write(2, 0x20, 50);
-  chip.Write(2, 0x21, uint8_t(-2 * 8));
+  using fan_chip::BendRegisters, fan_chip::SegmentRegisters, fan_chip::kSlopeUnit;
+  const SegmentRegisters segment{.stop_temperature = 25,
+                                 .start_temperature = 30,
+                                 .full_temperature = 70,
+                                 .start_duty = 60,
+                                 .slope = 4 * kSlopeUnit};
+  for (size_t offset = 0; offset < sizeof segment; ++offset)
+    chip.Write(SegmentRegisters::kBank, fan_chip::IndexOf<SegmentRegisters>(1, offset),
+               AsBytes(segment)[offset]);
+  const auto bend = [](size_t offset) { return fan_chip::IndexOf<BendRegisters>(1, offset); };
+  chip.Write(BendRegisters::kBank, bend(offsetof(BendRegisters, temperature)), 50);
+  chip.Write(BendRegisters::kBank, bend(offsetof(BendRegisters, step)),
+             BendRegisters::kEnabled | uint8_t(-2 * kSlopeUnit));
   const std::pair<int, int> duties[] = {{24, 0}, {25, 60}, {40, 100}, {60, 160}, {70, 255}};
   for (const auto& [degrees, duty] : duties) EXPECT_EQ(chip.DutyAt(Fan::kChassis, degrees), duty);
   EXPECT_EQ(chip.DutyAt(Fan::kCpu, 40), 140);

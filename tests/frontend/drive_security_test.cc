@@ -3,8 +3,10 @@
 #include "platform/support/protocol.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/firmware.h"
+#include "tests/sim/paths.h"
 #include "tests/sim/runtime_services.h"
 #include "tests/sim/secure_drive.h"
+#include "tools/strings/string_source.h"
 
 namespace foyer::sim {
 namespace {
@@ -48,6 +50,32 @@ TEST_F(DriveSecurity, LockedDrivesAreAskedForInTurnAndPostGoesOn) {
   EXPECT_TRUE(HasProtocol(second.handle(), HddPasswordReadyGuid));
   EXPECT_EQ(std::string((*first.drives)[0].password.data()), longest);
 }
+
+class DriveSecurityInEveryLanguage : public DriveSecurity,
+                                     public testing::WithParamInterface<std::string_view> {
+ protected:
+  std::u16string Text(std::string_view name) const {
+    static const tools::StringTable table = tools::ReadStringSources(SourcePath("resources/strings"));
+    const size_t language = std::ranges::find(tools::kLanguages, GetParam()) - std::begin(tools::kLanguages);
+    const auto string =
+        std::ranges::find_if(table, [&](const auto& entry) { return entry.second.name == name; });
+    return string->second.texts.at(language);
+  }
+};
+
+// On a console that draws only the glyphs that its font has.
+TEST_P(DriveSecurityInEveryLanguage, TheBoxAndItsMessagesAreWhole) {
+  machine.SetVariable(kPlatformLangVariable, ElementBytes(std::string(GetParam()) + '\0'));
+  SecureDrive drive(u"First", 0, "KEY");
+  IgnoreStatus(machine.StartDriver());
+  EXPECT_SHOWS(Text("EnterDrivePassword"));
+  machine.Type(u"1\r");
+  EXPECT_SHOWS(Text("InvalidPassword"));
+  machine.Type(u"\r2\r\r3\r");
+  EXPECT_SHOWS(Text("DriveStaysLocked"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DriveSecurityInEveryLanguage, testing::ValuesIn(tools::kLanguages));
 
 TEST_F(DriveSecurity, ALateDriveIsAskedForOnlyUntilTheFirstBoot) {
   AddBootOptions({{.description = u"Missing"}});

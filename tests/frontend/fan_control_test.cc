@@ -6,18 +6,36 @@
 #include "frontend/features/fan_tables.h"
 #include "frontend/pages/easy_mode.h"
 #include "frontend/pages/fan_graph.h"
+#include "platform/protocols/fan_chip_registers.h"
 #include "platform/protocols/hardware_monitor.h"
+#include "platform/settings.h"
+#include "platform/support/event.h"
 #include "platform/support/protocol.h"
+#include "platform/support/text.h"
+#include "strings/advanced.h"
+#include "strings/dialogs.h"
+#include "strings/easy_mode.h"
+#include "strings/fans.h"
 #include "tests/frontend/easy_test.h"
+#include "tests/sim/paths.h"
+#include "tools/strings/string_source.h"
 
 namespace foyer::sim {
 namespace {
 
+using fan_chip::BendRegisters;
+using fan_chip::SegmentRegisters;
+
+constexpr size_t kCpuChannel = 0, kChassisChannel = 1;
+
 class FanControl : public EasyTest {
  protected:
-  static uint8_t Register(uint8_t bank, uint8_t index) {
+  // A register of a channel's block, by its offset there.
+  template <class Block>
+  static uint8_t Register(size_t channel, size_t offset) {
     uint8_t value = 0;
-    LocateProtocol<HwMonitorIoProtocol>()->Read(bank, index, &value);
+    LocateProtocol<HwMonitorIoProtocol>()->Read(Block::kBank, fan_chip::IndexOf<Block>(channel, offset),
+                                                &value);
     return value;
   }
   static uint64_t CpuFanSpeed() { return *GetBoardValue(BoardValue::kCpuFanSpeed); }
@@ -42,7 +60,24 @@ TEST(FanCurve, TheManualCurveIsClampedToRisingTemperatures) {
   EXPECT_EQ(curve.temperature, (std::array{0, 2, 15, 20, 20}));
 }
 
+// The header's button, the easy mode's button, the key help and the page's title call it the same.
+TEST(FanControlName, IsOneNameInEachLanguage) {
+  const tools::StringTable table = tools::ReadStringSources(SourcePath("resources/strings"));
+  const auto text = [&](uefi::StringId id, size_t language) {
+    return ToUtf8(table.at(id).texts.at(language));
+  };
+  for (size_t language = 0; language < std::size(tools::kLanguages); ++language) {
+    const std::string name = text(str::kOpenFanControl, language);
+    EXPECT_EQ(text(str::kFanPageTitle, language), name) << tools::kLanguages[language];
+    EXPECT_EQ(text(str::kFanControlButton, language), name + "(F6)") << tools::kLanguages[language];
+    EXPECT_TRUE(text(str::kKeyHelpText, language).contains("F6: " + name + "\n"))
+        << tools::kLanguages[language];
+  }
+  EXPECT_EQ(text(str::kOpenFanControl, 0), "WFan Control");
+}
+
 TEST_F(FanControl, CurvesBecomeTheChipsSlopes) {
+  constexpr uint8_t kBend = BendRegisters::kEnabled;
   machine.StartBoard();
   const struct {
     FanMode mode;
@@ -51,16 +86,16 @@ TEST_F(FanControl, CurvesBecomeTheChipsSlopes) {
     uint8_t slope, bend_step;
   } cases[] = {
       {FanMode::kStandard, kDcControl, {{30, 60}, {60}}, 52, 0},
-      {FanMode::kStandard, kPwmControl, {{20, 40, 60}, {55, 95}}, 16, 0x80 | 48},
-      {FanMode::kStandard, kPwmControl, {}, 127, 0x80},
-      {FanMode::kManual, kPwmControl, {{0, 20, 50, 55}, {0, 55, 85, 255}}, 8, 0x80 | 119},
-      {FanMode::kManual, kPwmControl, {{0, 20, 25, 70}, {0, 55, 225, 255}}, 32, 0x80},  // It flattens.
-      {FanMode::kManual, kPwmControl, {{0, 40, 40, 40}, {0, 55, 85, 255}}, 127, 0x80},
+      {FanMode::kStandard, kPwmControl, {{20, 40, 60}, {55, 95}}, 16, kBend | 48},
+      {FanMode::kStandard, kPwmControl, {}, 127, kBend},
+      {FanMode::kManual, kPwmControl, {{0, 20, 50, 55}, {0, 55, 85, 255}}, 8, kBend | 119},
+      {FanMode::kManual, kPwmControl, {{0, 20, 25, 70}, {0, 55, 225, 255}}, 32, kBend},  // It flattens.
+      {FanMode::kManual, kPwmControl, {{0, 40, 40, 40}, {0, 55, 85, 255}}, 127, kBend},
   };
   for (const auto& [mode, control_type, curve, slope, bend_step] : cases) {
     FanWriteCpuChannel({.control_type = control_type, .standard = curve, .manual = curve}, mode);
-    EXPECT_EQ(Register(0, 0x64), slope);
-    EXPECT_EQ(Register(2, 0x11), bend_step);
+    EXPECT_EQ(Register<SegmentRegisters>(kCpuChannel, offsetof(SegmentRegisters, slope)), slope);
+    EXPECT_EQ(Register<BendRegisters>(kCpuChannel, offsetof(BendRegisters, step)), bend_step);
   }
 }
 
@@ -114,16 +149,19 @@ TEST_F(FanControl, ADcChassisFanCanBeToldToStop) {
   machine.Click(u"CHA1 FAN");
   machine.Click(u"PWM");
   EXPECT_HIDES(u"Fan off");
-  hardware::WriteMmio32(0xFEC30000, 0);
+  hardware::WriteMmio32(settings::kChassisFanHeaderBase, 0);
   machine.Click(u"DC");
-  EXPECT_EQ(hardware::ReadMmio32(0xFEC30000), 1u << 3);
+  EXPECT_EQ(hardware::ReadMmio32(settings::kChassisFanHeaderBase), 1u << 3);
   machine.Click(u"Manual");
   machine.Press(Key::kRight);
   machine.Press(Key::kEnter);
-  EXPECT_EQ(Register(0, 0x68), 0x80);
+  const auto stop_temperature = [] {
+    return Register<SegmentRegisters>(kChassisChannel, offsetof(SegmentRegisters, stop_temperature));
+  };
+  EXPECT_EQ(stop_temperature(), SegmentRegisters::kNeverStop);
   machine.Click(u"Apply");
   EXPECT_EQ(LiveFans().chassis.allow_stop, 1);
-  EXPECT_EQ(Register(0, 0x68), LiveFans().chassis.lower_temperature_by_type[kDcControl]);
+  EXPECT_EQ(stop_temperature(), LiveFans().chassis.lower_temperature_by_type[kDcControl]);
 }
 
 TEST_F(FanControl, OptimizeAllTakesTheCalibratedMinimum) {
@@ -135,7 +173,19 @@ TEST_F(FanControl, OptimizeAllTakesTheCalibratedMinimum) {
   EXPECT_EQ(LocateProtocol<FanMonitorTableProtocol>()->records[0].minimum_duty, calibrated);
 }
 
-TEST_F(FanControl, AnyVariablesAreSafe) {
+// Whatever the varstores hold, the page works, and a manual curve is one that the chip can follow: it rises,
+// within the hottest point and the full duty.
+TEST_F(FanControl, AnyVariablesGiveAWorkingPageAndCurvesThatTheChipCanFollow) {
+  const auto expect_followable = [](const char16_t* after) {
+    for (const FanType fan : {FanType::kCpu, FanType::kChassis}) {
+      const FanCurve& manual = ActiveFanRecord(fan).manual;
+      EXPECT_TRUE(std::ranges::is_sorted(manual.temperature)) << Narrow(after);
+      EXPECT_LE(manual.temperature.back(), 75) << Narrow(after);
+      EXPECT_TRUE(std::ranges::all_of(manual.duty, [](int32_t duty) {
+        return duty >= 0 && duty <= kFullDuty;
+      })) << Narrow(after);
+    }
+  };
   machine.EnterSetup();
   std::minstd_rand random;
   for (int round = 0; round < 6; ++round) {
@@ -144,10 +194,28 @@ TEST_F(FanControl, AnyVariablesAreSafe) {
         byte = round == 0 ? 0 : round == 1 ? 255 : random();
     }
     machine.Press(Key::kF6);
-    for (const char16_t* item : {u"Standard", u"Turbo", u"Manual", u"CHA1 FAN", u"Silent", u"Manual"})
+    expect_followable(u"opening");
+    for (const char16_t* item : {u"Standard", u"Turbo", u"Manual", u"CHA1 FAN", u"Silent", u"Manual"}) {
       machine.Click(item);
+      expect_followable(item);
+    }
+    EXPECT_SHOWS(u"Optimize All");
     machine.Press(Key::kEscape);
+    EXPECT_HIDES(u"Optimize All");
   }
+}
+
+// Other drivers find the records on one handle, which each load updates.
+TEST_F(FanControl, TheRecordsArePublishedOnceAndUpdated) {
+  machine.EnterSetup();
+  int notices = 0;
+  const Event watcher = *Event::OnProtocol(FanMonitorTableProtocol::kGuid, [&] { ++notices; });
+  LiveFans().cpu.mode = FanModeSetting::kTurbo;
+  LoadFanMonitorTables();
+  LoadFanMonitorTables();
+  EXPECT_EQ(LocateHandles(FanMonitorTableProtocol::kGuid).size(), 1u);
+  EXPECT_EQ(notices, 2);
+  EXPECT_EQ(LocateProtocol<FanMonitorTableProtocol>()->records[0].mode, FanMode::kTurbo);
 }
 
 TEST(FanCurve, AnUntouchedPointKeepsItsValuesOnALargeScreen) {

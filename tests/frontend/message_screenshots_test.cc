@@ -77,7 +77,7 @@ TEST_P(MessageScreenshots, EmptyChangeLogAndProgress) {
 
   machine.Run([] { ShowProgressBox(ProgressAction::kUpdate, u"", u"", 42); });
   EXPECT_SHOWS(u"42%");
-  ExpectMessage("progress", u"Progress:");
+  ExpectMessage("progress_percent", u"Progress:");
 }
 
 TEST_P(MessageScreenshots, DatePickerButtons) {

@@ -1,6 +1,7 @@
 // Draws every page and dialog of the advanced mode in every language, and checks that their texts fit.
 #include "engine/core/front_end.h"
 #include "engine/forms/controls.h"
+#include "engine/forms/hii_strings.h"
 #include "engine/forms/languages.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/bridge/page_switching.h"
@@ -14,6 +15,7 @@
 #include "frontend/pages/advanced_navigation.h"
 #include "frontend/pages/boot_pages.h"
 #include "frontend/pages/start_page.h"
+#include "strings/update.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/frontend/text_fit.h"
 
@@ -68,8 +70,11 @@ TEST_P(Screenshots, Dialogs) {
       {"last_modified", OpenLastModifiedDialog},
       {"confirm_defaults", ConfirmLoadOptimizedDefaults},
       {"confirm_user_defaults", ConfirmSaveUserDefaults},
-      {"progress",
-       [] { ShowProgressBox(ProgressAction::kUpdate, u"Firmware Update", u"Do not switch off.", 60); }},
+      {"download_progress",
+       [] {
+         ShowProgressBox(ProgressAction::kUpdate, EngineText(str::kNetworkProgressTitle),
+                         EngineText(str::kDownloadingFile), 60);
+       }},
       {"date_and_time", OpenDateTimePopup},
       {"languages", [] { ShowLanguagePopup({600, 43, 700, 72}); }},
       {"boot_menu", ShowBootMenu},

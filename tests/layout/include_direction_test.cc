@@ -76,8 +76,9 @@ std::string Complaint(const Include& include) {
   const std::string to = FirstFolder(include.target);
   const std::optional<size_t> from_layer = LayerOf(from), to_layer = LayerOf(to);
 
-  if (to == "include" && !include.file.string().starts_with("toolkit/graphics/"))
-    return "only toolkit/graphics/ includes Skia";
+  // The tools run on the build machine, where no interrupt shares the stack.
+  if (to == "include" && !include.file.string().starts_with("toolkit/graphics/") && from != "tools")
+    return "in the driver only toolkit/graphics/ includes Skia";
   const std::string_view target = include.target;
   const bool wrapped = target == "zlib.h" || target.starts_with("lzma") || to == "bearssl";
   if (wrapped && from != "tools" && include.file.parent_path() != "platform/libraries")
@@ -119,6 +120,8 @@ TEST(IncludeDirection, CatchesEachKindOfWrongInclude) {
       {"frontend/pages/a.cc", "tools/common/tool.h", false},
       {"toolkit/graphics/canvas.cc", "include/core/SkCanvas.h", true},
       {"toolkit/views/view.cc", "include/core/SkCanvas.h", false},
+      {"tools/console_font/glyph_raster.cc", "include/core/SkFont.h", true},
+      {"engine/textui/a.cc", "include/core/SkFont.h", false},
       {"platform/libraries/inflate.cc", "zlib.h", true},
       {"update/flash/a.cc", "lzma.h", false},
       {"platform/support/a.cc", "platform/libraries/lzma_decoder.h", true},

@@ -105,6 +105,9 @@ class InternetUpdate : public testing::Test {
     ASSERT_TRUE(qemu.WaitForSerial("board: firmware " + next_version_));
     EXPECT_TRUE(ServerLog().contains(std::format("nginx: {} 200 /MB/FW.zip", client_address))) << ServerLog();
     EXPECT_FALSE(qemu.Serial().contains(kPassword));
+    // The web server closes each connection after its response, so the archive needs a new one.
+    EXPECT_TRUE(qemu.Serial().contains("HTTP server has closed the connection"));
+    EXPECT_FALSE(qemu.Serial().contains("HTTP Receive Fail"));
   }
 
   std::string ServerLog() const {
@@ -167,6 +170,7 @@ TEST_F(InternetUpdate, OverPppoeWithPap) {
   Dial(kPassword);
   ExpectUpdateFrom("203.0.113.50");
   EXPECT_TRUE(ServerLog().contains("PAP AuthAck"));
+  EXPECT_TRUE(ServerLog().contains("rcvd [LCP TermReq")) << ServerLog();
 }
 
 TEST_F(InternetUpdate, OverPppoeWithChap) {
@@ -174,6 +178,7 @@ TEST_F(InternetUpdate, OverPppoeWithChap) {
   Dial(kPassword);
   ExpectUpdateFrom("203.0.113.50");
   EXPECT_TRUE(ServerLog().contains("CHAP Success"));
+  EXPECT_TRUE(ServerLog().contains("rcvd [LCP TermReq")) << ServerLog();
 }
 
 }  // namespace

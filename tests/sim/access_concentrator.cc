@@ -5,7 +5,7 @@
 namespace foyer::sim {
 namespace {
 
-enum Code : uint8_t { kRequest = 1, kAck, kNak, kReject };
+enum Code : uint8_t { kRequest = 1, kAck, kNak, kReject, kTerminateRequest, kTerminateAck };
 constexpr uint8_t kChapResponse = 2;
 constexpr uint8_t kChapSuccess = 3;
 constexpr uint8_t kAddressOption = 3;
@@ -75,6 +75,8 @@ void AccessConcentrator::OnLcp(const PppPacket& packet) {
                           : authentication == PppAuthType::kChap ? Bytes{3, 5, 0xC2, 0x23, 5}
                                                                  : Bytes{};
     Send(PppProtocol::kLcp, kRequest, 100, options);
+  } else if (packet.code == kTerminateRequest) {
+    Send(PppProtocol::kLcp, kTerminateAck, packet.identifier, {});
   } else if (packet.code == kAck) {
     if (authentication == PppAuthType::kChap) Send(PppProtocol::kChap, kRequest, 7, kChallenge);
     if (authentication == PppAuthType::kNone) StartIpcp();

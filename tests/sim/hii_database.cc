@@ -6,6 +6,7 @@
 
 #include "platform/support/byte_reader.h"
 #include "platform/support/protocol.h"
+#include "platform/uefi/hii_font.h"
 #include "tests/sim/faults.h"
 #include "tests/sim/memory.h"
 
@@ -244,6 +245,34 @@ bool AnyStringContains(const char16_t* text) {
     }
   }
   return false;
+}
+
+namespace {
+
+// Whether the package holds a glyph of the character, and of how many cells.
+Result<std::optional<int>> FindGlyph(ByteSpan package, char16_t character) {
+  ByteReader reader(package);
+  const auto header = TRY(reader.Read<uefi::SimpleFontPackageHeader>());
+  for (uint16_t i = 0; i < header.narrow_glyph_count; ++i) {
+    if (TRY(reader.Read<uefi::NarrowGlyph>()).character == character) return 1;
+  }
+  for (uint16_t i = 0; i < header.wide_glyph_count; ++i) {
+    if (TRY(reader.Read<uefi::WideGlyph>()).character == character) return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> SimpleFontGlyphCells(char16_t character) {
+  for (const auto& [handle, list] : lists) {
+    for (const Package& package : list.packages) {
+      if (package.type != PackageType::kSimpleFonts) continue;
+      if (const Result<std::optional<int>> cells = FindGlyph(package.bytes, character); cells && *cells)
+        return *cells;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace foyer::sim

@@ -4,6 +4,7 @@
 
 #include "platform/support/protocol.h"
 #include "platform/uefi/hii_font.h"
+#include "tests/sim/hii_database.h"
 #include "tests/sim/memory.h"
 
 namespace foyer::sim {
@@ -11,12 +12,18 @@ namespace {
 
 using Font = uefi::HiiFontProtocol;
 
-constexpr char16_t kFirstWideCharacter = 0x2E80;
+// What the platform's own font covers: Latin letters, and the lines, blocks, arrows and triangles that
+// every console has.
+constexpr std::pair<char16_t, char16_t> kOwnGlyphs[] = {
+    {u' ', u'~'},     {0xA0, 0xFF},     {0x2500, 0x259F}, {0x2191, 0x2191}, {0x2193, 0x2193},
+    {0x25B2, 0x25B2}, {0x25BA, 0x25BA}, {0x25BC, 0x25BC}, {0x25C4, 0x25C4},
+};
 
+// A character without a glyph takes one cell, as on the platform.
 size_t WidthOf(std::u16string_view text) {
-  const auto wide =
-      std::ranges::count_if(text, [](char16_t character) { return character >= kFirstWideCharacter; });
-  return (text.size() + wide) * uefi::kGlyphWidth;
+  size_t cells = 0;
+  for (const char16_t character : text) cells += GlyphCells(character).value_or(1);
+  return cells * uefi::kGlyphWidth;
 }
 
 uefi::ImageOutput* NewImage(size_t width) {
@@ -29,6 +36,7 @@ uefi::ImageOutput* NewImage(size_t width) {
 Status EFIAPI GetGlyph(Font*, char16_t character, const uefi::FontDisplayInfo*, uefi::ImageOutput** image,
                        size_t*) {
   if (*image) return Status::kInvalidParameter;
+  if (!GlyphCells(character)) return Status::kWarnUnknownGlyph;
   *image = NewImage(WidthOf({&character, 1}));
   return Status::kSuccess;
 }
@@ -49,6 +57,14 @@ Status EFIAPI StringToImage(Font*, uint32_t, const char16_t* text, const uefi::F
 }
 
 }  // namespace
+
+std::optional<int> GlyphCells(char16_t character) {
+  const auto own = [character](const auto& range) {
+    return character >= range.first && character <= range.second;
+  };
+  if (std::ranges::any_of(kOwnGlyphs, own)) return 1;
+  return SimpleFontGlyphCells(character);
+}
 
 void ProvideHiiFont() {
   static Font font{.StringToImage = StringToImage, .GetGlyph = GetGlyph};

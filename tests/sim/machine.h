@@ -76,7 +76,7 @@ class Machine {
   std::optional<std::u16string> ValueOf(std::u16string_view prompt) const;
   // The text of what has the focus; for a row its prompt.
   std::u16string FocusedText() const;
-  // Saves NAME.png for `make screenshots`, and does nothing in any other run.
+  // Saves NAME.txt, the texts in sight, and for `make screenshots` NAME.png (see ScreenTextsFolder).
   void Screenshot(const std::string& name) const;
 
   // On the text console or in the graphical setup.

@@ -1,6 +1,8 @@
 // What a user of a Machine does in the graphical setup.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/front_end.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/pages/advanced_pages.h"
@@ -11,6 +13,7 @@
 #include "toolkit/runtime/front_end_calls.h"
 #include "toolkit/runtime/screen_manager.h"
 #include "toolkit/widgets/combo_box.h"
+#include "tools/common/tool.h"
 
 namespace foyer::sim {
 namespace {
@@ -115,7 +118,12 @@ std::u16string Machine::FocusedText() const {
 }
 
 void Machine::Screenshot(const std::string& name) const {
-  if (const char* folder = std::getenv("FOYER_SCREENSHOTS")) display.SavePng(folder + ("/" + name) + ".png");
+  // Two pictures of one name would hide one another.
+  static std::set<std::string> taken;
+  EXPECT_TRUE(taken.insert(name).second) << name << " is taken";
+  const std::filesystem::path folder = ScreenTextsFolder();
+  tools::WriteFile(folder / (name + ".txt"), ElementBytes(ListShownTexts()));
+  if (std::getenv("FOYER_SCREENSHOTS")) display.SavePng((folder / (name + ".png")).string());
 }
 
 }  // namespace foyer::sim

@@ -125,7 +125,8 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
   using Then = NetworkAdapter::TcpReply::Then;
 
   explicit Tcp(NetworkAdapter& adapter)
-      : Tcp4Protocol{.Configure = Thunk<&Tcp::OnConfigure>::Call,
+      : Tcp4Protocol{.GetModeData = Thunk<&Tcp::OnGetModeData>::Call,
+                     .Configure = Thunk<&Tcp::OnConfigure>::Call,
                      .Routes = Thunk<&Tcp::OnRoutes>::Call,
                      .Connect = Thunk<&Tcp::OnConnect>::Call,
                      .Transmit = Thunk<&Tcp::OnTransmit>::Call,
@@ -154,9 +155,29 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
 
   Status OnClose(uefi::Tcp4CloseToken* token) { return Complete(token); }
 
+  // The server takes no further request on this connection.
+  bool ServerHasEnded() const {
+    if (reply.then != Then::kStay) return true;
+    return position == reply.bytes.size() && reply.bytes.contains("\r\nConnection: close\r\n");
+  }
+
+  Status OnGetModeData(uefi::Tcp4State* state, uefi::Tcp4ConfigData*, void*, void*, void*) {
+    using enum uefi::Tcp4State;
+    const bool read = position == reply.bytes.size();
+    if (!state) return Status::kSuccess;
+    *state = reset || (read && reply.then == Then::kReset) ? kClosed
+             : read && reply.then == Then::kClose          ? kCloseWait
+                                                           : kEstablished;
+    return Status::kSuccess;
+  }
+
   Status OnTransmit(uefi::Tcp4IoToken* token) {
     const uefi::Fragment& request = token->transmitted->fragment;
-    if (reply.then == Then::kStay) {
+    // The server's stack answers with a reset.
+    if (ServerHasEnded()) {
+      ++adapter_.tcp_requests_reset;
+      reset = true;
+    } else {
       reply = adapter_.on_request({static_cast<const char*>(request.buffer), request.length});
       position = 0;
     }
@@ -164,6 +185,7 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
   }
 
   Status OnReceive(uefi::Tcp4IoToken* token) {
+    if (reset) return Complete(token, Status::kConnectionReset);
     if (position == reply.bytes.size()) {
       if (reply.then == Then::kStay) return Hold(token);
       return reply.then == Then::kClose ? Status::kConnectionFin : Complete(token, Status::kConnectionReset);
@@ -178,6 +200,7 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
 
   NetworkAdapter::TcpReply reply;
   size_t position = 0;
+  bool reset = false;
 };
 
 struct Mnp : uefi::ManagedNetworkProtocol, Instance {

@@ -17,6 +17,8 @@ class NetworkAdapter {
  public:
   static constexpr EthernetAddress kAddress = {2, 0, 0, 0, 0, 1};
 
+  // A reply that says "Connection: close" ends its connection too, though the FIN comes late: the
+  // client sees it only by reading the header.
   struct TcpReply {
     enum class Then { kStay, kClose, kReset };
 
@@ -41,6 +43,7 @@ class NetworkAdapter {
   IpLink tcp_link{};
   Ipv4Address tcp_server{};
   int tcp_connections = 0;
+  int tcp_requests_reset = 0;  // Sent after the server had ended their connection.
 
   class Instance;
   std::vector<Instance*> instances;  // Those not yet destroyed.

@@ -1,8 +1,11 @@
 #include "tests/sim/shown_texts.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <format>
 
 #include "platform/support/text.h"
+#include "tests/sim/paths.h"
 #include "toolkit/runtime/screen_manager.h"
 #include "toolkit/text/text_label.h"
 
@@ -46,6 +49,24 @@ std::string DescribeShownTexts() {
   for (const auto& [text, area, view] : ShownTexts())
     description += std::format("{:4},{:4}  {}\n", area.left, area.top, ToUtf8(text));
   return description;
+}
+
+std::string ListShownTexts() {
+  std::vector<ShownText> texts = ShownTexts();
+  std::ranges::stable_sort(texts, {},
+                           [](const ShownText& text) { return std::pair(text.area.top, text.area.left); });
+  std::string list;
+  for (const auto& [text, area, view] : texts) {
+    std::string line = ToUtf8(text);
+    for (size_t at = 0; (at = line.find_first_of("\r\n", at)) != line.npos;) line.replace(at, 1, "\\n");
+    list += std::format("{}, {}  {}\n", area.left, area.top, line);
+  }
+  return list;
+}
+
+std::filesystem::path ScreenTextsFolder() {
+  const char* folder = std::getenv("FOYER_SCREENSHOTS");
+  return folder ? std::filesystem::path(folder) : BuildPath("screen_texts");
 }
 
 }  // namespace foyer::sim

@@ -1,6 +1,7 @@
 // Reads the graphical setup's screen as a user would: the texts in sight, and where they are.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,5 +28,12 @@ std::optional<ShownText> FindShownText(std::u16string_view text);
 
 // For a failed test's message: one text a line, with its place.
 std::string DescribeShownTexts();
+
+// For a translator: "x, y  text" a line, top to bottom and left to right, line breaks in a text as "\n".
+std::string ListShownTexts();
+
+// Where the screenshots' lists of texts go: the folder that FOYER_SCREENSHOTS names, else
+// build/host/screen_texts.
+std::filesystem::path ScreenTextsFolder();
 
 }  // namespace foyer::sim

@@ -4,6 +4,7 @@
 
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
+#include "tests/sim/hii_font.h"
 
 namespace foyer::sim {
 
@@ -28,11 +29,16 @@ void TextConsole::Install() {
 }
 
 std::u16string TextConsole::Row(size_t row) const {
-  return text_.at(row).substr(0, text_[row].find_last_not_of(u' ') + 1);
+  std::u16string shown = text_.at(row).substr(0, text_[row].find_last_not_of(u' ') + 1);
+  std::erase(shown, kRightHalf);
+  return shown;
 }
 
 bool TextConsole::Shows(std::u16string_view text) const {
-  return std::ranges::any_of(text_, [&](const std::u16string& row) { return row.contains(text); });
+  return std::ranges::any_of(text_, [&](std::u16string row) {
+    std::erase(row, kRightHalf);
+    return row.contains(text);
+  });
 }
 
 std::string TextConsole::Dump() const {
@@ -55,17 +61,34 @@ void TextConsole::NextRow() {
   std::ranges::fill(text_.back(), u' ');
 }
 
+// As the platform's console does, each character of a call gets a cell, the glyphs are laid out one after the
+// other, a wide one over two cells, and what lies past the call's cells is not drawn.
+std::u16string TextConsole::LayOut(std::u16string_view characters) {
+  std::u16string cells(characters.size(), u' ');
+  for (size_t cell = 0; const char16_t character : characters) {
+    const size_t width = GlyphCells(character).value_or(1);
+    if (cell + width > cells.size()) break;
+    if (GlyphCells(character)) cells[cell] = character;
+    if (width == 2) cells[cell + 1] = kRightHalf;
+    cell += width;
+  }
+  return cells;
+}
+
 Status TextConsole::OnOutputString(const char16_t* text) {
-  for (const char16_t character : std::u16string_view(text)) {
-    if (character == u'\r') {
-      mode_.cursor_column = 0;
-    } else if (character == u'\n') {
-      NextRow();
-    } else {
+  std::u16string_view rest(text);
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find_first_of(u"\r\n"), rest.size());
+    for (const char16_t character : LayOut(rest.substr(0, end))) {
       text_[mode_.cursor_row][mode_.cursor_column] = character;
       attributes_[mode_.cursor_row][mode_.cursor_column] = mode_.attribute;
       if (size_t(++mode_.cursor_column) == columns()) IgnoreStatus(OnOutputString(u"\r\n"));
     }
+    rest.remove_prefix(end);
+    if (rest.empty()) break;
+    if (rest.front() == u'\r') mode_.cursor_column = 0;
+    if (rest.front() == u'\n') NextRow();
+    rest.remove_prefix(1);
   }
   return Status::kSuccess;
 }

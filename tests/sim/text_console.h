@@ -1,4 +1,5 @@
-// The text console, as a grid of cells that a test can read.
+// The text console, as a grid of cells that a test can read. It draws what the HII font has glyphs for, as
+// the platform's does: a character without a glyph leaves its cell blank.
 #pragma once
 
 #include <string>
@@ -37,6 +38,10 @@ class TextConsole : public uefi::SimpleTextOutputProtocol {
   Status OnSetCursorPosition(size_t column, size_t row);
   Status OnEnableCursor(bool visible);
   void NextRow();
+  static std::u16string LayOut(std::u16string_view characters);
+
+  // The right half of a wide glyph, in the cell after the glyph's own.
+  static constexpr char16_t kRightHalf = 0xFFFF;
 
   uefi::SimpleTextOutputMode mode_{.max_mode = 3};
   std::vector<std::u16string> text_;

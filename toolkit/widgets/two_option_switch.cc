@@ -1,5 +1,7 @@
 #include "toolkit/widgets/two_option_switch.h"
 
+#include "engine/forms/hii_strings.h"
+#include "strings/widgets.h"
 #include "toolkit/graphics/screen_scale.h"
 
 namespace foyer {
@@ -51,7 +53,7 @@ void CTwoOptionSwitch::SetProperties(const PropertyList& properties) {
     if (!on.file || !off.file) on.file = off.file = std::nullopt;  // Files count only in pairs.
   }
   for (CTextLabel* legend : legends_) legend->view().SetVisible(legend_mode_ != SwitchLegends::kNone);
-  NameLegends(u"On", u"Off");
+  NameLegends(EngineText(str::kSwitchOn), EngineText(str::kSwitchOff));
   UpdateStateColours();
 }
 
@@ -59,7 +61,7 @@ void CTwoOptionSwitch::SetValue(Value value) {
   CControl::SetValue(std::move(value));
   const bool was_on = on_;
   if (value_.number()) on_ = static_cast<uint8_t>(*value_.number()) != 0;
-  NameLegends(u"ON", u"OFF");
+  NameLegends(EngineText(str::kSwitchOnCapitals), EngineText(str::kSwitchOffCapitals));
   // The owner answers a click or Enter with the new value while the focus and the pointer stay, so nothing
   // else would show it.
   if (on_ != was_on) UpdateStateColours();

@@ -3,6 +3,7 @@
 #include "frontend/dialogs/message_box.h"
 #include "platform/support/hob_list.h"
 #include "platform/update_file.h"
+#include "strings/update.h"
 #include "update/flash/flash_hand_off.h"
 
 namespace foyer {
@@ -40,7 +41,7 @@ Result<ByteSpan> FindUpdateCapsule() {
 void FlashOnCapsuleBoot() {
   if (GetBootMode() != uefi::BootMode::kFlashUpdate) return;
   if (Succeeded(FlashCapsule())) ResetAfterFlash();
-  ShowMessageBox(u"", u"Update failed!");
+  ShowMessageBox(u"", str::kUpdateFailed);
 }
 
 }  // namespace foyer

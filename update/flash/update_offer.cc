@@ -1,5 +1,6 @@
 #include "update/flash/update_offer.h"
 
+#include "engine/forms/hii_strings.h"
 #include "frontend/bridge/page_switching.h"
 #include "frontend/dialogs/message_box.h"
 #include "platform/support/wide_format.h"
@@ -19,13 +20,15 @@ void OfferUpdate(ByteSpan file, std::u16string_view first_line) {
   const Result<ByteSpan> image = LoadImageFlashDriver(file);
   if (!image) return Tell(str::kNotUefiBios);
   const Result<const FlashUpdateInfo*> verified = VerifyImageWithFlashDriver(*image);
-  if (!verified) return Tell(u"Selected file is not a proper BIOS!");
+  if (!verified) return Tell(str::kNotProperBios);
 
   const FlashUpdateInfo& info = **verified;
   ShowImageInfo(info);
-  const std::u16string details = WideFormat(u"%s%sBIOS information:\n  Model: %a\n  Ver. %a%a\n  Date: %a",
-                                            first_line, first_line.empty() ? u"" : u"\n", +info.model,
-                                            +info.major_version, +info.minor_version, +info.date);
+  const std::u16string details =
+      WideFormat(u"%s%s%s\n  %s%a\n  %s%a%a\n  %s%a", first_line, first_line.empty() ? u"" : u"\n",
+                 EngineText(str::kBiosInformation), EngineText(str::kModelCaption), +info.model,
+                 EngineText(str::kVersionShortCaption), +info.major_version, +info.minor_version,
+                 EngineText(str::kDateCaption), +info.date);
   if (ShowMessageBox(str::kReallyUpdate, details, MessageBoxType::kYesNo) != kFirstButton) return;
 
   ReturnToMainPage();
@@ -34,7 +37,7 @@ void OfferUpdate(ByteSpan file, std::u16string_view first_line) {
     ShowImageName(WideFormat(u"%a-ZEVO-%a%a.CAP", +info.model, +info.major_version, +info.minor_version));
   std::u16string problem;
   if (Succeeded(FlashImage(*image, problem))) ResetAfterFlash();
-  ShowMessageBox(u"BIOS update failed!", problem);
+  ShowMessageBox(str::kBiosUpdateFailed, problem);
 }
 
 }  // namespace foyer

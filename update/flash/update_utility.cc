@@ -2,6 +2,7 @@
 
 #include "frontend/bridge/page_switching.h"
 #include "frontend/bridge/per_entry.h"
+#include "frontend/bridge/update_calls.h"
 #include "frontend/dialogs/message_box.h"
 #include "platform/setup/boot_flow.h"
 #include "platform/support/hob_list.h"
@@ -31,7 +32,10 @@ void EnterVyFlash() {
 
 void ConfirmLeaveVyFlash() {
   if (ShowMessageBox(str::kUpdateBoxTitle, str::kLeaveUpdate, MessageBoxType::kYesNo) != kFirstButton) return;
-  if (IsUpdateBoot()) ResetSystem(uefi::ResetType::kCold);
+  if (IsUpdateBoot()) {
+    EndNetConnection();
+    ResetSystem(uefi::ResetType::kCold);
+  }
   ShowAsMainPage(std::exchange(PerEntry<PageBeforeUpdate>().page, nullptr));
 }
 

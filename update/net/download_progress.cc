@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "engine/forms/hii_strings.h"
 #include "platform/support/protocol.h"
+#include "strings/update.h"
 
 namespace foyer {
 namespace {
@@ -32,8 +34,9 @@ void DownloadProgressBox::DownloadProgressNotify() {
 
 void DownloadProgressBox::Show(ProgressAction action) {
   if (const auto* post = LocateProtocol<PostManagerProtocol>()) {
-    IgnoreStatus(post->ShowProgressBox(action, u"ZEVO Network", u"Downloading file from the internet...",
-                                       nullptr, percent_, &box_, &key_));
+    IgnoreStatus(post->ShowProgressBox(action, EngineText(str::kNetworkProgressTitle).c_str(),
+                                       EngineText(str::kDownloadingFile).c_str(), nullptr, percent_, &box_,
+                                       &key_));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "update/net/net_update.h"
 
+#include "engine/forms/hii_strings.h"
+#include "frontend/bridge/update_calls.h"
 #include "frontend/dialogs/dialog_frame.h"
 #include "platform/support/firmware_identity.h"
 #include "platform/support/text.h"
@@ -27,9 +29,14 @@ void ShowWhileBusy(uefi::StringId title, uefi::StringId text) {
   DrawOneFrame();
 }
 
-void NetTeardown() {
+// Tells the peers, which would otherwise keep the session for a client that has gone.
+void NetDisconnect() {
   connection.reset();
   SetInternetOnline(false);
+}
+
+void NetTeardown() {
+  NetDisconnect();
   ShowNetMessage(str::kServerFileNotFound, str::kServerConnectionFailed);
 }
 
@@ -46,8 +53,10 @@ Result<PoolBuffer> DownloadImage(const std::string& path) {
 void NetDownloadAndFlash(const std::string& path) {
   const Result<PoolBuffer> image = DownloadImage(path);
   if (!image) return NetTeardown();
+  // The flash ends in a reset, and the image needs the network no more.
+  NetDisconnect();
   ReturnToMainPage();
-  OfferUpdate(*image, u"Download successfully!");
+  OfferUpdate(*image, EngineText(str::kDownloadSucceeded));
 }
 
 void OfferDownload(const IdxRecord& newest) {
@@ -85,6 +94,10 @@ void ConnectAndFetchIndex(const ConnectionConfig& config) {
 }
 
 }  // namespace
+
+void EndNetConnection() {
+  if (connection) NetDisconnect();
+}
 
 void EnterNetUpdate() {
   if (!EnsureNetworkStack()) return;

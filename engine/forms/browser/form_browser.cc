@@ -6,6 +6,7 @@
 #include "engine/forms/browser/driver_call.h"
 #include "engine/forms/browser/varstore_access.h"
 #include "engine/forms/hii_protocols.h"
+#include "engine/forms/hii_strings.h"
 #include "engine/forms/parser/form_handles.h"
 #include "engine/forms/parser/form_parser.h"
 #include "engine/forms/parser/package_changes.h"
@@ -17,6 +18,7 @@
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "platform/uefi/text_input.h"
+#include "strings/forms.h"
 
 namespace foyer {
 namespace {
@@ -25,9 +27,9 @@ using uefi::FormBrowser2Protocol;
 
 Status RefuseNestedSendForm() {
   if (auto* post_manager = LocateProtocol<PostManagerProtocol>()) {
-    IgnoreStatus(post_manager->ShowMessageBox(u"SendForm Unsupported",
-                                              u"SendForm Not suppored Nestedly or from Valid Setup Context!",
-                                              MessageBoxType::kOk, nullptr));
+    IgnoreStatus(post_manager->ShowMessageBox(EngineText(str::kSendFormUnsupported).c_str(),
+                                              EngineText(str::kSendFormNested).c_str(), MessageBoxType::kOk,
+                                              nullptr));
   }
   return Status::kUnsupported;
 }

@@ -1,5 +1,6 @@
 #include "engine/forms/browser/scratch_string.h"
 
+#include <algorithm>
 #include <map>
 
 namespace foyer {
@@ -30,5 +31,11 @@ ScratchString::~ScratchString() {
 }
 
 void ForgetScratchStrings(HiiHandle package) { IdleStrings().erase(package); }
+
+size_t CountIdleScratchStrings() { return IdleStrings().size(); }
+
+void ForgetScratchStringsExcept(std::span<const HiiHandle> kept) {
+  std::erase_if(IdleStrings(), [&](const auto& idle) { return !std::ranges::contains(kept, idle.first); });
+}
 
 }  // namespace foyer

@@ -24,5 +24,9 @@ class ScratchString {
 
 // For a package list that is gone: its handle may come back as another's.
 void ForgetScratchStrings(HiiHandle package);
+// For the package lists that may have gone while nobody watched: all but `kept`.
+void ForgetScratchStringsExcept(std::span<const HiiHandle> kept);
+// The ids that wait to be lent again.
+size_t CountIdleScratchStrings();
 
 }  // namespace foyer

@@ -1,7 +1,10 @@
 #include "engine/forms/parser/form_parser.h"
 
+#include <ranges>
+
 #include "engine/data/setup_database.h"
 #include "engine/forms/browser/refresh_events.h"
+#include "engine/forms/browser/scratch_string.h"
 #include "engine/forms/controls.h"
 #include "engine/forms/parser/database_pages.h"
 #include "engine/forms/parser/form_walker.h"
@@ -28,6 +31,10 @@ Status ParseAllForms() {
   if (Tables().pages.empty()) return Status::kNotReady;
   TRY(WatchFormPackages());
   TRY(CollectFormHandles());
+  // Nothing heard of the package lists that went since the last reset.
+  const std::vector<HiiHandle> handles(std::from_range,
+                                       FormHandles() | std::views::transform(&HiiHandleRecord::handle));
+  ForgetScratchStringsExcept(handles);
   TRY(BindDatabasePages());
   for (HiiHandleRecord& driver : FormHandles()) {
     if (!driver.pages_added) IgnoreStatus(BuildHandlePages(driver));

@@ -6,10 +6,12 @@
 #include "engine/forms/browser/config_string.h"
 #include "engine/forms/browser/form_browser.h"
 #include "engine/forms/browser/page_values.h"
+#include "engine/forms/browser/scratch_string.h"
 #include "engine/forms/browser/variable_config_access.h"
 #include "engine/forms/browser/varstore_access.h"
 #include "engine/forms/hii_strings.h"
 #include "engine/forms/parser/form_parser.h"
+#include "engine/forms/parser/package_changes.h"
 #include "engine/post/passwords.h"
 #include "platform/support/text.h"
 #include "tests/engine/forms/forms_fixture.h"
@@ -141,6 +143,31 @@ TEST_F(Browser, APasswordIsEncodedOnceAndLeftNowhere) {
   EXPECT_EQ(ReadControlValue(*Question(1), stored), Status::kSuccess);
   EXPECT_EQ(stored, EncodePasswordCopy(u"SECRET", kWidth));
   EXPECT_EQ(ids.size(), 1u);
+}
+
+// A driver's package list may go, and its handle come back as another's, while setup is not running.
+TEST_F(Browser, TheNextParseForgetsTheLentStringsOfPackagesThatWent) {
+  const auto text_question = [](sim::FormsDriver& owner, std::u16string_view title) {
+    owner.buffers[u"Data"] = Bytes(16);
+    IfrBuilder ifr = owner.BeginForms(title);
+    ifr.Form(1, 0).Add(IfrOp::kString, uefi::IfrString{At(1, 0, kInteractive), 0, 8});
+    return ifr;
+  };
+  IfrBuilder ifr = text_question(driver, u"Widget");
+  Start(ifr);
+  sim::FormsDriver other;
+  other.Publish(text_question(other, u"Other").Finish());
+  ApplyPackageNotifications();
+  for (const sim::FormsDriver* owner : {&driver, &other}) {
+    EXPECT_EQ(CallControlCallback(*FindQuestion(Page(1, owner).index, 1), ControlEvent::kChanging),
+              Status::kSuccess);
+  }
+  ASSERT_EQ(CountIdleScratchStrings(), 2u);
+
+  ResetFormParser();  // As at the end of setup.
+  other.Withdraw();
+  ASSERT_EQ(ParseAllForms(), Status::kSuccess);
+  EXPECT_EQ(CountIdleScratchStrings(), 1u);
 }
 
 TEST_F(Browser, AnOrderedListMayBeWiderThanAValue) {

@@ -1,11 +1,14 @@
 #include "engine/textui/password_prompt.h"
 
 #include "engine/data/variable_cache.h"
+#include "engine/forms/hii_strings.h"
 #include "engine/post/passwords.h"
 #include "platform/protocols/password_stages.h"
 #include "platform/setup/variables.h"
 #include "platform/support/event.h"
+#include "strings/text_boxes.h"
 #include "tests/engine/textui/text_console_fixture.h"
+#include "tools/strings/string_source.h"
 
 namespace foyer {
 namespace {
@@ -54,6 +57,27 @@ TEST_F(PasswordPrompt, ThePasswordDecidesTheLevel) {
     EXPECT_EQ(level_, test.level) << ToUtf8(test.typed);
     EXPECT_EQ(published_, test.level == AccessLevel::kUser);
     EXPECT_FALSE(Shows(u"Enter Password"));
+  }
+}
+
+// The console draws only the glyphs that its font has, and a wide one over two cells.
+TEST_F(PasswordPrompt, TheFramesTopEdgeCarriesTheWholeTitleInEveryLanguage) {
+  for (const std::string_view language : tools::kLanguages) {
+    std::u16string title;
+    Call([&] {
+      PlatformLangCache = language;
+      title = EngineText(str::kEnterPassword);
+    });
+    Open(u"user", u"");
+    const std::u16string top_edge = u"┌─" + title + u"─";
+    bool whole = false;
+    for (size_t row = 0; row < machine_.console.rows(); ++row) {
+      const std::u16string shown = Row(row);
+      whole |= shown.contains(top_edge) && shown.ends_with(u"─┐");
+    }
+    EXPECT_TRUE(whole) << language << "\n" << machine_.console.Dump();
+    Type(u"user\r");
+    EXPECT_EQ(level_, AccessLevel::kAdministrator) << language;
   }
 }
 

@@ -81,7 +81,7 @@ TEST_F(TextScreen, FlushWritesOnlyWhatChanged) {
     EXPECT_EQ(flushed(50, 2, u"x"), Lines{});
     EXPECT_EQ(flushed(40, 3, u"....................", attribute::kWhite), Lines{u"...................."});
     EXPECT_EQ(flushed(54, 3, u"x"), Lines{u"x....."});
-    EXPECT_EQ(flushed(50, 4, u"中"), Lines{u"中"});
+    EXPECT_EQ(flushed(50, 4, u"中"), Lines{u"中 "}) << "a wide glyph is written with a blank after it";
     EXPECT_EQ(flushed(50, 4, u"a"), Lines{u"a "}) << "the glyph's right half must go too";
     EXPECT_EQ(flushed(97, 30, u"xyz"), Lines{u"xy"}) << "the last cell would scroll the console";
   });

@@ -77,8 +77,10 @@ void Run(ByteSpan opcodes) {
     driver->Publish(package.bytes());
     ApplyPackageNotifications();
   }
-  ResetFormParser();
+  // While the parser still watches, so that it lets go of what it kept for the package.
   driver->Withdraw();
+  ApplyPackageNotifications();
+  ResetFormParser();
 }
 
 }  // namespace

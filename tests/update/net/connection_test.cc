@@ -66,10 +66,39 @@ TEST_F(Connection, DownloadsOverANewConnectionWhenTheServerHasHungUp) {
   ASSERT_TRUE(download);
   EXPECT_TRUE(std::ranges::equal(*download, image));
   EXPECT_EQ(site.adapter.tcp_connections, 2);
+  EXPECT_EQ(site.adapter.tcp_requests_reset, 0);
   EXPECT_EQ(stick.Get(u"FW.CAP"), image);
   EXPECT_TRUE(far_stick.List().empty() && disk.List().empty());
   EXPECT_EQ(connection->http->HttpDisconnect(), Status::kSuccess);
   EXPECT_TRUE(site.adapter.instances.empty());
+}
+
+// Each request goes on a connection that the server still serves, so none meets a reset.
+TEST_F(Connection, OpensANewConnectionOnceTheServerHasClosedOrSaidItWould) {
+  const std::string index = "<version>4024\r\n", size = std::to_string(index.size());
+  const std::string ok = "HTTP/1.1 200 OK\r\n", header_end = "Content-Length: " + size + "\r\n\r\n" + index;
+  const struct {
+    NetworkAdapter::TcpReply index_reply;
+    int connections;
+  } cases[] = {
+      {{HttpResponse(index), Then::kClose}, 2},
+      {{ok + "Connection: close\r\n" + header_end}, 2},
+      {{ok + "connection:  Keep-Alive, CLOSE \r\n" + header_end}, 2},
+      {{ok + "Connection: keep-alive\r\nX-Note: Connection: close\r\n" + header_end}, 1},
+      {{HttpResponse(index)}, 1},
+  };
+  site.replies["/fw"] = {HttpResponse("firmware")};
+  for (const auto& [index_reply, connections] : cases) {
+    site.replies["/a.idx"] = index_reply;
+    ASSERT_EQ(Connect(DhcpConfig{}), Status::kSuccess);
+    const int before = site.adapter.tcp_connections;
+    EXPECT_EQ((*connection->http->GET_Idx("/a.idx"))->version, 4024u) << index_reply.bytes;
+    const Result<PoolBuffer> body = connection->http->Download_File("/fw", {});
+    ASSERT_TRUE(body) << index_reply.bytes;
+    EXPECT_EQ(std::string(std::from_range, *body), "firmware");
+    EXPECT_EQ(site.adapter.tcp_connections - before + 1, connections) << index_reply.bytes;
+    EXPECT_EQ(site.adapter.tcp_requests_reset, 0) << index_reply.bytes;
+  }
 }
 
 TEST_F(Connection, HttpServerThatMisbehaves) {
@@ -239,6 +268,18 @@ TEST_F(Connection, SilenceEndsInTimeAndLeavesNothingOpen) {
   EXPECT_TRUE(ClientProtocolsAreGone());
 }
 
+constexpr uint8_t kTerminateRequest = 5;
+
+// Of a session frame that carries LCP, else none.
+std::optional<uint8_t> LcpCodeOf(const Bytes& frame) {
+  const Result<PppoeFrame> parsed = PppoeFrame::Parse(frame);
+  if (!parsed || parsed->header.code != PppoeCode::kSessionData) return std::nullopt;
+  const ByteSpan payload = parsed->payload;
+  const Result<BigEndian16> protocol = ReadAt<BigEndian16>(payload);
+  if (!protocol || uint16_t{*protocol} != std::to_underlying(PppProtocol::kLcp)) return std::nullopt;
+  return ReadAt<uint8_t>(payload, sizeof(PppProtocol)).value_or(0);
+}
+
 struct Pppoe : Connection {
   Pppoe() { EXPECT_EQ(InstallProtocol<SetupInterfaceProtocol>(handle, &setup), Status::kSuccess); }
   ~Pppoe() override { connection.reset(); }
@@ -276,9 +317,13 @@ TEST_F(Pppoe, OpensAndClosesWithEachAuthentication) {
               (Bytes{1, 2, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 2, 0, 0x64, 0x88, 0x11, 0, 0x12, 0x34, 0x21, 0}));
 
     EXPECT_EQ(LocateHandles(ZevoPppoeProtocol::kGuid).size(), 1u);
+    const size_t frames = peer.received.size();
     connection.reset();
     EXPECT_FALSE(LocateProtocol<ZevoPppoeData>()->active);
+    // PPP is told first, then PPPoE.
+    ASSERT_EQ(peer.received.size(), frames + 2);
     EXPECT_EQ(PppoeFrame::Parse(peer.received.back())->header.code, PppoeCode::kPadt);
+    EXPECT_EQ(LcpCodeOf(peer.received[frames]), kTerminateRequest);
     EXPECT_TRUE(site.adapter.instances.empty());
     EXPECT_TRUE(ClientProtocolsAreGone());
   }

@@ -143,10 +143,71 @@ TEST_F(InternetUpdate, FixedAddressIsClampedAndUsed) {
   EXPECT_EQ(site.dns_servers_asked, (std::vector<Ipv4Address>{{10, 0, 0, 53}}));
 }
 
+Bytes DemonstrationImage() {
+  return tools::ReadFile(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "demonstration.cap");
+}
+
+// The concentrator would keep the session of a client that has gone, and the flash resets without a word.
+TEST_F(InternetUpdate, EndsThePppoeSessionOnceTheImageIsIn) {
+  AccessConcentrator concentrator(site.adapter);
+  concentrator.authentication = PppAuthType::kChap;
+  Open();
+  ServeIndex("9999");
+  site.replies["/MB/FW%s.zip"] = {HttpResponse(ZipArchive("FW.CAP", DemonstrationImage()))};
+  Choose(u"PPPoE");
+  machine.Type(u"anna");
+  machine.Press(Key::kTab);
+  machine.Type(u"secret");
+  machine.Click(u"Ok");
+  ASSERT_TRUE(Sees(u"FW%s.zip"));
+  machine.Press(Key::kEnter);
+
+  ASSERT_TRUE(Sees(u"Download successfully!"));
+  EXPECT_EQ(ClientProtocolHandles(), 0u);
+  const std::vector<Bytes> frames = concentrator.received;
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(PppoeFrame::Parse(frames.back())->header.code, PppoeCode::kPadt);
+  const PppoeFrame before_padt = *PppoeFrame::Parse(frames.end()[-2]);
+  EXPECT_EQ(Bytes(std::from_range, before_padt.payload.first(3)),
+            (Bytes{0xC0, 0x21, 5}));  // Terminate-Request
+
+  machine.Click(u"Yes");
+  EXPECT_TRUE(machine.WaitUntil([&] { return machine.WasReset(); })) << machine.DescribeScreen();
+  EXPECT_FALSE(machine.flash.contents == flash);
+  EXPECT_EQ(concentrator.received.size(), frames.size());
+}
+
+// A connection stays up after an answer that there is nothing newer, until setup resets the machine.
+TEST_F(InternetUpdate, EndsAPppoeSessionThatStayedUpBeforeSetupResets) {
+  AccessConcentrator concentrator(site.adapter);
+  Open();
+  ServeIndex(Narrow(RunningFirmware().version));
+  Choose(u"PPPoE");
+  machine.Type(u"anna");
+  machine.Press(Key::kTab);
+  machine.Type(u"secret");
+  machine.Click(u"Ok");
+  ASSERT_TRUE(Sees(u"BIOS version is already up to date!"));
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(ClientProtocolHandles(), 1u);
+  const size_t frames = concentrator.received.size();
+
+  machine.Press(Key::kEscape);
+  machine.Click(u"Yes");
+  EXPECT_EQ(concentrator.received.size(), frames);  // Setup goes on.
+  machine.Press(Key::kF10);
+  machine.Press(Key::kEnter);
+  ASSERT_TRUE(machine.WaitUntil([&] { return machine.WasReset(); })) << machine.DescribeScreen();
+  EXPECT_EQ(ClientProtocolHandles(), 0u);
+  ASSERT_EQ(concentrator.received.size(), frames + 2);
+  EXPECT_EQ(Bytes(std::from_range, PppoeFrame::Parse(concentrator.received[frames])->payload.first(3)),
+            (Bytes{0xC0, 0x21, 5}));  // Terminate-Request
+  EXPECT_EQ(PppoeFrame::Parse(concentrator.received.back())->header.code, PppoeCode::kPadt);
+}
+
 TEST_F(InternetUpdate, BadDownloadsNeverReachTheFlash) {
   const Bytes forged = [] {
-    Bytes file =
-        tools::ReadFile(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "demonstration.cap");
+    Bytes file = DemonstrationImage();
     file[file.size() / 2] ^= 1;
     return file;
   }();
@@ -179,7 +240,9 @@ TEST_F(InternetUpdate, BadDownloadsNeverReachTheFlash) {
   }
   download({HttpResponse(ZipArchive("FW.CAP", forged))});
   EXPECT_TRUE(Sees(u"Progress: "));
-  ExpectEnd(u"Selected file is not a UEFI BIOS!", u"Internet (Online)");
+  // The download is in, so the connection has ended.
+  ExpectEnd(u"Selected file is not a UEFI BIOS!");
+  EXPECT_EQ(ClientProtocolHandles(), 0u);
 }
 
 }  // namespace

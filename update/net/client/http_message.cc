@@ -8,6 +8,28 @@ namespace {
 
 constexpr uint32_t kOk = 200;
 
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
+  return text.size() == word.size() && StartsWithIgnoringCase(text, word);
+}
+
+// Names and options of header fields are case-insensitive, and one Connection field may list several.
+bool SaysConnectionClose(std::string_view header) {
+  for (std::string_view line : Split(header, '\n')) {
+    const size_t colon = line.find(':');
+    if (colon == line.npos || !EqualsIgnoringCase(Trimmed(line.substr(0, colon)), "Connection")) continue;
+    for (const std::string_view option : Split(Trimmed(line.substr(colon + 1)), ',')) {
+      if (EqualsIgnoringCase(Trimmed(option), "close")) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Result<std::string> BuildHttpRequest(std::string_view host, std::string_view path) {
@@ -34,13 +56,15 @@ Result<HttpResponseStart> ParseHttpResponse(ByteSpan first_chunk) {
   if (!SkipPast(body, "\r\n\r\n")) return kHttpFailure;
   std::string_view header = AsText(first_chunk.first(first_chunk.size() - body.size()));
 
+  const bool closes_connection = SaysConnectionClose(header);
   const uint32_t code = GetResponseCode(header);
   DebugPrint(u"GetResponseCode 2 code = %d\n", code);
   if (code != kOk || !SkipPast(header, "Content-Length:")) return kHttpFailure;
   const size_t content_length = DecimalValue(header);
   DebugPrint(u"MediaDataSize = %d\n", content_length);
   return HttpResponseStart{.content_length = content_length,
-                           .body = ElementBytes(body.substr(0, content_length))};
+                           .body = ElementBytes(body.substr(0, content_length)),
+                           .closes_connection = closes_connection};
 }
 
 }  // namespace foyer

@@ -21,7 +21,8 @@ uint32_t GetResponseCode(std::string_view response);
 
 struct HttpResponseStart {
   size_t content_length;
-  ByteSpan body;  // What followed the header, up to the content length.
+  ByteSpan body;                   // What followed the header, up to the content length.
+  bool closes_connection = false;  // The server has said "Connection: close".
 };
 
 // kHttpFailure unless the bytes hold the whole header, with status 200 and a Content-Length.

@@ -22,7 +22,17 @@ Result<ByteSpan> AsHttpResult(Result<ByteSpan> chunk) {
 Status HttpSession::HTTPConnect() {
   DebugPrint(u"HTTP Connect\n");
   connection_used_ = false;
+  server_closes_ = false;
   return tcp_.OpenTcpSession(adapter_, link_, server_, kHttpPort);
+}
+
+Status HttpSession::ReconnectIfClosed() {
+  if (!connection_used_ || (!server_closes_ && tcp_.CanCarryRequest())) return Status::kSuccess;
+  DebugPrint(u"HTTP server has closed the connection\n");
+  // Our end goes too, in agreement with the server; whatever the close gives, the new connection is made.
+  const Status closed = tcp_.CloseTcpSession();
+  if (Failed(closed)) DebugPrint(u"HTTP Close Status = %r\n", closed);
+  return HTTPConnect();
 }
 
 // Gives the first chunk of the response.
@@ -35,6 +45,7 @@ Result<ByteSpan> HttpSession::Request(const std::string& request) {
 
 Result<PoolBuffer> HttpSession::HttpGet(std::string_view path) {
   const std::string request = TRY(BuildHttpRequest(host_, path));
+  TRY(ReconnectIfClosed());
   const bool kept_connection = connection_used_;
   Result<ByteSpan> first_chunk = Request(request);
   // The server may have hung up while the user was deciding.
@@ -52,6 +63,7 @@ Result<PoolBuffer> HttpSession::HttpGet(std::string_view path) {
 
 Result<PoolBuffer> HttpSession::ReceiveFile(ByteSpan first_chunk) {
   const HttpResponseStart start = TRY(ParseHttpResponse(first_chunk));
+  server_closes_ = start.closes_connection;
   PoolBuffer body = TRY(PoolAlloc(start.content_length));
   std::ranges::copy(start.body, body.begin());
   received_ = start.body.size();

@@ -36,6 +36,8 @@ class HttpSession {
 
  private:
   Result<PoolBuffer> HttpGet(std::string_view path);
+  // A request on a connection that the server has closed would only get a reset.
+  Status ReconnectIfClosed();
   Result<ByteSpan> Request(const std::string& request);
   Result<PoolBuffer> ReceiveFile(ByteSpan first_chunk);
 
@@ -46,6 +48,7 @@ class HttpSession {
 
   Tcp4pack tcp_;
   bool connection_used_ = false;
+  bool server_closes_ = false;  // The last response said that the server ends the connection.
   std::array<uint8_t, 4096> chunk_;
   volatile size_t expected_ = 0;
   volatile size_t received_ = 0;

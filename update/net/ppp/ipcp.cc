@@ -3,12 +3,21 @@
 #include "platform/support/report.h"
 
 namespace foyer {
+namespace {
+
+enum IpcpOption : uint8_t {
+  kIpAddress = 3,
+  kPrimaryDnsAddress = 129,
+  kSecondaryDnsAddress = 131,
+};
+
+}  // namespace
 
 IpcpService::IpcpService(PppOutput& output)
     : PppAutomaton(PppProtocol::kIpcp, output),
-      addresses_{{{.option_type = 3, .log_name = "NCP_IP_ADDRESS"},
-                  {.option_type = 129, .log_name = "NCP_PRIMARY_DNS_ADDRESS"},
-                  {.option_type = 131, .log_name = "NCP_SECONDARY_DNS_ADDRESS"}}} {}
+      addresses_{{{.option_type = kIpAddress, .log_name = "NCP_IP_ADDRESS"},
+                  {.option_type = kPrimaryDnsAddress, .log_name = "NCP_PRIMARY_DNS_ADDRESS"},
+                  {.option_type = kSecondaryDnsAddress, .log_name = "NCP_SECONDARY_DNS_ADDRESS"}}} {}
 
 IpcpService::Address* IpcpService::AddressIn(const PppOption& option) {
   const auto found = std::ranges::find(addresses_, option.type, &Address::option_type);

@@ -33,6 +33,12 @@ void PppAutomaton::Terminate() {
   state_ = kStopping;
 }
 
+void PppAutomaton::Close() {
+  if (state_ != kOpened) return;
+  output_.Send(protocol_, std::to_underlying(kTerminateRequest), output_.NextIdentifier(), {});
+  state_ = kClosing;
+}
+
 void PppAutomaton::Interpret(const PppPacket& packet) {
   if (state_ < kClosing) return;
   const bool answers_us = request_.IsAnsweredBy(packet);

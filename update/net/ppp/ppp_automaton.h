@@ -42,6 +42,8 @@ class PppAutomaton {
   void Listen();
   void SendConfigureRequest();
   void Finish(PppState state) { state_ = state; }
+  // Ends an open layer: sends a Terminate-Request and waits in kClosing for the peer's Terminate-Ack.
+  void Close();
 
   void Interpret(const PppPacket& packet);
   void Tick();

@@ -21,6 +21,11 @@ void PppLink::Tick() {
   ipcp_.Tick();
 }
 
+bool PppLink::Close() {
+  lcp_.Close();
+  return closing();
+}
+
 void PppLink::PppDispatch(ByteSpan payload) {
   // IPv4 is for the platform's driver. Its protocol field may be compressed to one byte.
   const Result<BigEndian16> field = ReadAt<BigEndian16>(payload);

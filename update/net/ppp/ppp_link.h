@@ -22,6 +22,10 @@ class PppLink {
   void PppDispatch(ByteSpan payload);
   // Call it every kPppTick.
   void Tick();
+  // Ends the link with LCP, which takes IPCP with it. False when LCP was not open, so that nothing was sent.
+  bool Close();
+  // A Terminate-Request went out and the peer has not acknowledged it.
+  bool closing() const { return lcp_.state() == PppState::kClosing; }
 
   Phase phase() const { return phase_; }
   bool refused() const { return authentication_.verdict() == PppAuthentication::Verdict::kRefused; }

@@ -11,6 +11,8 @@ namespace foyer {
 namespace {
 
 constexpr std::chrono::seconds kWaitLimit{30};
+// A concentrator answers a Terminate-Request at once. The PADT ends the session without the answer too.
+constexpr std::chrono::seconds kTerminateAckLimit{1};
 
 void ShortDelay() {
   constexpr uint16_t kDelayPort = 0xEB;
@@ -25,11 +27,31 @@ bool HasEnded(const PppAutomaton& protocol) {
 }  // namespace
 
 PppoeContext::~PppoeContext() {
+  EndLink();
   const ScopedTpl no_notifications(uefi::Tpl::kCallback);
   timer_.Close();
   if (auto* data = LocateProtocol<ZevoPppoeData>(); data && published_) data->active = false;
   if (client_) client_->PPPOETerminate();
   client_.reset();
+}
+
+// The peer hears from PPP itself that the link ends, before the PADT ends the session under it.
+void PppoeContext::EndLink() {
+  if (!client_) return;
+  {
+    const ScopedTpl no_notifications(uefi::Tpl::kCallback);
+    if (client_->state() != PPPOEState::kSession) return;
+    const bool was_open = client_->link().phase() == PppLink::Phase::kOpen;
+    // A link that never opened has a peer that may not answer at all.
+    if (!client_->link().Close() || !was_open) return;
+  }
+  const Status acknowledged = WaitUntil(kTerminateAckLimit, [&] {
+    ShortDelay();
+    port_.Poll();
+    const ScopedTpl no_notifications(uefi::Tpl::kCallback);
+    return client_->state() != PPPOEState::kSession || !client_->link().closing();
+  });
+  if (Failed(acknowledged)) DebugPrint(u"LCP Terminate-Ack missing = %r\n", acknowledged);
 }
 
 Status PppoeContext::PPPOEInit(Handle adapter, const PppoeConfig& config) {

@@ -1,5 +1,5 @@
 // Runs the PPPoE client on an adapter. Call PPPOEInit, Discovery and Session in that order; the link then
-// stays up, and answers the peer, until the context is destroyed.
+// stays up, and answers the peer, until the context is destroyed, which ends it with LCP and a PADT.
 #pragma once
 
 #include "update/net/ppp/pppoe_client.h"
@@ -27,6 +27,7 @@ class PppoeContext {
  private:
   // The client's state changes in notify functions, so `done` runs with those kept out.
   Status PollUntil(const std::function<bool()>& done);
+  void EndLink();
   void OnFrame(ByteSpan frame);
   bool LinkEnded();
   Status ReportFailure();

@@ -1,5 +1,7 @@
 #include "update/net/transport/tcp_session.h"
 
+#include <tuple>
+
 namespace foyer {
 namespace {
 
@@ -51,6 +53,15 @@ Status Tcp4pack::CloseTcpSession() {
   const Status status = completion_.Run(tcp_, &Tcp4Protocol::Close, token, kWaitLimit);
   tcp_.Close();
   return status;
+}
+
+bool Tcp4pack::CanCarryRequest() {
+  if (!tcp_) return false;
+  // Takes in what has arrived, a FIN among it. Nothing waits for it.
+  std::ignore = tcp_->Poll(tcp_.get());
+  uefi::Tcp4State state = uefi::Tcp4State::kEstablished;
+  const Status read = tcp_->GetModeData(tcp_.get(), &state, nullptr, nullptr, nullptr, nullptr);
+  return Failed(read) || state == uefi::Tcp4State::kEstablished;
 }
 
 Status Tcp4pack::Transmit(ByteSpan bytes) {

@@ -16,6 +16,10 @@ class Tcp4pack {
   // Ends the connection in agreement with the peer. Destroying the session resets it instead.
   Status CloseTcpSession();
 
+  // The connection is there, and the peer has not closed its end: a request would reach it. Without the
+  // state from the stack, it is taken to be so.
+  bool CanCarryRequest();
+
   Status Transmit(ByteSpan data);
   // Gives the part of `buffer` that was filled, which is never empty. kConnectionFin once the peer is done.
   Result<ByteSpan> Receive(MutableByteSpan buffer);
