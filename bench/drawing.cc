@@ -70,7 +70,7 @@ void MeasureFirstShows() {
   std::vector<int> lengths;
   for (const int rows : {20, 100, 1000}) lengths.insert(lengths.end(), kPagesOfEachLength, rows);
   sim::Machine machine;
-  IgnoreStatus(machine.StartDriver());
+  Check(machine.StartDriver() == Status::kSuccess, "the driver starts");
   sim::FormsDriver driver;
   PublishLongForms(driver, lengths);
   machine.EnterSetup();

@@ -55,7 +55,7 @@ void MeasureMemory() {
   // glyph.
   const auto round = [&] {
     constexpr uefi::Time kNoon{.year = 2026, .month = 1, .day = 1, .hour = 12};
-    IgnoreStatus(Runtime().SetTime(&kNoon));
+    Check(Runtime().SetTime(&kNoon) == Status::kSuccess, "the clock is set");
     for (const PageIndex page : pages) ShowPage(machine, page);
   };
   // Each round is a stage of the heap. What a round rightly keeps, such as the readings and the focused row's
@@ -77,7 +77,7 @@ void MeasureMemory() {
 void MeasureLongPages() {
   constexpr int kPages = 20, kRows = 1000;
   sim::Machine machine;
-  IgnoreStatus(machine.StartDriver());
+  Check(machine.StartDriver() == Status::kSuccess, "the driver starts");
   sim::FormsDriver driver;
   PublishLongForms(driver, std::vector(kPages, kRows));
   const size_t before_setup = Heap.bytes;

@@ -48,7 +48,7 @@ double SecondsToDownload(sim::UpdateSite& site, size_t size) {
 
 void MeasureParsing() {
   sim::Machine machine;
-  IgnoreStatus(machine.StartDriver());
+  Check(machine.StartDriver() == Status::kSuccess, "the driver starts");
   Report({"parsing 10,000 questions, against 1,000", "times", 12}, MedianOf(9, [](int) {
            const double board = SecondsToParse(0);
            return (SecondsToParse(10'000) - board) / (SecondsToParse(1000) - board);
@@ -57,7 +57,7 @@ void MeasureParsing() {
 
 void MeasureDownloads() {
   sim::Machine machine;
-  IgnoreStatus(machine.StartDriver());
+  Check(machine.StartDriver() == Status::kSuccess, "the driver starts");
   sim::UpdateSite site;
   Report({"downloading and unpacking 16 MiB, against 1 MiB", "times", 20},
          SecondsToDownload(site, 16 * kMebibyte) / SecondsToDownload(site, kMebibyte));

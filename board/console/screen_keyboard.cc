@@ -9,7 +9,9 @@
 namespace foyer::board {
 namespace {
 
-constexpr uint32_t kBottomMargin = 12;
+// Above it, the driver's frame adds a title bar: the keyboard starts below that, at the top of the screen, so
+// that the page's help line and its keys stay in sight.
+constexpr uint32_t kTopMargin = 40;
 
 // Setup hands it the pointer device at every reading of the pointer, so it needs no timer.
 class ScreenKeyboard : public OnScreenKeyboardProtocol {
@@ -34,18 +36,18 @@ class ScreenKeyboard : public OnScreenKeyboardProtocol {
     return Status::kSuccess;
   }
 
-  // It starts at the bottom of the screen, in the middle.
+  // It starts at the top of the screen, in the middle.
   Status OnStart() {
     if (!output_) return Status::kNotReady;
     const uefi::GraphicsModeInfo& screen = *output_->mode->info;
     x_ = std::max<int>(screen.width - kKeyboardWidth, 0) / 2;
-    y_ = std::max<int>(screen.height - kKeyboardHeight - kBottomMargin, 0);
+    y_ = std::min<uint32_t>(kTopMargin, std::max<int>(screen.height - kKeyboardHeight, 0));
     return Status::kSuccess;
   }
 
   Status OnShow() {
     shown = true;
-    shifted_ = false;
+    states_ = {};
     return Status::kSuccess;
   }
 
@@ -80,8 +82,12 @@ class ScreenKeyboard : public OnScreenKeyboardProtocol {
 
   Status OnRender(void** pixels) {
     const std::span picture(static_cast<uefi::BltPixel*>(*pixels), kKeyboardWidth * kKeyboardHeight);
-    for (const KeyCap& cap : LayOutKeys(layout_, shifted_))
-      DrawKeyCap(cap, cap.is_shift() ? shifted_ : held_ && cap.Contains(held_->x, held_->y), picture);
+    for (const KeyCap& cap : LayOutKeys(layout_, states_)) {
+      const bool lit = cap.toggle == KeyToggle::kShift      ? states_.shifted
+                       : cap.toggle == KeyToggle::kCapsLock ? states_.caps_lock
+                                                            : held_ && cap.Contains(held_->x, held_->y);
+      DrawKeyCap(cap, lit, picture);
+    }
     return Status::kSuccess;
   }
 
@@ -106,10 +112,11 @@ class ScreenKeyboard : public OnScreenKeyboardProtocol {
   };
 
   void TypeKeyAt(Place place) {
-    for (const KeyCap& cap : LayOutKeys(layout_, shifted_)) {
+    for (const KeyCap& cap : LayOutKeys(layout_, states_)) {
       if (!cap.Contains(place.x, place.y)) continue;
-      shifted_ = cap.is_shift() && !shifted_;
-      if (!cap.is_shift()) keyboard_.Type(cap.key);
+      if (cap.toggle == KeyToggle::kCapsLock) states_.caps_lock = !states_.caps_lock;
+      states_.shifted = cap.toggle == KeyToggle::kShift && !states_.shifted;
+      if (cap.toggle == KeyToggle::kNone) keyboard_.Type(cap.key);
     }
   }
 
@@ -127,7 +134,7 @@ class ScreenKeyboard : public OnScreenKeyboardProtocol {
   KeyboardLayout layout_ = KeyboardLayout::kFull;
   uint32_t x_ = 0;
   uint32_t y_ = 0;
-  bool shifted_ = false;       // For one key.
+  KeyStates states_;
   std::optional<Place> held_;  // Where the button went down, from the keyboard's corner.
 };
 

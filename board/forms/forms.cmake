@@ -27,4 +27,6 @@ add_library(board_forms STATIC ${sources})
 target_link_libraries(board_forms PUBLIC platform)
 target_compile_options(board_forms PRIVATE --embed-dir=${FOYER_GENERATED} -Wno-c23-extensions)
 set_source_files_properties(${folder}/board_forms.cc PROPERTIES OBJECT_DEPENDS "${embedded}")
+# The compiler cache does not hash what #embed reads, and would hand back objects that hold the old forms.
+set_target_properties(board_forms PROPERTIES CXX_COMPILER_LAUNCHER "")
 add_dependencies(board_forms generated_forms)

@@ -13,6 +13,7 @@
 #include "engine/forms/parser/form_parser.h"
 #include "engine/forms/special_controls.h"
 #include "engine/security/drive_security_page.h"
+#include "platform/support/text.h"
 #include "platform/support/wide_format.h"
 #include "strings/advanced.h"
 
@@ -69,16 +70,50 @@ std::optional<std::u16string> LegacyGroupName(size_t number) {
   return std::nullopt;
 }
 
+bool IsListedDriverPage(const SetupPageRecord& page) { return page.flags.driver_page && page.hii_handle; }
+
+struct FormsetTexts {
+  std::u16string title;
+  std::u16string help;
+};
+
+std::optional<FormsetTexts> FormsetTextsOf(HiiHandle handle) {
+  const Result<FormsetTitle> texts = GetHandleFormsetTitle(handle);
+  if (!texts) return std::nullopt;
+  return FormsetTexts{HiiText(handle, texts->title), HiiText(handle, texts->help)};
+}
+
+// Each network card publishes its forms under the same titles, and only their help texts name the card. So a
+// title that another driver's form set has too is followed by those words of its help that the help of some
+// other form set with that title lacks.
+std::u16string DistinguishedTitle(const FormsetTexts& own) {
+  std::vector<std::u16string> helps;  // Its own among them.
+  for (const SetupPageRecord& page : Tables().pages) {
+    if (!IsListedDriverPage(page)) continue;
+    std::optional<FormsetTexts> texts = FormsetTextsOf(page.hii_handle);
+    if (texts && texts->title == own.title) helps.push_back(std::move(texts->help));
+  }
+  std::u16string title = own.title;
+  if (helps.size() < 2) return title;
+  for (const std::u16string_view word : Split(own.help, u' ')) {
+    const auto has_word = [&](std::u16string_view help) {
+      return std::ranges::contains(Split(help, u' '), word);
+    };
+    if (!word.empty() && !std::ranges::all_of(helps, has_word)) title += u' ' + std::u16string(word);
+  }
+  return title;
+}
+
 // Makes the control a link to another driver's form set, whose parent the control's page becomes.
 void LinkDriverPage(ShownControl& shown, size_t number) {
   SetupControlRecord& control = *shown.control;
   for (SetupPageRecord& page : Tables().pages) {
-    if (!page.flags.driver_page || !page.hii_handle || number-- != 0) continue;
+    if (!IsListedDriverPage(page) || number-- != 0) continue;
     page.parent = control.page;
     control.target_page = page.index;
-    if (const Result<FormsetTitle> texts = GetHandleFormsetTitle(page.hii_handle)) {
-      shown.prompt = HiiText(page.hii_handle, texts->title);
-      shown.help = HiiText(page.hii_handle, texts->help);
+    if (const std::optional<FormsetTexts> texts = FormsetTextsOf(page.hii_handle)) {
+      shown.prompt = DistinguishedTitle(*texts);
+      shown.help = texts->help;
     }
     return;
   }

@@ -33,6 +33,13 @@ void LeaveFocusChain(const PageNode& node) {
 }  // namespace
 
 class PageBinder {
+  // Counts the updates under way. A list that scrolls during one is brought into reach by that update.
+  static inline int applying_ = 0;
+  struct ApplyScope {
+    ApplyScope() { ++applying_; }
+    ~ApplyScope() { --applying_; }
+  };
+
  public:
   static void Refresh(PageNode& node) {
     if (!node.view()) return;
@@ -54,7 +61,9 @@ class PageBinder {
 
   // `register_focus` enters every widget into the focus chain, and not only those that change. Gives whether
   // anything in the subtree was updated.
-  static bool Apply(PageNode& node, bool register_focus) {
+  // A `hollow` node keeps or gets its own widget, and gives back those of its children.
+  static bool Apply(PageNode& node, bool register_focus, bool hollow = false) {
+    const ApplyScope scope;
     if (node.update_level_ == UpdateLevel::kRebuild) Release(node);
     const bool fresh = !node.view();
     if (fresh && !CreateWidget(node)) return false;
@@ -77,10 +86,22 @@ class PageBinder {
       }
       return state_changed;
     }
+    if (hollow) return Hollow(node) || level != UpdateLevel::kNone;
 
-    const bool updated = ApplyToChildren(node, register_focus, state_changed) || level != UpdateLevel::kNone;
+    const bool filled = std::exchange(node.hollow_, false);
+    const bool updated = ApplyToChildren(node, register_focus || filled, state_changed) ||
+                         level != UpdateLevel::kNone || filled;
     if (updated && node.item.arrange) node.item.arrange(node);
     return updated;
+  }
+
+  // Gives the children that came into the node's reach their widgets, and takes them from those that left it.
+  static void Reach(PageNode& node) {
+    if (applying_ == 0) ReachNow(node);
+  }
+
+  static void Fill(PageNode& node) {
+    if (node.hollow_ && node.view()) Apply(node, true);
   }
 
   static void Release(PageNode& node) {
@@ -89,6 +110,23 @@ class PageBinder {
   }
 
  private:
+  static void ReachNow(PageNode& node) {
+    if (!node.item.child_in_reach || !node.view() || node.hollow_ ||
+        node.shown_state_ == WidgetState::kHidden)
+      return;
+    const ApplyScope scope;
+    LayoutHold hold(ContentViewOf(node));
+    bool changed = false;
+    for (const SharedNode& child : node.children()) {
+      if (!child->view() || child->shown_state_ == WidgetState::kHidden) continue;
+      const bool in_reach = node.item.child_in_reach(*child);
+      if (in_reach != child->hollow_) continue;
+      changed = true;
+      in_reach ? void(Apply(*child, true)) : void(Hollow(*child));
+    }
+    if (changed) FlushDirtyQueue();
+  }
+
   static WidgetState StateOf(const PageNode& node) {
     const WidgetState own = node.item.state ? node.item.state() : WidgetState::kNormal;
     const bool parent_disabled = node.parent() && node.parent()->shown_state_ == WidgetState::kDisabled;
@@ -135,19 +173,38 @@ class PageBinder {
 
   static bool ApplyToChildren(PageNode& node, bool register_focus, bool state_changed) {
     if (node.children().empty()) return false;
-    LayoutHold hold(ContentViewOf(node));
     bool updated = false;
-    for (const SharedNode& child : node.children()) {
-      if (state_changed) child->RaiseUpdateLevel(UpdateLevel::kState);
-      updated |= Apply(*child, register_focus);
+    {
+      LayoutHold hold(ContentViewOf(node));
+      for (const SharedNode& child : node.children()) {
+        if (state_changed) child->RaiseUpdateLevel(UpdateLevel::kState);
+        updated |= Apply(*child, register_focus, !InReach(node, *child));
+      }
+      // Children that size themselves do so now, while the layout is still held.
+      if (updated) FlushDirtyQueue();
     }
-    // Children that size themselves do so now, while the layout is still held.
-    if (updated) FlushDirtyQueue();
+    // New children start hollow: only now that they are laid out can it be seen which are in reach.
+    if (updated) ReachNow(node);
     return updated;
+  }
+
+  static bool InReach(const PageNode& node, const PageNode& child) {
+    return !node.item.child_in_reach ||
+           (child.view() && child.update_level_ != UpdateLevel::kRebuild && node.item.child_in_reach(child));
+  }
+
+  static bool Hollow(PageNode& node) {
+    if (std::exchange(node.hollow_, true)) return false;
+    for (const SharedNode& child : node.children()) {
+      LeaveFocusChain(*child);
+      Release(*child);
+    }
+    return true;
   }
 
   static void Forget(PageNode& node) {
     node.view_ = nullptr;
+    node.hollow_ = false;
     node.fresh_value_.reset();
     for (const SharedNode& child : node.children()) {
       if (child->view()) Forget(*child);
@@ -169,5 +226,9 @@ void RefreshPage(PageNode& node) {
 void CreatePageWidgets(PageNode& root) { PageBinder::Apply(root, true); }
 
 void ReleasePageNodeWidgets(PageNode& node) { PageBinder::Release(node); }
+
+void BringPageNodeChildrenInReach(PageNode& node) { PageBinder::Reach(node); }
+
+void FillPageNode(PageNode& node) { PageBinder::Fill(node); }
 
 }  // namespace foyer

@@ -20,4 +20,11 @@ void CreatePageWidgets(PageNode& root);
 
 void ReleasePageNodeWidgets(PageNode& node);
 
+// For a node with `child_in_reach`, after its children moved: those that came into reach get their widgets,
+// and those that left it give them back. Waits for the update under way, if any, which does the same.
+void BringPageNodeChildrenInReach(PageNode& node);
+
+// A node out of its parent's reach gets its children's widgets again, as for its being in reach.
+void FillPageNode(PageNode& node);
+
 }  // namespace foyer

@@ -2,7 +2,10 @@
 
 #include "engine/forms/hii_strings.h"
 #include "frontend/bridge/hints.h"
+#include "frontend/bridge/page_binding.h"
 #include "platform/support/text.h"
+#include "toolkit/containers/vertical_list_container.h"
+#include "toolkit/runtime/focus_manager.h"
 
 namespace foyer {
 
@@ -77,6 +80,37 @@ PageDef PageDef::HiddenWhen(std::function<bool()> condition) const {
 PageDef PageDef::GivesBackWidgetsWhenHidden() const {
   node_->item.gives_back_widgets_when_hidden = true;
   return *this;
+}
+
+namespace {
+
+// Within a screen of either end of the list, or within half a screen of the viewport or of the focus, so
+// that the keys find the rows before and after it.
+bool IsRowInReach(const PageNode& list, const PageNode& row) {
+  const auto* container = list.widget<CVerticalListContainer>();
+  const CView* view = row.view();
+  if (!container || !view) return true;
+  const CView& rows = container->rows();
+  const int screen = container->viewport().GetHeight();
+  const int top = view->GetY(), bottom = top + view->GetHeight();
+  if (top < screen || bottom > rows.GetHeight() - screen) return true;
+  const int seen_top = -rows.GetY();
+  if (bottom >= seen_top - screen / 2 && top <= seen_top + screen + screen / 2) return true;
+  const CView* focus = GetFocusManager().Find(FocusKind::kCurrent);
+  if (!focus || !focus->IsInside(rows)) return false;
+  const int focus_y = focus->GetAbsoluteY() - rows.GetAbsoluteY();
+  return bottom >= focus_y - screen / 2 && top <= focus_y + screen / 2;
+}
+
+}  // namespace
+
+PageDef PageDef::GivesBackFarRows() const {
+  node_->item.child_in_reach = [list = node_.get()](const PageNode& row) { return IsRowInReach(*list, row); };
+  return OnBuilt([list = node_.get()](CWidget& widget) {
+    CView& rows = *widget.GetContentView();
+    rows.AddListener(widget.view(), kYChanged | kHeightChanged,
+                     [list] { BringPageNodeChildrenInReach(*list); });
+  });
 }
 
 PageDef PageDef::DisabledWhen(std::function<bool()> condition) const {

@@ -70,6 +70,10 @@ class PageDef {
   // While it is hidden and out of sight, what lies inside it has no widgets; they are made anew when it is
   // shown. For a page that is long or seldom seen.
   PageDef GivesBackWidgetsWhenHidden() const;
+  // Of a Column: a child more than a screen out of sight keeps its own widget, which holds its place in the
+  // list, and gives back those inside it. They are made anew when it comes near. The first and the last
+  // screen stay, for Home and End to find what takes the focus, and so does the row with the focus.
+  PageDef GivesBackFarRows() const;
   PageDef DisabledWhen(std::function<bool()> condition) const;
   PageDef Focusable(bool focusable = true) const;
   // A button explains itself in the help box while the pointer rests on it.

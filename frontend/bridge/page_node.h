@@ -28,6 +28,9 @@ struct PageItemDescriptor {
   std::function<WidgetState()> state;           // An item is also disabled while its parent is.
   std::optional<bool> focusable;                // By the widget's type unless given.
   bool gives_back_widgets_when_hidden = false;  // Those of the children.
+  // A child for which it is false keeps its own widget, and with it its place, but what lies inside that
+  // child gives its widgets back. Asked of children that have their widgets, and laid out.
+  std::function<bool(const PageNode& child)> child_in_reach;
 
   std::vector<std::pair<OwnerEventCode, EventHandler>> handlers;
   std::function<bool(const OwnerEvent&)> key_handler;  // False leaves the key to the function-key table.
@@ -80,6 +83,7 @@ class PageNode : public OwnerContext, public std::enable_shared_from_this<PageNo
   std::vector<SharedNode> children_;
   WeakRef<CView> view_;
   UpdateLevel update_level_ = UpdateLevel::kNone;
+  bool hollow_ = false;  // It has its widget, but its children have none: it is out of its parent's reach.
 
   // What the widget was last given.
   Value shown_value_;

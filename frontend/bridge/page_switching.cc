@@ -147,6 +147,7 @@ void CloseDialog() {
 }
 
 bool FocusPageNode(PageNode& node) {
+  FillPageNode(node);
   CView* view = node.view();
   if (!view) return false;
   CView* target = view;

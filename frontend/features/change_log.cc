@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/data/variable_cache.h"
+#include "engine/data/variable_storage.h"
+#include "engine/forms/parser/form_handles.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/features/setting_texts.h"
 #include "platform/setup/board_variables.h"
+#include "platform/support/byte_reader.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
 
@@ -18,20 +21,41 @@ constexpr uefi::FormId kLoggedDriverForm = 0x7000;
 
 std::optional<VarCache> values_at_entry;
 
+// Those on the list of drivers, whose forms the setup database does not describe.
+bool IsOtherDriversPage(const SetupPageRecord& page) {
+  const HiiHandleRecord* driver = FindHandleRecord(page.hii_handle);
+  return driver && driver->listed;
+}
+
 bool IsLogged(const SetupPageRecord& page) {
-  return IsSettingsForm(page) && (!page.flags.driver_page || page.form_id == kLoggedDriverForm) &&
+  if (!IsSettingsForm(page)) return false;
+  if (IsOtherDriversPage(page)) return true;
+  return (!page.flags.driver_page || page.form_id == kLoggedDriverForm) &&
          std::ranges::contains(kLoggedFormsets, FormsetGuidOf(page));
 }
 
-std::optional<std::u16string> ChangeLine(const SetupControlRecord& control) {
-  if (std::to_underlying(control.variable) >= values_at_entry->size()) return std::nullopt;
-  const Bytes new_value = LiveSettingValue(control);
-  Bytes old_value(new_value.size());
-  if (Failed(VarCacheCopy(*values_at_entry, control.variable, control.var_offset, old_value)) ||
-      old_value == new_value)
-    return std::nullopt;
+// The value at setup's entry. A varstore that a driver's forms brought in since then has none, and the value
+// that its driver keeps takes its place.
+std::optional<Bytes> OldValue(const SetupControlRecord& control, size_t width) {
+  Bytes value(width);
+  if (std::to_underlying(control.variable) < values_at_entry->size() &&
+      Succeeded(VarCacheCopy(*values_at_entry, control.variable, control.var_offset, value)))
+    return value;
+  const SetupPageRecord* page = GetPageRecord(control.page);
+  if (!page || !IsOtherDriversPage(*page)) return std::nullopt;
+  const Result<PoolBuffer> stored = ReadVariableByIndex(control.variable);
+  if (!stored) return std::nullopt;
+  const Result<ByteSpan> field = SliceAt(*stored, control.var_offset, width);
+  if (!field) return std::nullopt;
+  return Bytes(std::from_range, *field);
+}
 
-  const std::u16string old_text = SettingValueText(control, old_value);
+std::optional<std::u16string> ChangeLine(const SetupControlRecord& control) {
+  const Bytes new_value = LiveSettingValue(control);
+  const std::optional<Bytes> old_value = OldValue(control, new_value.size());
+  if (!old_value || old_value == new_value) return std::nullopt;
+
+  const std::u16string old_text = SettingValueText(control, *old_value);
   const std::u16string new_text = SettingValueText(control, new_value);
   if (old_text == new_text) return std::nullopt;
   return WideFormat(u"%s [%s]->[%s]", SettingPrompt(control), old_text, new_text);

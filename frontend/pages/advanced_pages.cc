@@ -33,7 +33,7 @@ AdvancedPage BuildEmptyPage(PageIndex index) {
                              .HiddenWhen([index] { return index != CurrentPageIndex; })
                              .GivesBackWidgetsWhenHidden()
                              .Keep(page.node)
-                             .Add(Column().Sized(width, height).Keep(page.list)));
+                             .Add(Column().Sized(width, height).GivesBackFarRows().Keep(page.list)));
   return page;
 }
 

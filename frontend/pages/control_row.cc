@@ -131,17 +131,27 @@ PageDef LinkRow(const SharedRow& row) {
 }
 
 PageDef ValueWidget(ControlKind kind) {
+  // Made once, for all the rows of a kind to share.
+  static const PropertyList kComboBox = theme::ComboBox().With(Property::kX, kValueX);
+  static const PropertyList kSwitch = theme::Switch().With(Property::kX, kValueX);
+  static const PropertyList kPicker = theme::Picker().With(Property::kX, kValueX);
+  static const PropertyList kEditBox =
+      theme::EditBox().With(Property::kX, kValueX).With(Property::kCommitOnChange, true);
+  // Names and addresses have hyphens, so the step keys are only for numbers.
+  static const PropertyList kTextBox = kEditBox.With(Property::kTypesStepKeys, true);
   switch (kind) {
     case ControlKind::kOneOf:
-      return PageDef(WidgetTypeId::kComboBox, theme::ComboBox());
+      return PageDef(WidgetTypeId::kComboBox, kComboBox);
     case ControlKind::kCheckbox:
-      return PageDef(WidgetTypeId::kTwoOptionSwitch, theme::Switch());
+      return PageDef(WidgetTypeId::kTwoOptionSwitch, kSwitch);
     case ControlKind::kDate:
-      return PageDef(WidgetTypeId::kDatePicker, theme::Picker());
+      return PageDef(WidgetTypeId::kDatePicker, kPicker);
     case ControlKind::kTime:
-      return PageDef(WidgetTypeId::kTimePicker, theme::Picker());
+      return PageDef(WidgetTypeId::kTimePicker, kPicker);
+    case ControlKind::kString:
+      return PageDef(WidgetTypeId::kEditBox, kTextBox);
     default:
-      return PageDef(WidgetTypeId::kEditBox, theme::EditBox()).With(Property::kCommitOnChange, true);
+      return PageDef(WidgetTypeId::kEditBox, kEditBox);
   }
 }
 

@@ -70,6 +70,8 @@ FanPage& Page() { return PerEntry<FanPage>(); }
 const Fan& SelectedFan() { return kFans[Page().selected]; }
 CFanCurveChart& ChartOf(size_t fan) { return *Page().charts[fan]->widget<CFanCurveChart>(); }
 CFanCurveChart& Chart() { return ChartOf(Page().selected); }
+// The heading is made before the charts, and refreshed once they are there.
+bool ChartsMade() { return Page().charts[Page().selected]->widget<CFanCurveChart>() != nullptr; }
 
 bool IsManual() { return Chart().mode() == FanMode::kManual; }
 bool IsLocked() { return Page().locked; }
@@ -225,6 +227,7 @@ PageDef ChartArea() {
   const PageDef area =
       Group()
           .Sized(kEditorWidth, kModesY)
+          .PassesPointer()  // It lies over the heading.
           .Add(Picture(img::kFanChartGrid, kChartSize.width, kChartSize.height).At(kChart.x, kChart.y));
   for (int degrees = 0; degrees <= 100; degrees += 20) {
     const int x = kChart.x + kPlotInset + fan_plot::XOfTemperature(degrees, fan_plot::kDesignSize);
@@ -236,13 +239,20 @@ PageDef ChartArea() {
     area.Add(
         tick(WideFormat(u"%d%%", percent), {kChart.x - kTick.width / 2 - theme::kGap, y}, Alignment::kEnd));
   }
-  for (NodeRef& chart : Page().charts) {
+  // Only the shown chart takes the focus, and only while its points can be moved.
+  for (size_t fan = 0; fan < std::size(kFans); ++fan) {
     const PageDef curve =
         PageDef(WidgetTypeId::kFanCurveChart, {{kPlotInsetX, kPlotInset}, {kPlotInsetY, kPlotInset}})
             .At(kChart.x, kChart.y)
             .Sized(kChartSize.width, kChartSize.height)
+            .Focusable()
+            .State([fan] {
+              if (fan != Page().selected) return WidgetState::kHidden;
+              return ChartOf(fan).mode() == FanMode::kManual && !IsLocked() ? WidgetState::kNormal
+                                                                            : WidgetState::kDisabled;
+            })
             .OnActivate(FanChartChanged)
-            .Keep(chart);
+            .Keep(Page().charts[fan]);
     for (size_t i = 0; i < FanCurve::kPoints; ++i)
       curve.Add(PageDef(WidgetTypeId::kStateImage, theme::FanPoint()));
     area.Add(curve);
@@ -264,9 +274,9 @@ std::vector<PageDef> EditorHeading() {
           .With(kTextAlignX, Alignment::kCentre),
       PageDef(WidgetTypeId::kTwoOptionSwitch, theme::Switch().With(kLegends, SwitchLegends::kPwmDc))
           .At(kSwitchX, kPadding)
-          .Shows(ValueType::kBoolean, [] { return Chart().control_type == kPwmControl; })
+          .Shows(ValueType::kBoolean, [] { return ChartsMade() && Chart().control_type == kPwmControl; })
           .State([] {
-            if (Chart().control_type == kAutomaticControl) return WidgetState::kHidden;
+            if (!ChartsMade() || Chart().control_type == kAutomaticControl) return WidgetState::kHidden;
             return IsLocked() ? WidgetState::kDisabled : WidgetState::kNormal;
           })
           .OnChange(FanTypeSwitched),
@@ -317,12 +327,14 @@ std::vector<PageDef> EditActions() {
   };
 }
 
-// The charts come first, so that they exist when the other items ask them.
+// In the order of the arrow keys: the heading's switch, the chart, the modes and the actions. The charts come
+// before the items below them, which ask them as they are made.
 PageDef CurveEditor() {
   return Group()
       .Sized(kEditorWidth, kCardsHeight)
-      .Children({Card().Sized(kEditorWidth, kCardsHeight), ChartArea()})
+      .Add(Card().Sized(kEditorWidth, kCardsHeight))
       .Children(EditorHeading())
+      .Add(ChartArea())
       .Children(ModeButtons())
       .Children(EditActions());
 }

@@ -73,6 +73,8 @@ struct SetupVariableRecord {
   uint16_t varstore_info = 0;  // Of the last question read for it.
   uint16_t size = 0;
   HiiHandle hii_handle = nullptr;  // Of the first formset that uses it, once that is bound.
+  // The name under which its driver's configuration strings know it, once the driver has refused `name`.
+  mutable std::u16string config_name;
 
   VariableName id() const { return {name.c_str(), guid}; }
 };

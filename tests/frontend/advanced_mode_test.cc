@@ -1,4 +1,6 @@
 // Moving through the advanced mode, and editing each kind of control.
+#include <limits>
+
 #include "engine/forms/hii_strings.h"
 #include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
@@ -10,6 +12,31 @@ namespace {
 
 using AdvancedMode = SetupTest;
 
+// Where the value of a row of facts starts, how far the next row lies and how high its prompt is.
+struct FactLayout {
+  int value_x;
+  int pitch;
+  int height;
+
+  bool operator==(const FactLayout&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FactLayout& layout) {
+  return out << "value at x " << layout.value_x << ", pitch " << layout.pitch << ", height " << layout.height;
+}
+
+FactLayout LayoutOfFacts(std::u16string_view first, std::u16string_view second) {
+  const Rect prompt = FindShownText(first).value().area;
+  const Rect next = FindShownText(second).value().area;
+  int value_x = std::numeric_limits<int>::max();
+  for (const ShownText& shown : ShownTexts()) {
+    const int middle = CentreOf(shown.area).y;
+    if (shown.area.left > prompt.right && middle >= prompt.top && middle < prompt.bottom)
+      value_x = std::min(value_x, shown.area.left);
+  }
+  return {value_x, next.top - prompt.top, prompt.height()};
+}
+
 TEST_F(AdvancedMode, OpensOnTheMainPageWithHelpForTheFirstSetting) {
   machine.EnterSetup();
   for (const char16_t* text :
@@ -19,6 +46,15 @@ TEST_F(AdvancedMode, OpensOnTheMainPageWithHelpForTheFirstSetting) {
   EXPECT_SHOWS(u"The language of setup");
   machine.Press(Key::kDown);
   EXPECT_HIDES(u"The language of setup");
+}
+
+TEST_F(AdvancedMode, AboutThisMachineIsLaidOutLikeTheSystemInformation) {
+  machine.EnterSetup();
+  const FactLayout main = LayoutOfFacts(u"Model", u"Firmware Version");
+  machine.OpenTab(u"Tools");
+  machine.Open(u"About This Machine");
+  EXPECT_SHOWS(u"Platform Firmware");
+  EXPECT_EQ(LayoutOfFacts(u"Vendor", u"UEFI Version"), main) << DescribeShownTexts();
 }
 
 TEST_F(AdvancedMode, ATabRemembersItsSubPageAndEscapeGoesBackToTheRow) {
@@ -149,6 +185,34 @@ TEST_F(AdvancedMode, ASwitchShowsItsNewPositionWhileItKeepsTheFocus) {
   EXPECT_EQ(row(), toggled);
 }
 
+// Esc abandons a half-typed entry and keeps the page; a second one asks to quit, as it did before.
+TEST_F(AdvancedMode, EscPutsBackWhatAFieldHadAndASecondOneAsksToQuit) {
+  machine.EnterSetup();
+  machine.Fill(u"Asset Tag", u"Desk");
+  const struct {
+    std::u16string_view prompt, typed, kept;
+  } fields[] = {{u"Asset Tag", u"Rack 1", u"Desk"}, {u"Peak Power Limit (W)", u"1", u"88"}};
+  for (const auto& [prompt, typed, kept] : fields) {
+    machine.Select(prompt);
+    machine.Type(typed);
+    EXPECT_EQ(machine.ValueOf(prompt), typed);
+    machine.Press(Key::kEscape);
+    EXPECT_HIDES(u"Quit without saving?");
+    EXPECT_EQ(machine.ValueOf(prompt), kept);
+    machine.Press(Key::kDown);  // Leaving the field commits nothing either.
+    EXPECT_EQ(machine.ValueOf(prompt), kept);
+  }
+  machine.Select(u"Asset Tag");
+  machine.Type(u"Rack");
+  machine.Press(Key::kEscape);
+  machine.Press(Key::kEscape);
+  EXPECT_SHOWS(u"Quit without saving?");
+  machine.Press(Key::kEscape);
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Asset Tag []->[Desk]");
+  EXPECT_HIDES(u"Peak Power Limit (W)");
+}
+
 TEST_F(AdvancedMode, NumbersAndTextsReachTheirVariables) {
   machine.EnterSetup();
   machine.Fill(u"Asset Tag", u"Rack 12345");
@@ -170,6 +234,22 @@ TEST_F(AdvancedMode, NumbersAndTextsReachTheirVariables) {
   EXPECT_EQ(StoredTuning().peak_watts, 200);
   EXPECT_EQ(StoredTuning().core_voltage_offset, -10);
   EXPECT_EQ(StoredTuning().memory_voltage, 1500);
+}
+
+// The step keys are characters in a text, and steps in a number.
+TEST_F(AdvancedMode, ATextTakesHyphensAndPlusSigns) {
+  machine.EnterSetup();
+  machine.Fill(u"Asset Tag", u"iqn.2026-12.test:foyer");
+  EXPECT_EQ(machine.ValueOf(u"Asset Tag"), u"iqn.2026-12.test:foyer");
+  machine.Fill(u"Asset Tag", u"-a+b-");
+  EXPECT_EQ(machine.ValueOf(u"Asset Tag"), u"-a+b-");
+  machine.Choose(u"Core Voltage", u"Offset");
+  machine.Select(u"Core Voltage Offset (mV)");
+  machine.Type(u"--+");
+  EXPECT_EQ(machine.ValueOf(u"Core Voltage Offset (mV)"), u"-5");
+
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Asset Tag []->[-a+b-]");
 }
 
 TEST_F(AdvancedMode, TheClockRunsAndCanBeSet) {

@@ -184,6 +184,10 @@ TEST_P(EasyScreenshots, EasyModeAndFanPage) {
   Take("fan_page");
   machine.Click(Point{130, 225});
   Take("fan_page_manual");
+  for (int press = 0; press < 5; ++press) machine.Press(Key::kUp);  // From Manual to the chart.
+  machine.Press(Key::kEnter);
+  machine.Press(Key::kRight);
+  Take("fan_page_keys");
 }
 
 INSTANTIATE_TEST_SUITE_P(, EasyScreenshots,

@@ -12,6 +12,7 @@
 #include "platform/support/event.h"
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
+#include "platform/support/wide_format.h"
 #include "strings/advanced.h"
 #include "strings/dialogs.h"
 #include "strings/easy_mode.h"
@@ -142,6 +143,43 @@ TEST_F(FanControl, ADraggedCurveWaitsForApplyAndIsSaved) {
   EXPECT_EQ(stored.lower_temperature_by_type[0], 10);
   EXPECT_EQ(stored.lower_duty_by_type[0], 90);
   EXPECT_EQ(stored.middle_duty_by_type[0], 90);  // It was carried along.
+}
+
+// Up from the modes reaches the chart. Enter chooses the next point; the arrows move it as a drag would.
+TEST_F(FanControl, TheKeysMoveThePointsOfTheCurveUnderTheRulesOfADrag) {
+  OpenFanPage();
+  machine.Click(u"Manual");
+  const FanHeaderSettings before = LiveFans().cpu;
+  const int lower_temperature = before.lower_temperature_by_type[0];
+  const int lower_percent = before.lower_duty_by_type[0];
+  for (const std::u16string_view mode : {u"Full Speed", u"Turbo", u"Silent", u"Standard"}) {
+    machine.Press(Key::kUp);
+    EXPECT_EQ(machine.FocusedText(), mode);
+  }
+  machine.Press(Key::kUp);  // The chart is above the modes.
+  for (int step = 0; step < 5; ++step) machine.Press(Key::kUp);
+  machine.Press(Key::kRight);
+  EXPECT_SHOWS(WideFormat(u"Temperature: %d°C", lower_temperature + 1));
+  EXPECT_SHOWS(WideFormat(u"Fan Power Duty: %d%%", lower_percent + 5));
+  EXPECT_TRUE(IsEnabled(u"Apply"));
+
+  machine.Press(Key::kEnter);  // The middle point, which keeps 5 degrees from the lower one.
+  for (int step = 0; step < 100; ++step) machine.Press(Key::kLeft);
+  machine.Press(Key::kEnter);
+  machine.Press(Key::kEnter);  // Round to the lower point again, which lifts the others as it rises.
+  for (int step = 0; step < 100; ++step) machine.Press(Key::kUp);
+  EXPECT_SHOWS(u"Fan Power Duty: 100%");
+  machine.Click(u"Apply");
+  EXPECT_HIDES(u"Fan Power Duty");
+
+  machine.Press(Key::kEscape);
+  Confirm(Key::kF10);
+  const FanHeaderSettings stored = ReadAt<FanSettings>(machine.Variable(u"WFan"))->cpu;
+  EXPECT_EQ(stored.mode, FanModeSetting::kManual);
+  EXPECT_EQ(stored.lower_temperature_by_type[0], lower_temperature + 1);
+  EXPECT_EQ(stored.middle_temperature_by_type[0], lower_temperature + 1 + 5);
+  EXPECT_EQ(stored.lower_duty_by_type[0], 100);
+  EXPECT_EQ(stored.middle_duty_by_type[0], 100);
 }
 
 TEST_F(FanControl, ADcChassisFanCanBeToldToStop) {

@@ -91,6 +91,8 @@ TEST_P(MessageScreenshots, DatePickerButtons) {
   EXPECT_TRUE(ShowsWhole(EngineText(str::kPickerSet))) << machine.DescribeScreen();
   EXPECT_EQ(ShowsWhole(u"Set"), English());
   EXPECT_EQ(ShowsWhole(u"Cancel"), English());
+  for (int field = 0; field < 3; ++field) machine.Press(Key::kTab);
+  machine.Screenshot("date_picker_set." + GetParam());
 }
 
 TEST_P(MessageScreenshots, EveryWeekday) {

@@ -1,5 +1,7 @@
 #include "frontend/bridge/on_screen_keyboard.h"
 
+#include <map>
+
 #include "board/console/key_caps.h"
 #include "frontend/bridge/keyboard_output.h"
 #include "frontend/dialogs/edit_dialog.h"
@@ -27,9 +29,15 @@ class OnScreenKeyboard : public SetupTest {
     return {int(x), int(y)};
   }
 
-  void Tap(std::u16string_view legend, bool shifted = false) {
-    const std::vector<board::KeyCap> caps = board::LayOutKeys(KeyboardLayout::kFull, shifted);
-    const board::KeyCap& cap = *std::ranges::find(caps, legend, &board::KeyCap::legend);
+  void Tap(char16_t character, board::KeyStates states = {}) {
+    const std::vector<board::KeyCap> caps = board::LayOutKeys(KeyboardLayout::kFull, states);
+    Tap(*std::ranges::find(caps, character, [](const board::KeyCap& cap) { return cap.key.character; }));
+  }
+  void Tap(board::KeyToggle toggle) {
+    const std::vector<board::KeyCap> caps = board::LayOutKeys(KeyboardLayout::kFull);
+    Tap(*std::ranges::find(caps, toggle, &board::KeyCap::toggle));
+  }
+  void Tap(const board::KeyCap& cap) {
     machine.Click(Corner() + Point{cap.left + cap.width / 2, cap.top + cap.height / 2});
   }
 
@@ -44,9 +52,9 @@ TEST_F(OnScreenKeyboard, TypesIntoTheClickedFieldAlsoAfterItWasDragged) {
   ASSERT_TRUE(driver->shown);
   const uefi::BltPixel face = PixelOfFirstKey();
   machine.Screenshot("on_screen_keyboard");
-  Tap(u"Back");
-  Tap(u"Shift");
-  Tap(u"Q", true);
+  Tap(u'\b');
+  Tap(board::KeyToggle::kShift);
+  Tap(u'Q', {.shifted = true});
 
   // Across the keys and beyond the screen's edge.
   const Point before = Corner();
@@ -55,14 +63,54 @@ TEST_F(OnScreenKeyboard, TypesIntoTheClickedFieldAlsoAfterItWasDragged) {
   for (const Point to : {before + Point{100, 50}, Point{1020, 20}}) machine.MoveTo(to);
   machine.tablet.Release();
   machine.Wait(100ms);
-  EXPECT_EQ(Corner(), (Point{1024 - board::kKeyboardWidth - 2, board::kKeyboardHeight / 5 + 2}));
+  EXPECT_EQ(Corner(), (Point{1024 - board::kKeyboardWidth - 2, 20 + 10}));  // Still 10 below the pointer.
   EXPECT_EQ(PixelOfFirstKey(), face);
 
-  Tap(u"q");
-  Tap(u"Enter");
+  Tap(u'q');
+  Tap(u'\r');
   EXPECT_EQ(answer, u"prQq");
   EXPECT_FALSE(driver->shown);
   EXPECT_NE(PixelOfFirstKey(), face);
+}
+
+// Rows as on a desk's keyboard, with Caps Lock and two Shift keys, legends that need no translation, a title,
+// and a place that leaves the help line in sight.
+TEST_F(OnScreenKeyboard, IsLaidOutAsAKeyboardWithATitleAboveTheHelpLine) {
+  const std::vector<board::KeyCap> caps = board::LayOutKeys(KeyboardLayout::kFull);
+  std::map<int, std::vector<const board::KeyCap*>> rows;
+  for (const board::KeyCap& cap : caps) {
+    rows[cap.top].push_back(&cap);
+    EXPECT_TRUE(cap.legend.size() == 1 || cap.legend == u"Esc" || (cap.legend.empty() && !cap.symbol.empty()))
+        << cap.left << "," << cap.top;
+  }
+  ASSERT_EQ(rows.size(), 5u);
+  const auto row = [&](size_t index) { return std::next(rows.begin(), index)->second; };
+  EXPECT_EQ(row(2).front()->toggle, board::KeyToggle::kCapsLock);
+  EXPECT_EQ(row(3).front()->toggle, board::KeyToggle::kShift);
+  EXPECT_EQ(row(3).back()->toggle, board::KeyToggle::kShift);
+  EXPECT_EQ(row(4).front()->key.character, u' ');
+  EXPECT_EQ(std::ranges::count(caps, board::KeyToggle::kShift, &board::KeyCap::toggle), 2);
+
+  machine.OpenTab(u"Main");
+  machine.Select(u"Asset Tag");
+  machine.Click(CentreOf(FindShownText(u"Asset Tag").value().area) + Point{560, 0});
+  ASSERT_TRUE(driver->shown);
+  EXPECT_SHOWS(u"On-Screen Keyboard");
+  const int bottom = Corner().y + board::kKeyboardHeight;
+  EXPECT_LT(bottom, FindShownText(u"Asset Tag").value().area.top);  // The field,
+  EXPECT_LT(bottom, FindShownText(u"Your own name or number for this machine, up to 24 characters.")
+                        .value()
+                        .area.top);  // and its help.
+  Tap(board::KeyToggle::kCapsLock);
+  Tap(u'A', {.caps_lock = true});
+  Tap(board::KeyToggle::kShift);
+  Tap(u'!', {.shifted = true, .caps_lock = true});
+  Tap(board::KeyToggle::kShift);                    // Shift holds for one key only.
+  Tap(u'b', {.shifted = true, .caps_lock = true});  // Over Caps Lock it gives a small letter.
+  Tap(u'C', {.caps_lock = true});
+  Tap(board::KeyToggle::kCapsLock);
+  Tap(u'd');
+  EXPECT_EQ(machine.ValueOf(u"Asset Tag"), u"A!bCd");
 }
 
 TEST_F(OnScreenKeyboard, LeavingTheFieldHidesItUnlessItIsPinned) {

@@ -120,6 +120,89 @@ TEST_F(PeerForms, TheyAreListedAndAnEditHoldsUnlessTheDriverRefuses) {
   EXPECT_EQ(driver->buffers[u"Data"][0], 1);
 }
 
+TEST_F(PeerForms, TheSaveListsTheirEdits) {
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Open(u"Turbo");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Turbo [Disabled]->[Enabled]");
+  EXPECT_HIDES(u"You have not made any changes");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(driver->buffers[u"Data"][0], 1);
+}
+
+// Network drivers publish their forms again, with new varstores, once setup runs.
+TEST_F(PeerForms, TheSaveListsEditsInFormsPublishedLater) {
+  machine.EnterSetup();
+  driver->buffers[u"Late"] = {0};  // Varstore 2, after "Data".
+  tools::IfrBuilder ifr = driver->BeginForms(u"Widget Card");
+  ifr.Form(1, driver->Text(u"Widget Card"));
+  ifr.Checkbox({.prompt = driver->Text(u"Wake"), .id = 2, .varstore = 2}).End();
+  driver->Publish(ifr.Finish());
+  machine.Wait(1s);
+  machine.Open(u"Widget Card");
+  machine.Open(u"Wake");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Wake [Disabled]->[Enabled]");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(driver->buffers[u"Late"], Bytes{1});
+}
+
+// The driver says why itself, and the value goes back to the one it has.
+TEST_F(PeerForms, AValueThatTheDriverRefusesIsNotSentAgain) {
+  driver->on_callback = [](FormsDriver::Call call) {
+    return call.action == uefi::BrowserAction::kChanged ? Status::kInvalidParameter : Status::kSuccess;
+  };
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Open(u"Turbo");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"You have not made any changes");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(driver->buffers[u"Data"][0], 0);
+}
+
+// As two network cards do: only their help texts tell them apart.
+TEST_F(SetupEntry, FormSetsWithTheSameTitleShowWhatTellsThemApart) {
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  std::vector<std::unique_ptr<FormsDriver>> cards;
+  for (const char16_t* help : {u"Configure it (MAC:525400000001)", u"Configure it (MAC:525400000002)"}) {
+    cards.push_back(std::make_unique<FormsDriver>(cards.empty()
+                                                      ? "0D7E57A1-1111-4222-8333-444455556666"_guid
+                                                      : "0D7E57A1-1111-4222-8333-444455556667"_guid));
+    FormsDriver& card = *cards.back();
+    card.buffers[u"Data"] = {0};
+    tools::IfrBuilder ifr = card.BeginForms(u"Network Card", help);
+    ifr.Form(1, card.Text(u"Network Card"))
+        .Checkbox({.prompt = card.Text(u"Boot"), .id = 1, .varstore = 1})
+        .End();
+    card.Publish(ifr.Finish());
+  }
+  FormsDriver other("0D7E57A1-1111-4222-8333-444455556668"_guid);
+  tools::IfrBuilder ifr = other.BeginForms(u"Widget Card", u"Configure it (MAC:525400000003)");
+  other.Publish(ifr.Form(1, other.Text(u"Widget Card")).End().Finish());
+
+  machine.EnterSetup();
+  machine.Select(u"Network Card (MAC:525400000001)");
+  machine.Select(u"Network Card (MAC:525400000002)");
+  machine.Select(u"Widget Card");
+}
+
+TEST_F(PeerForms, ADriverThatAnswersUnderAnotherNameIsReadAndWritten) {
+  driver->answers_as[u"Data"] = u"KeptData";
+  driver->buffers[u"Data"] = {1, 0};
+  driver->buffers[u"Zeta"] = {7, 7};  // Under its own name, in the same answer.
+  Publish(u"Turbo");
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Open(u"Turbo");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Turbo [Enabled]->[Disabled]");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(driver->buffers[u"Data"][0], 0);
+  EXPECT_EQ(driver->buffers[u"Zeta"], (Bytes{7, 7}));
+}
+
 TEST_F(PeerForms, AVariableThatIsNotStoredYetShowsItsDefaultAndIsSaved) {
   tools::IfrBuilder ifr = driver->BeginForms(u"Widget Card");
   ifr.EfiVarstore(2, driver->guid(), "Speed", 1, uefi::kVariableDefaultAttributes);

@@ -30,6 +30,8 @@ TEST_P(UpdateScreenshots, FromTheMethodToTheBar) {
   Take("method");
   machine.Press(Key::kEnter);
   Take("storage");
+  machine.Press(Key::kEnter);  // Opens the drive, and the focus moves into its folder.
+  Take("storage_folder");
   machine.Click(u"UPDATE.CAP");
   machine.Press(Key::kEnter);
   Take("question");

@@ -10,14 +10,14 @@
 namespace foyer::machine {
 namespace {
 
-constexpr Area kKeyboard{212, 616, board::kKeyboardWidth, board::kKeyboardHeight};
+constexpr Area kKeyboard{212, 40, board::kKeyboardWidth, board::kKeyboardHeight};
 
 bool UserPasswordIsStored(const Qemu& qemu) {
   return ReadAt<char16_t>(qemu.nvram().Get(kPasswordVariable).value_or(Bytes())).value_or(0) != 0;
 }
 
 void Tap(SetupUser& user, char16_t character) {
-  for (const board::KeyCap& cap : board::LayOutKeys(KeyboardLayout::kFull, false)) {
+  for (const board::KeyCap& cap : board::LayOutKeys(KeyboardLayout::kFull)) {
     if (cap.key.character == character)
       user.Click(kKeyboard.left + cap.left + 8, kKeyboard.top + cap.top + 8);
   }

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/support/device_path.h"
 #include "platform/support/hex_text.h"
+#include "platform/support/pool.h"
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
+#include "platform/support/wide_format.h"
 #include "tests/sim/memory.h"
 #include "tools/strings/string_packages.h"
 
@@ -67,9 +71,9 @@ uefi::StringId FormsDriver::Text(std::u16string_view text) {
   return id;
 }
 
-tools::IfrBuilder FormsDriver::BeginForms(std::u16string_view title) {
+tools::IfrBuilder FormsDriver::BeginForms(std::u16string_view title, std::u16string_view help) {
   tools::IfrBuilder ifr;
-  ifr.FormSet(guid_, Text(title));
+  ifr.FormSet(guid_, Text(title), help.empty() ? 0 : Text(help));
   uefi::VarstoreId id = 0;
   for (const auto& [name, value] : buffers) ifr.Varstore(++id, guid_, Narrow(name), value.size());
   return ifr;
@@ -94,12 +98,39 @@ void FormsDriver::Withdraw() {
   EXPECT_EQ(Database()->RemovePackageList(Database(), std::exchange(hii_handle_, nullptr)), Status::kSuccess);
 }
 
+Bytes* FormsDriver::BufferNamed(std::u16string_view name) {
+  for (auto& [own, buffer] : buffers) {
+    const auto alias = answers_as.find(own);
+    if (name == (alias == answers_as.end() ? own : alias->second)) return &buffer;
+  }
+  return nullptr;
+}
+
+Status FormsDriver::ExtractEverything(char16_t** results) {
+  std::u16string everything;
+  for (const auto& [own, buffer] : buffers) {
+    const auto alias = answers_as.find(own);
+    const std::u16string request = u"GUID=" + BytesToLowerHexText(AsBytes(guid_)) + u"&NAME=" +
+                                   StringToHexText(alias == answers_as.end() ? own : alias->second) +
+                                   u"&PATH=" + BytesToLowerHexText(path_.bytes()) +
+                                   WideFormat(u"&OFFSET=0&WIDTH=%x", buffer.size());
+    PoolPtr<char16_t> config;
+    const char16_t* progress = nullptr;
+    TRY(Routing()->BlockToConfig(Routing(), request.c_str(), buffer.data(), buffer.size(),
+                                 std::out_ptr(config), &progress));
+    everything += (everything.empty() ? u"" : u"&") + std::u16string(TextAt(config.get()));
+  }
+  *results = PoolText(everything);
+  return Status::kSuccess;
+}
+
 Status FormsDriver::OnExtract(const char16_t* request, const char16_t** progress, char16_t** results) {
+  if (!request) return ExtractEverything(results);
   const Address address(request);
   if (address.IsBlock()) {
-    if (!buffers.contains(address.varstore)) return Status::kNotFound;
-    const Bytes& buffer = buffers[address.varstore];
-    return Routing()->BlockToConfig(Routing(), request, buffer.data(), buffer.size(), results, progress);
+    const Bytes* buffer = BufferNamed(address.varstore);
+    if (!buffer) return Status::kNotFound;
+    return Routing()->BlockToConfig(Routing(), request, buffer->data(), buffer->size(), results, progress);
   }
   if (!named_values.contains(address.key)) return Status::kNotFound;
   *results = PoolText(request + (u'=' + named_values[address.key]));
@@ -112,10 +143,10 @@ Status FormsDriver::OnRoute(const char16_t* configuration, const char16_t** prog
     named_values[address.key] = address.value;
     return Status::kSuccess;
   }
-  if (!buffers.contains(address.varstore)) return Status::kNotFound;
-  Bytes& buffer = buffers[address.varstore];
-  size_t size = buffer.size();
-  return Routing()->ConfigToBlock(Routing(), configuration, buffer.data(), &size, progress);
+  Bytes* buffer = BufferNamed(address.varstore);
+  if (!buffer) return Status::kNotFound;
+  size_t size = buffer->size();
+  return Routing()->ConfigToBlock(Routing(), configuration, buffer->data(), &size, progress);
 }
 
 Status FormsDriver::OnCallback(uefi::BrowserAction action, uefi::QuestionId question, uefi::IfrType type,

@@ -40,17 +40,23 @@ class FormsDriver : public uefi::HiiConfigAccessProtocol {
   uefi::StringId Text(std::u16string_view text);
 
   // Opens the form set and declares each of `buffers`, with ids from 1 in the order of their names.
-  tools::IfrBuilder BeginForms(std::u16string_view title);
+  tools::IfrBuilder BeginForms(std::u16string_view title, std::u16string_view help = {});
 
   // Publishes the forms package, or updates the published one.
   void Publish(ByteSpan forms);
   void Withdraw();
 
   std::map<std::u16string, Bytes> buffers;
+  // A buffer that the driver answers for only under another name, as one does that keeps it in a variable of
+  // that name although its forms declare it under the buffer's own.
+  std::map<std::u16string, std::u16string> answers_as;
   std::map<std::u16string, std::u16string> named_values;  // As hexadecimal digits.
   std::function<Status(Call)> on_callback = [](Call) { return Status::kSuccess; };
 
  private:
+  // The buffer that a configuration string's varstore name stands for; none for a name it does not answer to.
+  Bytes* BufferNamed(std::u16string_view name);
+  Status ExtractEverything(char16_t** results);
   Status OnExtract(const char16_t* request, const char16_t** progress, char16_t** results);
   Status OnRoute(const char16_t* configuration, const char16_t** progress);
   Status OnCallback(uefi::BrowserAction action, uefi::QuestionId question, uefi::IfrType type, void* value,

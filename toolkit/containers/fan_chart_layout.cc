@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/forms/hii_strings.h"
 #include "platform/support/wide_format.h"
+#include "strings/widgets.h"
 #include "toolkit/containers/axis.h"
 #include "toolkit/runtime/desktop.h"
 #include "toolkit/text/text_box.h"
@@ -24,24 +26,23 @@ int XBeside(const CView& point, int degrees) {
   return XOfTemperature(TemperatureOfX(point.GetX()) + degrees);
 }
 
-void ShowTooltip(const CView& point) {
+}  // namespace
+
+void ShowFanPointTooltip(const CView& point, Point anchor) {
   constexpr Point kRoomNeeded{115, 57};
   constexpr Point kBelowPointer{0, 32};
   constexpr Size kTooltipSize{140, 25};
   const CDesktop* desktop = GetDesktopObject();
-  const Point pointer = GetApplication().pointer;
-  if (!desktop || !Rect::Of(desktop->screen_size()).Contains(pointer + kRoomNeeded)) return;
+  if (!desktop || !Rect::Of(desktop->screen_size()).Contains(anchor + kRoomNeeded)) return;
 
   CTextBox& box = desktop->help_box();
-  box.view().SetPosition(pointer + kBelowPointer);
+  box.view().SetPosition(anchor + kBelowPointer);
   box.view().SetSize(kTooltipSize);
   box.view().SetVisible(true);
   box.view().BringToFront();
-  box.SetText(WideFormat(u"Temperature: %d°C\nFan Power Duty: %d%%", TemperatureOfX(point.GetX()),
+  box.SetText(WideFormat(EngineText(str::kFanPointTooltip), TemperatureOfX(point.GetX()),
                          fan_plot::PercentOfY(point.GetY())));
 }
-
-}  // namespace
 
 void CFanChartLayout::OnChildAdded(CView& view, CView& child) {
   ItemLayout::OnChildAdded(view, child);
@@ -68,7 +69,11 @@ void CFanChartLayout::OnPointMoved(CView& owner) {
   }
   if (CView* chart = owner.GetDelegateAncestor()) chart->SetNeedsRepaint();
   CWidget* widget = point.GetDelegate() ? point.GetDelegate()->AsWidget() : nullptr;
-  if (widget && widget->drag_tracker().active()) ShowTooltip(point);
+  if (widget && widget->drag_tracker().active()) {
+    ShowFanPointTooltip(point, GetApplication().pointer);
+  } else if (moved_by_keys == &point) {
+    ShowFanPointTooltip(point, {point.GetAbsoluteX(), point.GetAbsoluteY()});
+  }
 }
 
 // An inner point may reach an outer one, but keeps its distance from another inner one.

@@ -5,6 +5,9 @@
 
 namespace foyer {
 
+// The tooltip of a point being moved: its temperature and duty, below `anchor` on the screen.
+void ShowFanPointTooltip(const CView& point, Point anchor);
+
 // The temperature rises from point to point, and the duty never falls. Hidden points are not moved.
 class CFanChartLayout : public ItemLayout {
  public:
@@ -12,6 +15,8 @@ class CFanChartLayout : public ItemLayout {
   void OnChildAdded(CView& view, CView& child) override;
 
   bool edit_enabled = true;
+  // The point that the keys move last, whose tooltip follows it as a dragged one's follows the pointer.
+  WeakRef<CView> moved_by_keys;
 
  private:
   void OnPointMoved(CView& owner);

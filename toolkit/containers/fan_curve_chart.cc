@@ -2,12 +2,15 @@
 
 #include "toolkit/runtime/desktop.h"
 #include "toolkit/text/text_box.h"
+#include "toolkit/widgets/theme.h"
 
 namespace foyer {
 namespace {
 
 constexpr Colour kSavedColour = 0xFFCCCCCC;
 constexpr Colour kLiveColour = 0xFFFF0000;
+constexpr int kChosenRingRadius = 15;  // Around a point of 21 pixels.
+constexpr int kChosenRingWidth = 2;
 
 constexpr Paint Stroke(Colour colour) { return {.colour = colour, .stroke_width = 2, .anti_alias = true}; }
 
@@ -78,6 +81,7 @@ void CFanCurveChart::OnDraw(Canvas& canvas) {
   if (mode_ == FanMode::kManual) {
     DrawManualCurve(canvas, record_.manual, kSavedColour);
     DrawManualCurve(canvas, GetPoints(), kLiveColour);
+    if (focused() && KeysEdit()) DrawChosenRing(canvas);
   } else if (const FanCurve* curve = record_.CurveOf(mode_)) {
     canvas.DrawPolyline(fan_plot::Outline(*curve, view().GetSize(), inset_), Stroke(fan_plot::kCurveColour));
   }
@@ -92,14 +96,83 @@ void CFanCurveChart::DrawManualCurve(Canvas& canvas, FanCurve curve, Colour colo
   canvas.DrawPolyline(line, Stroke(colour));
 }
 
+// Marks the point that the keys move, while the chart has the focus.
+void CFanCurveChart::DrawChosenRing(Canvas& canvas) const {
+  const CView& point = *PointViews()[chosen_];
+  const Point centre = Point{point.GetAbsoluteX() - view().GetAbsoluteX() + point.GetWidth() / 2,
+                             point.GetAbsoluteY() - view().GetAbsoluteY() + point.GetHeight() / 2};
+  const RectF ring = Rect::At(centre - Point{kChosenRingRadius, kChosenRingRadius},
+                              {2 * kChosenRingRadius, 2 * kChosenRingRadius});
+  canvas.DrawRoundRect(ring, kChosenRingRadius, kChosenRingRadius,
+                       {.colour = theme::kAccent,
+                        .style = PaintStyle::kStroke,
+                        .stroke_width = kChosenRingWidth,
+                        .anti_alias = true});
+}
+
 void CFanCurveChart::OnPointerUp(const PointerEvent&) {
   view().SetNeedsRepaint();
+  HideTooltip();
+  modified = true;
+  if (HasOwner()) NotifyOwner(OwnerEventCode::kActivate);
+}
+
+void CFanCurveChart::HideTooltip() {
+  layout_.moved_by_keys = nullptr;
   if (const CDesktop* desktop = GetDesktopObject()) {
     desktop->help_box().view().SetVisible(false);
     desktop->help_box().view().SendToBack();
   }
+}
+
+bool CFanCurveChart::KeysEdit() const {
+  return layout_.edit_enabled && PointViews().size() == FanCurve::kPoints;
+}
+
+// Other keys go on to the page, which moves the focus with them.
+bool CFanCurveChart::OnKey(KeyKind key) {
+  if (!KeysEdit()) return false;
+  switch (key) {
+    case KeyKind::kEnter:
+    case KeyKind::kSpace:
+      chosen_ = kFirstInnerPoint + (chosen_ + 1 - kFirstInnerPoint) % kInnerPoints;
+      view().SetNeedsRepaint();
+      HideTooltip();
+      return true;
+    case KeyKind::kLeft:
+      return MoveChosenPoint({-1, 0}), true;
+    case KeyKind::kRight:
+      return MoveChosenPoint({1, 0}), true;
+    case KeyKind::kUp:
+      return MoveChosenPoint({0, 1}), true;
+    case KeyKind::kDown:
+      return MoveChosenPoint({0, -1}), true;
+    default:
+      return false;
+  }
+}
+
+// By a degree (x) or a percent of duty (y), through the same corrections as a drag.
+void CFanCurveChart::MoveChosenPoint(Point step) {
+  CView& point = *PointViews()[chosen_];
+  point.BringToFront();  // The layout corrects the last child, and shows its tooltip once it has.
+  layout_.moved_by_keys = &point;
+  point.SetPosition({fan_plot::XOfTemperature(fan_plot::TemperatureOfX(point.GetX()) + step.x),
+                     fan_plot::YOfPercent(fan_plot::PercentOfY(point.GetY()) + step.y)});
+  view().SetNeedsRepaint();
   modified = true;
   if (HasOwner()) NotifyOwner(OwnerEventCode::kActivate);
+}
+
+void CFanCurveChart::OnFocusIn() {
+  CWidget::OnFocusIn();
+  view().SetNeedsRepaint();
+}
+
+void CFanCurveChart::OnFocusOut() {
+  CWidget::OnFocusOut();
+  HideTooltip();
+  view().SetNeedsRepaint();
 }
 
 void CFanCurveChart::OnWidthChanged() {

@@ -8,6 +8,9 @@
 namespace foyer {
 
 // Every curve here is in the coordinates of fan_plot.h. The end of a drag is reported as kActivate.
+// With the focus, the keys edit the manual curve as the pointer does: Enter chooses the next inner point,
+// which a ring marks, and the arrows move it by a degree or a percent of duty, each move reported as
+// kActivate.
 class CFanCurveChart : public CWidget {
  public:
   explicit CFanCurveChart(CView& parent);
@@ -28,7 +31,9 @@ class CFanCurveChart : public CWidget {
   CView* GetContentView() override { return &points_; }
 
   void OnDraw(Canvas& canvas) override;
-  bool OnKey(KeyKind) override { return false; }
+  bool OnKey(KeyKind key) override;
+  void OnFocusIn() override;
+  void OnFocusOut() override;
   void OnEvent(ViewEventCode code) override { view().PostEventUp(code); }
   void OnPointerUp(const PointerEvent& event) override;
   void OnWidthChanged() override;
@@ -42,12 +47,20 @@ class CFanCurveChart : public CWidget {
  private:
   std::span<CView* const> PointViews() const;
   void DrawManualCurve(Canvas& canvas, FanCurve curve, Colour colour) const;
+  bool KeysEdit() const;
+  void DrawChosenRing(Canvas& canvas) const;
+  void MoveChosenPoint(Point step);
+  void HideTooltip();
 
   CView& points_;
   CFanChartLayout& layout_;
   FanCurveRecord record_{};
   FanMode mode_ = FanMode::kManual;
   Point inset_;
+  size_t chosen_ = kFirstInnerPoint;  // Of PointViews(), the one that the keys move.
+
+  static constexpr size_t kFirstInnerPoint = 1;
+  static constexpr size_t kInnerPoints = FanCurve::kPoints - 2;
 };
 
 }  // namespace foyer

@@ -9,8 +9,7 @@ namespace {
 
 constexpr int kTitleSize = 20;
 constexpr int kActionInset = 5;
-constexpr Colour kFocusShade = 0x55FFFFFF;
-constexpr Colour kHoverShade = 0x33FFFFFF;
+constexpr int kFocusBarWidth = 3;
 
 // Both are measured from the row's right end.
 constexpr Rect kActionClickArea{-22, 1, 1, 24};
@@ -117,8 +116,12 @@ Image CTreeNodeContainer::LoadImage(ImageId id) const {
 void CTreeNodeContainer::OnDraw(Canvas& canvas) {
   CWidget::OnDraw(canvas);
   const int width = content_view().GetWidth();
-  if (focused() || hovered())
-    canvas.DrawRect(Rect::Of({width, kRowHeight}), {.colour = focused() ? kFocusShade : kHoverShade});
+  // The band of the look, and for the focus a bar at the row's start that hover never has.
+  const Look look = CurrentLook();
+  if (const Colour band = style().background[look]; band != kTransparent && look != Look::kNormal)
+    canvas.DrawRect(Rect::Of({width, kRowHeight}), {.colour = band});
+  if (const Colour bar = style().border[look]; bar != kTransparent && focused())
+    canvas.DrawRect(Rect::Of({kFocusBarWidth, kRowHeight}), {.colour = bar});
 
   const auto draw_at = [&](const Bitmap& icon, int x) {
     canvas.DrawBitmap(icon, {x, kRowHeight / 2 - icon.height() / 2});

@@ -15,14 +15,26 @@ constexpr Property kScaledByHeight[] = {kY, kMarginY, kHeight, kFontSize, kDropB
 }  // namespace
 
 PropertyList::PropertyList(std::initializer_list<WidgetProperty> properties) {
-  entries_.reserve(properties.size());
+  if (properties.size() == 0) return;
+  Own().reserve(properties.size());
   for (const auto& [id, value] : properties) Set(id, value);
 }
 
+std::vector<WidgetProperty>& PropertyList::Own() {
+  if (!entries_) {
+    entries_ = std::make_shared<std::vector<WidgetProperty>>();
+  } else if (entries_.use_count() > 1) {
+    entries_ = std::make_shared<std::vector<WidgetProperty>>(*entries_);
+  }
+  return *entries_;
+}
+
 PropertyList& PropertyList::Set(Property id, PropertyValue value) {
-  const auto entry = std::ranges::find(entries_, id, &WidgetProperty::id);
-  if (entry == entries_.end()) {
-    entries_.push_back({id, value});
+  if (const PropertyValue* found = Find(id); found && *found == value) return *this;
+  std::vector<WidgetProperty>& entries = Own();
+  const auto entry = std::ranges::find(entries, id, &WidgetProperty::id);
+  if (entry == entries.end()) {
+    entries.push_back({id, value});
   } else {
     entry->value = value;
   }
@@ -30,7 +42,7 @@ PropertyList& PropertyList::Set(Property id, PropertyValue value) {
 }
 
 PropertyList& PropertyList::Remove(Property id) {
-  std::erase_if(entries_, [id](const WidgetProperty& entry) { return entry.id == id; });
+  if (Find(id)) std::erase_if(Own(), [id](const WidgetProperty& entry) { return entry.id == id; });
   return *this;
 }
 
@@ -50,7 +62,8 @@ PropertyList PropertyList::Sized(int width, int height) const {
 
 PropertyList PropertyList::Scaled(float scale_x, float scale_y) const {
   PropertyList result = *this;
-  for (auto& [id, value] : result.entries_) {
+  if (empty()) return result;
+  for (auto& [id, value] : result.Own()) {
     const float distance = value.As<int>().value_or(0);
     if (std::ranges::contains(kScaledByWidth, id)) value = static_cast<int>(distance * scale_x);
     if (std::ranges::contains(kScaledByHeight, id)) value = static_cast<int>(distance * scale_y);
@@ -59,8 +72,8 @@ PropertyList PropertyList::Scaled(float scale_x, float scale_y) const {
 }
 
 const PropertyValue* PropertyList::Find(Property id) const {
-  const auto entry = std::ranges::find(entries_, id, &WidgetProperty::id);
-  return entry == entries_.end() ? nullptr : &entry->value;
+  const auto entry = std::ranges::find(*this, id, &WidgetProperty::id);
+  return entry == end() ? nullptr : &entry->value;
 }
 
 }  // namespace foyer

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -23,6 +24,8 @@ struct FanCurveRecord;
 struct GraphSettings {
   bool curve_mode = false;
   uint16_t sample_maximum = 0;
+
+  friend constexpr bool operator==(const GraphSettings&, const GraphSettings&) = default;
 };
 
 // The kinds that a property keeps as a number of 32 bits.
@@ -45,6 +48,8 @@ class PropertyValue {
     return value ? std::optional(static_cast<T>(*value)) : std::nullopt;
   }
 
+  friend constexpr bool operator==(const PropertyValue&, const PropertyValue&) = default;
+
  private:
   std::variant<int32_t, uefi::Guid, GraphSettings, const FanCurveRecord*> value_;
 };
@@ -54,7 +59,8 @@ struct WidgetProperty {
   PropertyValue value;
 };
 
-// Holds each property once, in the order in which they were first set.
+// Holds each property once, in the order in which they were first set. Copies share their entries until one
+// of them changes, so that the many items made from one style hold it once.
 class PropertyList {
  public:
   PropertyList() = default;
@@ -91,14 +97,16 @@ class PropertyList {
 
   bool IsOn(Property id) const { return Get<bool>(id).value_or(false); }
 
-  bool empty() const { return entries_.empty(); }
-  auto begin() const { return entries_.begin(); }
-  auto end() const { return entries_.end(); }
+  bool empty() const { return !entries_ || entries_->empty(); }
+  const WidgetProperty* begin() const { return entries_ ? entries_->data() : nullptr; }
+  const WidgetProperty* end() const { return entries_ ? entries_->data() + entries_->size() : nullptr; }
 
  private:
   const PropertyValue* Find(Property id) const;
+  // The entries, for a change: copied first while another list shares them.
+  std::vector<WidgetProperty>& Own();
 
-  std::vector<WidgetProperty> entries_;
+  std::shared_ptr<std::vector<WidgetProperty>> entries_;
 };
 
 }  // namespace foyer

@@ -139,6 +139,7 @@ enum class Property : uint16_t {
 
   // Edit boxes.
   kCommitOnChange = 355,
+  kTypesStepKeys = 410,  // A text takes '+' and '-' as characters, with commit-on-change too.
 
   // Line graphs and fan charts.
   kFanCurves = 361,      // const FanCurveRecord*, in plot coordinates; the widget copies it.
@@ -168,6 +169,9 @@ enum class Property : uint16_t {
   kRowHoveredBackground = 1021,
   kRowHoveredFocusedTextColour = 1022,
   kRowHoveredFocusedBackground = 1023,
+  // The row last chosen, while the highlight is elsewhere. Only a list box of its own has them.
+  kRowChosenTextColour = 1025,
+  kRowChosenBackground = 1026,
 
   // Two-option switches.
   kLegends = 398,  // SwitchLegends.

@@ -99,6 +99,7 @@ void CClock::SetState(WidgetState state) {
 }
 
 void CClock::UpdateStateColours() {
+  ShowFrameColours(CurrentLook());
   const Look look = CurrentLook() == Look::kHoveredFocused ? Look::kHovered : CurrentLook();
   for (CTextLabel* line : {&date_, &time_, &weekday_})
     TakeForeground(line->view(), style().text_colour[look]);

@@ -78,6 +78,7 @@ void CControl::FitAround(const CTextLabel& label) {
 }
 
 void CControl::ShowColours(Look look, CTextLabel& label) {
+  ShowFrameColours(look);
   TakeForeground(label.view(), style().text_colour[look]);
   const Colour background = style().background[look];
   const bool applies = background != kTransparent || look == Look::kNormal;

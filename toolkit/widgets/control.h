@@ -34,8 +34,8 @@ class CControl : public CWidget {
   // Makes this widget as large as `label` in each direction in which the label sizes itself.
   void FitAround(const CTextLabel& label);
 
-  // Gives `label` the text colour of `look`, and this widget its background. Of the colours that are not set
-  // only the normal background is applied.
+  // Gives `label` the text colour of `look`, and this widget its background and frame. Of the colours that
+  // are not set only the normal background is applied.
   void ShowColours(Look look, CTextLabel& label);
 };
 

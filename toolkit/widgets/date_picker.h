@@ -1,4 +1,4 @@
-// Edits the day, the month and the year of a time.
+// Edits the month, the day and the year of a time, in the order that its line shows them.
 #pragma once
 
 #include <algorithm>
@@ -13,11 +13,11 @@ class CDatePicker : public CPicker {
   explicit CDatePicker(CView& parent) : CPicker(parent) { GetContentView()->SetForegroundColour(kWhite); }
 
  private:
-  enum Field { kDay, kMonth, kYear };
+  enum Field { kMonth, kDay, kYear };
   static constexpr FieldRange kMonths{1, 12};
   static constexpr FieldRange kYears{1990, 2100};
 
-  Fields FieldsOf(const uefi::Time& time) const override { return {time.day, time.month, time.year}; }
+  Fields FieldsOf(const uefi::Time& time) const override { return {time.month, time.day, time.year}; }
 
   // A step of the month or the year may have left the day beyond the month's end.
   void Store(const Fields& fields, uefi::Time& time) const override {

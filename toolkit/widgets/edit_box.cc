@@ -47,6 +47,7 @@ void CEditBox::SetProperties(const PropertyList& properties) {
     label_.right_inset = 2 * *x + label_.left_offset;
   }
   properties.Read(Property::kCommitOnChange, commit_on_change_);
+  properties.Read(Property::kTypesStepKeys, types_step_keys_);
   GiveFont(label_);
   TakeForeground(label_.view(), style().text_colour[Look::kNormal]);
 }
@@ -98,9 +99,22 @@ bool CEditBox::OnKey(KeyKind key) {
       return OnStepKey(key);
     case KeyKind::kEnter:
       return Enter();
+    case KeyKind::kEscape:
+      return AbandonEdit();
     default:
       return TypeCharacter(key);
   }
+}
+
+// Esc puts back the text that the field had before this edit, and keeps the page. A second Esc, or one with
+// nothing typed, goes on as any other key. A password's dialog takes it at once.
+bool CEditBox::AbandonEdit() {
+  if (!edited_ || is_password()) return CTextControl::OnKey(KeyKind::kEscape);
+  edited_ = false;
+  RestoreBuffer();
+  ShowBuffer();
+  TheToolkitHost().OskHide();
+  return true;
 }
 
 bool CEditBox::TypeSpace() {
@@ -140,10 +154,11 @@ bool CEditBox::DeleteCharacter() {
   return true;
 }
 
-// Only a password takes the key. Otherwise the page sees it too.
+// Only a password, or a text that types step keys, takes the key. Otherwise the page sees it too.
 bool CEditBox::OnStepKey(KeyKind key) {
   const bool up = key == KeyKind::kPlus;
   if (is_password()) return !is_full() && TypeCharacter(key);
+  if (types_step_keys_ && value_type() == ValueType::kText) return TypeCharacter(key);
   if (IsNumeric(value_type())) {
     StepNumber(up);
   } else if (commit_on_change_) {

@@ -39,6 +39,7 @@ class CEditBox : public CTextControl {
   bool TypeSpace();
   bool TypeCharacter(KeyKind key);
   bool DeleteCharacter();
+  bool AbandonEdit();
   bool OnStepKey(KeyKind key);
   void StepNumber(bool up);
   bool Enter();
@@ -53,6 +54,7 @@ class CEditBox : public CTextControl {
   std::u16string shown_text_;  // The value's text, to which a refused entry falls back.
   std::u16string buffer_;
   bool commit_on_change_ = false;
+  bool types_step_keys_ = false;
   bool edited_ = false;
   bool reports_password_ = false;
 };

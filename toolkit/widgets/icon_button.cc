@@ -36,6 +36,8 @@ void CIconButton::SetValue(Value value) {
 
 void CIconButton::UpdateStateColours() {
   const Look look = OnlyHighlighted() ? Look::kFocused : CurrentLook();
+  // A child that its row only remembers does not have the focus, so it gets no outline.
+  ShowFrameColours(OnlyHighlighted() ? Look::kNormal : look);
   ShowFace(look);
   TakeForeground(title_.view(), style().text_colour[look]);
   if (IconIsBeside()) ShowIcon(look == Look::kHoveredFocused ? Look::kHovered : look);

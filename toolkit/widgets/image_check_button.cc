@@ -13,22 +13,22 @@ void CImageCheckButton::SetChecked(bool checked) {
   UpdateStateColours();
 }
 
-// The four pictures stand in the places of four looks, and all are in the first one's package.
-ImageSource CImageCheckButton::Picture(bool checked, bool lit) const {
-  const Look slot =
-      checked ? (lit ? Look::kHoveredFocused : Look::kHovered) : (lit ? Look::kFocused : Look::kNormal);
+// The four pictures stand in the places of four looks, and all are in the first one's package: the box, the
+// ring that marks the focus, the checked box and the checked box under the pointer.
+ImageSource CImageCheckButton::Picture(Look slot) const {
   return {.id = style().image[slot].id, .package = style().image[Look::kNormal].package};
 }
 
+// The focus lies over the box as a ring of its own, so that hover, which only brightens the box and the
+// ground under it, never looks like it.
 void CImageCheckButton::UpdateStateColours() {
   const bool active = GetState() != WidgetState::kDisabled && !inactive_look();
   base_.SetAlpha(active ? kOpaqueAlpha : kDisabledAlpha);
-  const bool can_light = static_cast<bool>(style().image[Look::kHovered]);
-  if (active && hovered() && !can_light) return;
-  const bool only_focused = active && focused() && !hovered();
-  ShowImage(base_, Picture(checked_, (active && hovered()) || (only_focused && !checked_)));
-  if (!(only_focused && checked_ && can_light && ShowImage(overlay_, Picture(false, true))))
-    HideImage(overlay_);
+  const bool pointed_at = active && hovered();
+  ShowFrameColours(active ? CurrentLook() : Look::kNormal);
+  const ImageSource box = Picture(checked_ ? Look::kHovered : Look::kNormal);
+  if (!(checked_ && pointed_at && ShowImage(base_, Picture(Look::kHoveredFocused)))) ShowImage(base_, box);
+  if (!(active && focused() && ShowImage(overlay_, Picture(Look::kFocused)))) HideImage(overlay_);
 }
 
 void CImageCheckButton::Activate() {

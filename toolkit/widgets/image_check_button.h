@@ -18,7 +18,7 @@ class CImageCheckButton : public CLayeredImage {
   void OnClick(const PointerEvent& event) override;
 
  private:
-  ImageSource Picture(bool checked, bool lit) const;
+  ImageSource Picture(Look slot) const;
 
   bool checked_ = false;
 };

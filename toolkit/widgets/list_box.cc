@@ -58,6 +58,7 @@ void CListBox::SetBoundData(BoundData data) {
   const auto* fresh = std::get_if<BoundOptions>(&data);
   if (fresh && options() && *fresh == *options()) return;
   CWidget::SetBoundData(std::move(data));
+  chosen_.reset();
   if (options()) BuildRows();
 }
 
@@ -67,6 +68,7 @@ void CListBox::BuildRows() {
   const size_t last = count > 0 ? count - 1 : 0;
   selected_ = std::min(selected_, last);
   current_ = std::min(current_, last);
+  if (chosen_ && *chosen_ >= count) chosen_.reset();
   {
     const LayoutHold hold(&list_);
     for (; rows_.size() > count; rows_.pop_back()) rows_.back()->view().Remove();
@@ -75,6 +77,7 @@ void CListBox::BuildRows() {
     for (size_t i = 0; i < count; ++i) {
       BindRow(*rows_[i], texts[i].value_or(u""), plain);
       rows_[i]->SetHighlighted(highlight_shown_ && i == current_);
+      rows_[i]->SetChosen(i == chosen_);
     }
     list_.AutoSize();
   }
@@ -112,6 +115,8 @@ void CListBox::BindRow(CListRow& row, std::u16string_view option, const WidgetSt
 
   const std::optional<ColourMarkup> markup = ParseColourMarkup(option);
   if (!markup || markup->text || !row.value()) row.style() = plain;
+  row.SetChosenColours(properties().Get<Colour>(kRowChosenTextColour).value_or(kTransparent),
+                       properties().Get<Colour>(kRowChosenBackground).value_or(kTransparent));
   if (!markup) {
     row.SetValue(option);
   } else if (markup->text) {
@@ -224,8 +229,15 @@ void CListBox::RowClicked(size_t index) {
   if (view().GetFocusable()) Choose(index);
 }
 
+void CListBox::MarkChosen(std::optional<size_t> index) {
+  if (chosen_ && *chosen_ < rows_.size()) rows_[*chosen_]->SetChosen(false);
+  chosen_ = index;
+  if (chosen_ && *chosen_ < rows_.size()) rows_[*chosen_]->SetChosen(true);
+}
+
 void CListBox::Choose(size_t index) {
   if (!HasOwnerCallback()) return;
+  MarkChosen(index);
   SelectionResult = index;
   if (!ModalBoxActive) {
     NotifyOwner(OwnerEventCode::kActivate, Value(index));

@@ -16,6 +16,9 @@ class CListBox : public CWidget {
   const BoundOptions* options() const { return std::get_if<BoundOptions>(&bound_data()); }
   std::span<CListRow* const> rows() const { return rows_; }
   size_t current_index() const { return current_; }
+  // The row last chosen by a click, Enter, '+' or '-', until other options come. It stays marked while the
+  // highlight is on another row or the list does not have the focus.
+  std::optional<size_t> chosen_index() const { return chosen_; }
 
   // Whether the current row is marked. It is while the list has the focus.
   void ShowHighlight(bool on);
@@ -51,12 +54,14 @@ class CListBox : public CWidget {
   void Step(bool forward);
   void RowClicked(size_t index);
   void Choose(size_t index);
+  void MarkChosen(std::optional<size_t> index);
 
   CListScroller& scroller_;
   CView& list_;
   std::vector<CListRow*> rows_;
   size_t selected_ = 0;
   size_t current_ = 0;
+  std::optional<size_t> chosen_;
   bool highlight_shown_ = false;
   bool fit_to_rows_ = true;
 };

@@ -15,6 +15,18 @@ void CListRow::SetHighlighted(bool on) {
   UpdateStateColours();
 }
 
+void CListRow::SetChosen(bool on) {
+  chosen_ = on;
+  UpdateStateColours();
+}
+
+void CListRow::UpdateStateColours() {
+  const bool shows_chosen = chosen_ && chosen_colours_.ground != kTransparent && !focused() && enabled();
+  if (!shows_chosen) return CLabel::UpdateStateColours();
+  TakeForeground(text_label().view(), chosen_colours_.text);
+  TakeBackground(view(), chosen_colours_.ground);
+}
+
 void CListRow::SetProperties(const PropertyList& properties) {
   CLabel::SetProperties(properties);
   text_label().view().SetAutoHeight(true);

@@ -18,6 +18,11 @@ class CListRow : public CLabel {
   void SetClickTarget(std::function<void()> target) { click_target_ = std::move(target); }
   // The focused look. A row never has the key focus, so no event travels.
   void SetHighlighted(bool on);
+  // The look of the row last chosen, which the focused look covers. Not drawn while `ground` is kTransparent.
+  void SetChosenColours(Colour text, Colour ground) { chosen_colours_ = {text, ground}; }
+  void SetChosen(bool on);
+
+  void UpdateStateColours() override;
 
   void SetProperties(const PropertyList& properties) override;
   void Activate() override;
@@ -25,6 +30,11 @@ class CListRow : public CLabel {
 
  private:
   std::function<void()> click_target_;
+  struct {
+    Colour text = kTransparent;
+    Colour ground = kTransparent;
+  } chosen_colours_;
+  bool chosen_ = false;
 };
 
 }  // namespace foyer

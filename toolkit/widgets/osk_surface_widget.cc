@@ -1,6 +1,9 @@
 #include "toolkit/widgets/osk_surface_widget.h"
 
+#include "engine/forms/hii_strings.h"
 #include "platform/support/pool.h"
+#include "strings/widgets.h"
+#include "toolkit/graphics/screen_scale.h"
 #include "toolkit/widgets/theme.h"
 
 namespace foyer {
@@ -11,17 +14,24 @@ constexpr Colour kKeysColour = theme::kPanel;
 constexpr int kFrameWidth = 2;
 constexpr int kFirstTitleHeight = 15;
 constexpr int kTitlesPerHeight = 5;
+constexpr int kTitleInset = 8;
 
 }  // namespace
 
 COskSurfaceWidget::COskSurfaceWidget(CView& parent, OnScreenKeyboardProtocol& keyboard)
-    : CWidget(parent), keyboard_(keyboard), keys_(CView::Create(content_view())) {
+    : CWidget(parent),
+      keyboard_(keyboard),
+      keys_(CView::Create(content_view())),
+      title_(Create<CTextLabel>(content_view())) {
   view().SetBackgroundColour(kFrameColour);
   view().SetFocusable(true);
   keys_.SetBackgroundColour(kKeysColour);
   keys_.SetFocusable(true);
   keys_.SetAcceptsPointer(true);
   keys_.SetPosition({kFrameWidth, kFirstTitleHeight});
+  title_.font_size = ScaleY(theme::kCaptionSize);
+  title_.view().SetForegroundColour(theme::kText);
+  title_.view().SetAcceptsPointer(false);  // A press on the bar drags the frame.
 }
 
 void COskSurfaceWidget::FollowDriver() {
@@ -38,6 +48,10 @@ void COskSurfaceWidget::FollowDriver() {
   keys_.SetSize(size);
   view().SetPosition({bounded(x) - kFrameWidth, bounded(y) - keys_.GetY()});
   view().SetSize({size.width + 2 * kFrameWidth, keys_.GetY() + size.height + kFrameWidth});
+  title_.view().SetPosition({kTitleInset, 0});
+  title_.view().SetSize({size.width - 2 * kTitleInset, keys_.GetY()});
+  if (const std::u16string title = EngineText(str::kOnScreenKeyboardTitle); title != title_.text())
+    title_.SetText(title);
 }
 
 void COskSurfaceWidget::Redraw() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/protocols/on_screen_keyboard.h"
+#include "toolkit/text/text_label.h"
 #include "toolkit/views/widget.h"
 
 namespace foyer {
@@ -31,6 +32,7 @@ class COskSurfaceWidget : public CWidget {
 
   OnScreenKeyboardProtocol& keyboard_;
   CView& keys_;
+  CTextLabel& title_;  // In the bar above the keys, by which it is dragged.
   bool pressed_ = false;
   bool over_frame_ = false;
 };

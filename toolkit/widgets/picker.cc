@@ -34,6 +34,13 @@ constexpr ButtonPictures kCancelPictures{{kCancelImage, kCancelPackage, kCancelF
                                          {kHoveredCancelImage, kHoveredCancelPackage, kHoveredCancelFile},
                                          {kFocusedCancelImage, kFocusedCancelPackage, kFocusedCancelFile}};
 
+constexpr int kFieldMarkThickness = 2;
+constexpr int kFieldMarkInset = 14;
+
+constexpr size_t kSetStop = CPicker::kFieldCount;
+constexpr size_t kCancelStop = kSetStop + 1;
+constexpr size_t kStopCount = kCancelStop + 1;
+
 }  // namespace
 
 CPicker::CPicker(CView& parent)
@@ -47,7 +54,11 @@ CPicker::CPicker(CView& parent)
 
   const LayoutHold hold(&panel_);
   for (size_t i = 0; i < kFieldCount; ++i) up_buttons_[i] = CreateButton([this, i] { Step(i, true); });
-  for (CTextLabel*& label : field_labels_) label = &CreateTextLabel(panel_);
+  for (size_t i = 0; i < kFieldCount; ++i) {
+    field_labels_[i] = &CreateTextLabel(panel_);
+    field_marks_[i] = &CView::Create(field_labels_[i]->view());
+    field_marks_[i]->SetVisible(false);
+  }
   for (size_t i = 0; i < kFieldCount; ++i) down_buttons_[i] = CreateButton([this, i] { Step(i, false); });
   set_button_ = CreateButton([this] { Commit(); });
   cancel_button_ = CreateButton([this] { Cancel(); });
@@ -81,6 +92,9 @@ void CPicker::StyleButtons(const PropertyList& properties) {
   for (size_t i = 0; i < kFieldCount; ++i) {
     for (CView* part : {&up_buttons_[i]->view(), &field_labels_[i]->view(), &down_buttons_[i]->view()})
       part->SetSize(field);
+    field_marks_[i]->SetPosition({kFieldMarkInset, field.height - kFieldMarkThickness});
+    field_marks_[i]->SetSize({field.width - 2 * kFieldMarkInset, kFieldMarkThickness});
+    field_marks_[i]->SetBackgroundColour(style().text_colour[Look::kFocused]);
     kUpPictures.GiveTo(*up_buttons_[i], properties);
     kDownPictures.GiveTo(*down_buttons_[i], properties);
   }
@@ -124,8 +138,9 @@ void CPicker::UpdateStateColours() {
   TakeForeground(value_line_.view(), colour != kTransparent ? colour : style().text_colour[Look::kNormal]);
 }
 
-std::array<CView*, CPicker::kFieldCount> CPicker::FieldViews() const {
-  return {&field_labels_[0]->view(), &field_labels_[1]->view(), &field_labels_[2]->view()};
+std::array<CView*, CPicker::kFieldCount + 2> CPicker::FocusViews() const {
+  return {&field_labels_[0]->view(), &field_labels_[1]->view(), &field_labels_[2]->view(),
+          &set_button_->view(), &cancel_button_->view()};
 }
 
 void CPicker::OpenPanel() {
@@ -141,8 +156,8 @@ void CPicker::OpenPanel() {
   value_line_.view().SetVisible(false);
   panel_.SetVisible(true);
   FitHeight();
-  GetFocusManager().InsertAfter(view(), FieldViews());
-  FocusField(0);
+  GetFocusManager().InsertAfter(view(), FocusViews());
+  FocusStop(0);
 }
 
 void CPicker::ClosePanel() {
@@ -151,7 +166,7 @@ void CPicker::ClosePanel() {
   value_line_.view().SetVisible(true);
   FitHeight();
   SetKeyFocus(view());
-  GetFocusManager().Remove(view(), FieldViews());
+  GetFocusManager().Remove(view(), FocusViews());
   NotifyOwner(OwnerEventCode::kPageNotice, PageNotice::kVisible);
 }
 
@@ -176,37 +191,71 @@ bool CPicker::OnKey(KeyKind key) {
 
 bool CPicker::OnOpenKey(KeyKind key) {
   switch (key) {
-    case KeyKind::kLeft:
-    case KeyKind::kRight:
-      FocusField((focused_field_ + (key == KeyKind::kRight ? 1 : kFieldCount - 1)) % kFieldCount);
-      return true;
-    case KeyKind::kUp:
-    case KeyKind::kDown:
-      Step(focused_field_, key == KeyKind::kUp);
-      return true;
-    case KeyKind::kEnter:
-      Commit();
+    case KeyKind::kTab:
+    case KeyKind::kShiftTab:
+      FocusStop((focused_stop_ + (key == KeyKind::kTab ? 1 : kStopCount - 1)) % kStopCount);
       return true;
     case KeyKind::kEscape:
       ClosePanel();
+      return true;
+    default:
+      break;
+  }
+  if (focused_stop_ >= kFieldCount) return OnButtonKey(key);
+  switch (key) {
+    case KeyKind::kLeft:
+    case KeyKind::kRight:
+      FocusStop((focused_stop_ + (key == KeyKind::kRight ? 1 : kFieldCount - 1)) % kFieldCount);
+      return true;
+    case KeyKind::kUp:
+    case KeyKind::kDown:
+      Step(focused_stop_, key == KeyKind::kUp);
+      return true;
+    case KeyKind::kEnter:
+      Commit();
       return true;
     default:
       return false;
   }
 }
 
+// Set and Cancel stand side by side: every arrow goes to the other one.
+bool CPicker::OnButtonKey(KeyKind key) {
+  switch (key) {
+    case KeyKind::kLeft:
+    case KeyKind::kRight:
+    case KeyKind::kUp:
+    case KeyKind::kDown:
+      FocusStop(focused_stop_ == kSetStop ? kCancelStop : kSetStop);
+      return true;
+    case KeyKind::kEnter:
+      focused_stop_ == kSetStop ? Commit() : Cancel();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Set and Cancel turn the arrows and Tab into navigation events, which come here.
+void CPicker::OnEvent(ViewEventCode code) {
+  const std::optional<KeyKind> key = NavigationKeyOf(code);
+  if (open_ && key && focused_stop_ >= kFieldCount && OnOpenKey(*key)) return;
+  CControl::OnEvent(code);
+}
+
 void CPicker::OnPointerUpElsewhere(const PointerEvent& event) {
   if (enabled() && open_ && event.hit && !event.hit->IsInside(view())) ClosePanel();
 }
 
-void CPicker::FocusField(size_t field) {
-  focused_field_ = field;
+void CPicker::FocusStop(size_t stop) {
+  focused_stop_ = stop;
   for (size_t i = 0; i < kFieldCount; ++i) {
     CView& label = field_labels_[i]->view();
-    label.SetShadowShown(i == field);
-    TakeForeground(label, style().text_colour[i == field ? Look::kFocused : Look::kNormal]);
+    label.SetShadowShown(i == stop);
+    field_marks_[i]->SetVisible(i == stop);
+    TakeForeground(label, style().text_colour[i == stop ? Look::kFocused : Look::kNormal]);
   }
-  SetKeyFocus(field_labels_[field]->view());
+  SetKeyFocus(*FocusViews()[stop]);
 }
 
 void CPicker::Step(size_t field, bool up) {

@@ -10,6 +10,7 @@ namespace foyer {
 
 // Opening is reported as kPageNotice with kHidden and closing with kVisible, so that the owner's refresh
 // waits. Before it closes, Set reports kActivate with the new time, and Cancel kActivate without.
+// While it is open, Tab goes round the three fields, Set and Cancel; a bar under the focused field marks it.
 class CPicker : public CControl {
  public:
   static constexpr size_t kFieldCount = 3;
@@ -23,6 +24,7 @@ class CPicker : public CControl {
   CView* GetContentView() override { return &value_line_.view(); }
 
   bool OnKey(KeyKind key) override;
+  void OnEvent(ViewEventCode code) override;
   void OnPointerUpElsewhere(const PointerEvent& event) override;
   void OnClick(const PointerEvent&) override {}
   void OnHoverEnter(const PointerEvent&) override {}
@@ -52,21 +54,24 @@ class CPicker : public CControl {
   void Commit();
   void Cancel();
   bool OnOpenKey(KeyKind key);
-  void FocusField(size_t field);
+  void FocusStop(size_t stop);
+  bool OnButtonKey(KeyKind key);
   void Step(size_t field, bool up);
   void ShowField(size_t field);
-  std::array<CView*, kFieldCount> FieldViews() const;
+  // The fields, then Set and Cancel: where the keys go while the panel is open.
+  std::array<CView*, kFieldCount + 2> FocusViews() const;
 
   CTextLabel& value_line_;
   CView& panel_;
   CPackLayout& layout_;
   std::array<CTextButton*, kFieldCount> up_buttons_;
   std::array<CTextLabel*, kFieldCount> field_labels_;
+  std::array<CView*, kFieldCount> field_marks_;  // Each under its field.
   std::array<CTextButton*, kFieldCount> down_buttons_;
   CTextButton* set_button_;
   CTextButton* cancel_button_;
   Fields fields_{};
-  size_t focused_field_ = 0;
+  size_t focused_stop_ = 0;  // An index of FocusViews().
   bool open_ = false;
 };
 

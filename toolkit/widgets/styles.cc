@@ -100,7 +100,10 @@ PropertyList Heading() { return Label(kHeadingSize); }
 
 PropertyList Prompt() { return Label().With(kMarginY, kLineDrop); }
 
-PropertyList ClickableLabel() { return Label().With(Text(kText, kBrightAccent, kAccent)); }
+// Hover lays a band under it, and the focus an accent outline around it.
+PropertyList ClickableLabel() {
+  return Label().With(Frameless()).With(Text(kText, kText, kText)).With(kMarginX, kTightGap);
+}
 
 PropertyList Area(Colour colour) { return {{kBackground, colour}}; }
 
@@ -119,7 +122,7 @@ PropertyList PrimaryButton() {
       .With({{kFillColour, kDeepAccent},
              {kBorderColour, kDeepAccent},
              {kHoveredFillColour, kDeepAccent},
-             {kHoveredBorderColour, kAccent},
+             {kHoveredBorderColour, kHoverOutline},
              {kFocusedFillColour, kAccent},
              {kHoveredFocusedFillColour, kBrightAccent}});
 }
@@ -142,19 +145,23 @@ PropertyList Tab() {
                             {kHoveredFocusedBorderColour, kAccentTint}});
 }
 
+// Its text stays in line with the prompts of other rows, so it is marked below: grey under the pointer, in
+// the accent while it has the focus.
 PropertyList Link() {
-  return Text(kText, kBrightAccent, kAccent)
-      .With({{kHeight, kControlHeight}, {kMarginY, kLineDrop}, {kAutoHeight, true}});
+  return Text(kText, kText, kAccent)
+      .With({{kHeight, kControlHeight},
+             {kMarginY, kLineDrop},
+             {kAutoHeight, true},
+             {kHoveredImage, img::kHoverMark},
+             {kFocusedImage, img::kTabMark},
+             {kHoveredFocusedImage, img::kTabMark}});
 }
 
 PropertyList IconButton(ImageId icon) {
-  return Text(kText, kText, kAccent)
+  return Frameless()
+      .With(Text(kText, kText, kAccent))
       .With(WithIcon(icon))
-      .With({{kHoveredBackground, kHover},
-             {kFocusedBackground, kAccentTint},
-             {kHoveredFocusedBackground, kAccentTint},
-             {kIndicatorImage, img::kRemoveMark},
-             {kHoveredIndicatorImage, img::kHoveredRemoveMark}});
+      .With({{kIndicatorImage, img::kRemoveMark}, {kHoveredIndicatorImage, img::kHoveredRemoveMark}});
 }
 
 PropertyList EditBox() {
@@ -187,8 +194,10 @@ PropertyList Picker() {
              {kHoveredDownImage, img::kHoveredStepDown},
              {kSetImage, img::kPickerButton},
              {kHoveredSetImage, img::kHoveredPickerButton},
+             {kFocusedSetImage, img::kFocusedPickerButton},
              {kCancelImage, img::kPickerButton},
-             {kHoveredCancelImage, img::kHoveredPickerButton}});
+             {kHoveredCancelImage, img::kHoveredPickerButton},
+             {kFocusedCancelImage, img::kFocusedPickerButton}});
 }
 
 PropertyList Switch() {
@@ -206,21 +215,44 @@ PropertyList Switch() {
              {kDisabledOffImage, img::kDisabledSwitchOff}});
 }
 
+// Hover lays a pad under the box and brightens a checked one; the focus puts an accent ring around it.
 PropertyList CheckButton() {
   return Picture(img::kUnchecked, 24, 24)
-      .With({{kFocusedImage, img::kLitUnchecked},
+      .With(Frame(kPanelRadius))
+      .With({{kFocusedImage, img::kCheckFocusRing},
              {kHoveredImage, img::kChecked},
-             {kHoveredFocusedImage, img::kLitChecked}});
+             {kHoveredFocusedImage, img::kHoveredChecked},
+             {kFillColour, kClear},
+             {kFocusedFillColour, kClear},
+             {kHoveredFillColour, kOutline},
+             {kHoveredFocusedFillColour, kOutline},
+             {kBorderColour, kClear},
+             {kFocusedBorderColour, kClear},
+             {kHoveredBorderColour, kClear},
+             {kHoveredFocusedBorderColour, kClear}});
 }
 
+// What was chosen stays marked, in the deep accent, when the highlight moves on or the focus leaves.
 PropertyList ListBox() {
-  return Field().With(Rows()).With({{kFitToRows, false}, {kDisabledBackground, kClear}});
+  return Field().With(Rows()).With({{kFitToRows, false},
+                                    {kDisabledBackground, kClear},
+                                    {kRowChosenTextColour, kText},
+                                    {kRowChosenBackground, kDeepAccent}});
 }
 
-// It draws no frame of its own, so only its ground tells the states apart.
+// Its ground tells the states apart, and an outline marks the focus.
 PropertyList TextArea() {
   return Text(kText, kText, kText)
-      .With({{kMarginX, kTightGap},
+      .With(Frame(kControlRadius))
+      .With({{kFillColour, kClear},
+             {kFocusedFillColour, kClear},
+             {kHoveredFillColour, kClear},
+             {kHoveredFocusedFillColour, kClear},
+             {kBorderColour, kClear},
+             {kFocusedBorderColour, kAccent},
+             {kHoveredBorderColour, kClear},
+             {kHoveredFocusedBorderColour, kBrightAccent},
+             {kMarginX, kTightGap},
              {kMarginY, kGap},
              {kTextX, kTextPadding},
              {kBackground, kField},
@@ -233,7 +265,7 @@ PropertyList ProgressBar() { return {{kBackground, kHover}, {kDisabledBackground
 PropertyList Separator() { return {{kTextColour, kRule}}; }
 
 PropertyList Clock() {
-  return Text(kText, kBrightAccent, kAccent).Sized(176, 36).With(kIcon, img::kClockIcon);
+  return Frameless().With(Text(kText, kText, kAccent)).Sized(176, 36).With(kIcon, img::kClockIcon);
 }
 
 PropertyList Row() {
@@ -241,8 +273,16 @@ PropertyList Row() {
           {kGapX, kGap},       {kHoveredBackground, kPanel}, {kFocusedBackground, kAccentTint}};
 }
 
+// A band under the pointer, and a tinted band with an accent bar at its start for the focus.
 PropertyList TreeRow(bool has_children) {
-  const PropertyList row = {{kAutoHeight, true}, {kFontSize, kBodySize}, {kFocusable, true}};
+  const PropertyList row = {{kAutoHeight, true},
+                            {kFontSize, kBodySize},
+                            {kFocusable, true},
+                            {kHoveredBackground, kHover},
+                            {kFocusedBackground, kAccentTint},
+                            {kHoveredFocusedBackground, kAccentTint},
+                            {kFocusedBorderColour, kAccent},
+                            {kHoveredFocusedBorderColour, kBrightAccent}};
   if (!has_children)
     return row.With({{kActionImage, img::kRowAction}, {kHoveredActionImage, img::kHoveredRowAction}});
   return row.With(

@@ -20,10 +20,11 @@ inline constexpr Colour kRule = 0xFF253040;     // Between areas.
 inline constexpr Colour kOutline = 0xFF3A495D;  // Around controls.
 inline constexpr Colour kHoverOutline = 0xFF64778F;
 
-// Text. Each has a contrast of 4.5:1 or more on the ground, a panel and a field; the first two everywhere.
+// Text. Each has a contrast of 4.5:1 or more on the ground, a panel, a field, kHover and kAccentTint; the
+// first two everywhere.
 inline constexpr Colour kText = 0xFFE9EEF5;
 inline constexpr Colour kMutedText = 0xFFA9B6C6;
-inline constexpr Colour kDisabledText = 0xFF808EA0;
+inline constexpr Colour kDisabledText = 0xFF8B98A8;
 
 // The accent marks the focus and what is chosen, and nothing else.
 inline constexpr Colour kAccent = 0xFF4FD1E8;
@@ -39,11 +40,11 @@ inline constexpr Colour kDanger = 0xFFFF8585;
 inline constexpr Colour kProgress = 0xFFF08040;
 
 // The colours that a sequence inside a text chooses, by its code from 30 on. The red, green, magenta and blue
-// ones are lifted towards white, keeping their hue, to reach 4.5:1 on the ground, a panel and a field. Black
-// stays black: a text that asks for it gets it.
+// ones are lifted towards white, keeping their hue, to reach 4.5:1 on every ground above, kHover and
+// kAccentTint included. Black stays black: a text that asks for it gets it.
 inline constexpr std::array<Colour, 16> kSequenceColours = {
-    0xFF000000, 0xFFFF456D, 0xFF439F44, 0xFFFFF100, 0xFF5BEBE5, 0xFFF533D0, 0xFF08E0E0, 0xFF9E9E9E,
-    0xFF101010, 0xFF7E7EFF, 0xFF10FF10, 0xFF10FFFF, 0xFFFF4949, 0xFFFF10F0, 0xFFFFFF10, 0xFFFFFFFF,
+    0xFF000000, 0xFFFF5E81, 0xFF56A957, 0xFFFFF100, 0xFF5BEBE5, 0xFFF753D7, 0xFF08E0E0, 0xFF9E9E9E,
+    0xFF101010, 0xFF8A8AFF, 0xFF10FF10, 0xFF10FFFF, 0xFFFF6262, 0xFFFF3BF3, 0xFFFFFF10, 0xFFFFFFFF,
 };
 // What an option's status marker shows in red.
 inline constexpr Colour kMarkerRed = kSequenceColours[1];

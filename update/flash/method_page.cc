@@ -4,6 +4,7 @@
 #include "frontend/dialogs/dialog_frame.h"
 #include "images/update.h"
 #include "strings/update.h"
+#include "toolkit/containers/page_container.h"
 #include "update/flash/storage_page.h"
 #include "update/net/net_update.h"
 
@@ -53,8 +54,10 @@ PageDef Tile(const Selection& selection, Method method, ImageId icon, uefi::Stri
 
 void ShowUpdateMethodPage() {
   const Selection selection = std::make_shared<Method>(Method::kNone);
+  // The cards stand side by side: Left and Right go from one to the other, Up and Down leave the row.
   const PageDef tiles = Group()
                             .Sized(kDialogWidth, kTileSize.height)
+                            .With(Property::kNavigationMode, PageNavigationMode::kRowLeftByBoth)
                             .Children({
                                 Tile(selection, Method::kStorage, img::kStorageMethod, str::kViaStorage),
                                 Tile(selection, Method::kInternet, img::kInternetMethod, str::kViaInternet)

@@ -24,7 +24,6 @@ enum Form : uefi::FormId {
   kExitForm = 10018,
   kSecurityForm = 10019,
   kProcessorForm = 10038,
-  kAboutForm = 10075,
   kPowerForm = 10082,
   kTimingsForm = 10393,
   // It keeps these out of the favourites tree, and the first three out of the list of changes.
@@ -42,6 +41,8 @@ enum Form : uefi::FormId {
   kCpuFanForm,
   kChassisFanForm,
   kLegacyBootForm,
+  // Not 10075: the driver lays that form out as a dense table, and this page reads like Main's facts.
+  kAboutForm,
 };
 
 Row MainTab();

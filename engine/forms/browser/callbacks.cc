@@ -33,6 +33,11 @@ bool IsAcceptance(Status status, ControlEvent event) {
          (status == Status::kUnsupported && event == ControlEvent::kChanging);
 }
 
+// What a driver answers to an action that it does not handle is no refusal.
+bool IsRefusal(Status status) {
+  return Failed(status) && status != Status::kUnsupported && status != Status::kNotFound;
+}
+
 Status Invoke(const SetupControlRecord& control, BrowserAction action, uefi::IfrType type, void* value) {
   return InvokeConfigAccessCallback(control.hii_handle, control.question_id, type, value, action,
                                     control.variable);
@@ -53,8 +58,13 @@ Status ExchangeValue(const SetupControlRecord& control, ControlEvent event, Byte
   if (!IsAcceptance(status, event)) return status;
   if (!DiscardRequested) IgnoreStatus(value.Store());
   if (event != ControlEvent::kChanging) return status;
-  if (control.kind != ControlKind::kReference)
-    IgnoreStatus(Invoke(control, BrowserAction::kChanged, *type, value.argument()));
+  if (control.kind == ControlKind::kReference) return Status::kSuccess;
+  // Some drivers check the value only now. One that they refuse would otherwise be sent again at the save.
+  const Status changed = Invoke(control, BrowserAction::kChanged, *type, value.argument());
+  if (IsRefusal(changed)) {
+    TRY(WriteControlValue(control, old_value));
+    return changed;
+  }
   return Status::kSuccess;
 }
 

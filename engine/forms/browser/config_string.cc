@@ -37,6 +37,16 @@ std::vector<ConfigField> SplitConfigFields(std::u16string_view text) {
   return fields;
 }
 
+std::vector<std::vector<ConfigField>> SplitConfigurations(std::u16string_view text) {
+  std::vector<std::vector<ConfigField>> configurations;
+  for (std::u16string_view rest = text; !rest.empty();) {
+    configurations.push_back(SplitConfigFields(rest));
+    const size_t next = rest.find(u"&GUID=", 1);
+    rest = next == rest.npos ? std::u16string_view() : rest.substr(next + 1);
+  }
+  return configurations;
+}
+
 bool StartsWithConfigHeader(std::span<const ConfigField> fields) {
   return HasKeys(fields, {u"GUID", u"NAME", u"PATH"});
 }

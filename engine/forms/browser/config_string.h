@@ -17,6 +17,8 @@ struct ConfigField {
 
 // The fields up to the next header, which begins another varstore or a set of defaults.
 std::vector<ConfigField> SplitConfigFields(std::u16string_view text);
+// Each header's fields, from a configuration that holds several varstores.
+std::vector<std::vector<ConfigField>> SplitConfigurations(std::u16string_view text);
 
 inline constexpr size_t kConfigHeaderFields = 3;
 bool StartsWithConfigHeader(std::span<const ConfigField> fields);

@@ -1,5 +1,6 @@
 #include "engine/forms/browser/varstore_access.h"
 
+#include "engine/data/setup_tables.h"
 #include "engine/data/variable_storage.h"
 #include "engine/forms/browser/callbacks.h"
 #include "engine/forms/browser/config_string.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr Guid UndiNvDataVarstoreGuid = "A31ABB16-C627-475B-988E-7EE0776740F3"_guid;
 
+std::u16string_view ConfigName(const SetupVariableRecord& record) {
+  return record.config_name.empty() ? std::u16string_view(record.name) : record.config_name;
+}
+
 Result<PoolPtr<char16_t>> ExtractConfig(const SetupVariableRecord& record, const std::u16string& request) {
   const DriverCall call(record.hii_handle);
   PoolPtr<char16_t> results;
@@ -28,6 +33,62 @@ Result<PoolPtr<char16_t>> ExtractConfig(const SetupVariableRecord& record, const
                                                 std::out_ptr(results)));
   }
   return results;
+}
+
+// Whether another of the driver's varstores goes by that name.
+bool IsOwnVarstoreName(const SetupVariableRecord& record, std::u16string_view name) {
+  return std::ranges::any_of(AllVariables(), [&](VariableIndex index) {
+    const SetupVariableRecord& other = *GetVariableRecord(index);
+    return other.hii_handle == record.hii_handle && other.guid == record.guid && other.name == name;
+  });
+}
+
+// Whether the configuration is that of a whole varstore of the record's GUID, path and size.
+bool HoldsWholeVarstore(std::span<const ConfigField> fields, const SetupVariableRecord& record,
+                        const DevicePath& path) {
+  if (!StartsWithConfigHeader(fields) || fields.size() < kConfigHeaderFields + 2 ||
+      !std::ranges::equal(HexTextToBytes(fields[0].value), AsBytes(record.guid)) ||
+      !std::ranges::equal(HexTextToBytes(fields[2].value), path.bytes())) {
+    return false;
+  }
+  const ConfigField& offset = fields[kConfigHeaderFields];
+  const ConfigField& width = fields[kConfigHeaderFields + 1];
+  return offset.key == u"OFFSET" && HexTextToNumber(offset.value).value_or(1) == 0 && width.key == u"WIDTH" &&
+         HexTextToNumber(width.value).value_or(0) == record.size;
+}
+
+// The driver's answer to a request for everything, in which it names its varstores as it knows them.
+Result<PoolPtr<char16_t>> ExtractEverything(const SetupVariableRecord& record) {
+  uefi::HiiConfigAccessProtocol* access = TRY(GetConfigAccess(record.hii_handle));
+  const DriverCall call(record.hii_handle);
+  PoolPtr<char16_t> everything;
+  const char16_t* progress;
+  TRY(access->ExtractConfig(access, nullptr, &progress, std::out_ptr(everything)));
+  return everything;
+}
+
+// Some drivers answer for a buffer varstore only under the name of the variable that they keep it in, and
+// not under the one that their forms declare. Their answer to a request for everything then shows a whole
+// varstore with the same GUID, path and size under another name: when there is exactly one, that is the name
+// to use. Each record is looked into once.
+bool LearnConfigName(const SetupVariableRecord& record) {
+  if (record.flags.name_value || !record.config_name.empty()) return false;
+  record.config_name = record.name;
+  const Result<DevicePath> path = GetHandleDevicePath(record.hii_handle);
+  if (!path) return false;
+  const Result<PoolPtr<char16_t>> everything = ExtractEverything(record);
+  if (!everything) return false;
+  std::optional<std::u16string> found;
+  for (const std::vector<ConfigField>& fields : SplitConfigurations(TextAt(everything->get()))) {
+    if (!HoldsWholeVarstore(fields, record, *path)) continue;
+    std::u16string name = HexTextToString(fields[1].value);
+    if (IsOwnVarstoreName(record, name) || name == found) continue;
+    if (found) return false;
+    found = std::move(name);
+  }
+  if (!found) return false;
+  record.config_name = *std::move(found);
+  return true;
 }
 
 Status RouteConfig(HiiHandle handle, const std::u16string& configuration) {
@@ -63,14 +124,18 @@ Result<PoolBuffer> ReadStoredBytes(const SetupControlRecord& control, size_t wid
 }  // namespace
 
 Result<std::u16string> GetVarstoreConfigHeader(const SetupVariableRecord& record) {
-  return BuildConfigHeader(record.guid, record.name, TRY(GetHandleDevicePath(record.hii_handle)));
+  return BuildConfigHeader(record.guid, ConfigName(record), TRY(GetHandleDevicePath(record.hii_handle)));
 }
 
 Result<PoolBuffer> ExtractVarstoreValue(const SetupVariableRecord& record, size_t offset, size_t width) {
-  const std::u16string request =
-      TRY(GetVarstoreConfigHeader(record)) +
-      (record.flags.name_value ? u'&' + record.name : BuildBlockRequest(offset, width));
-  const PoolPtr<char16_t> results = TRY(ExtractConfig(record, request));
+  const auto extract = [&]() -> Result<PoolPtr<char16_t>> {
+    return ExtractConfig(
+        record, TRY(GetVarstoreConfigHeader(record)) +
+                    (record.flags.name_value ? u'&' + record.name : BuildBlockRequest(offset, width)));
+  };
+  Result<PoolPtr<char16_t>> answer = extract();
+  if (answer.status() == Status::kNotFound && LearnConfigName(record)) answer = extract();
+  const PoolPtr<char16_t> results = TRY(std::move(answer));
   const std::vector<ConfigField> fields = SplitConfigFields(TextAt(results.get()));
   if (!StartsWithConfigHeader(fields)) return Status::kNotFound;
 
@@ -83,12 +148,17 @@ Result<PoolBuffer> ExtractVarstoreValue(const SetupVariableRecord& record, size_
 
 Status RouteVarstoreValue(const SetupVariableRecord& record, ByteSpan value) {
   if (record.name == u"UndiNVData" && record.guid == UndiNvDataVarstoreGuid) return Status::kSuccess;
-  const std::u16string header = TRY(GetVarstoreConfigHeader(record));
   if (record.flags.name_value) {
-    return RouteConfig(record.hii_handle, header + u'&' + record.name + u'=' + ValueToHexText(value) + u'&');
+    return RouteConfig(record.hii_handle, TRY(GetVarstoreConfigHeader(record)) + u'&' + record.name + u'=' +
+                                              ValueToHexText(value) + u'&');
   }
-  return RouteConfig(record.hii_handle,
-                     header + BuildBlockRequest(0, value.size()) + u"&VALUE=" + BytesToHexText(value));
+  const auto route = [&]() -> Status {
+    return RouteConfig(record.hii_handle, TRY(GetVarstoreConfigHeader(record)) +
+                                              BuildBlockRequest(0, value.size()) + u"&VALUE=" +
+                                              BytesToHexText(value));
+  };
+  const Status status = route();
+  return status == Status::kNotFound && LearnConfigName(record) ? route() : status;
 }
 
 Status RouteActionConfig(const SetupControlRecord& control) {

@@ -52,26 +52,33 @@ class Browser : public FormsTest {
 
 TEST_F(Browser, TheDriverDecidesOnAnEdit) {
   StartWithThreeForms();
+  // A driver may also refuse the value only once it has changed. Not handling that is no refusal.
   const struct {
     Status answer;
+    Status changed_answer;
+    bool accepted;
     uint64_t kept;
     std::vector<int> changed;
-  } cases[] = {{Status::kAccessDenied, 1, {}},
-               {Status::kSuccess, 7, {7}},
-               {Status::kNotFound, 7, {7}},
-               {Status::kUnsupported, 7, {7}}};
+  } cases[] = {{Status::kAccessDenied, Status::kSuccess, false, 1, {}},
+               {Status::kSuccess, Status::kSuccess, true, 7, {7}},
+               {Status::kNotFound, Status::kSuccess, true, 7, {7}},
+               {Status::kUnsupported, Status::kSuccess, true, 7, {7}},
+               {Status::kSuccess, Status::kUnsupported, true, 7, {7}},
+               {Status::kSuccess, Status::kNotFound, true, 7, {7}},
+               {Status::kSuccess, Status::kDeviceError, false, 1, {7}},
+               {Status::kSuccess, Status::kProtocolError, false, 1, {7}}};
   for (const auto& expected : cases) {
     EXPECT_EQ(WriteControlNumber(*Question(1), 1), Status::kSuccess);
     std::vector<int> changed;
     driver.on_callback = [&](Call call) {
       if (call.action == BrowserAction::kChanged)
-        return changed.push_back(call.value.u8), Status::kDeviceError;
+        return changed.push_back(call.value.u8), expected.changed_answer;
       EXPECT_EQ(call.value.u8, 9);
       EXPECT_EQ(Value(1), 1u);
       call.value.u8 = 7;
       return expected.answer;
     };
-    EXPECT_EQ(Succeeded(Edit(1, 9)), !expected.changed.empty());
+    EXPECT_EQ(Succeeded(Edit(1, 9)), expected.accepted);
     EXPECT_EQ(Value(1), expected.kept);
     EXPECT_EQ(changed, expected.changed);
   }

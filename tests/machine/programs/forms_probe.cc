@@ -41,6 +41,16 @@ class Formset {
   Formset& Type(std::u16string_view prompt, std::u16string_view text) {
     return Edit(prompt, ElementBytes(text));
   }
+  Formset& Choose(std::u16string_view prompt, std::u16string_view option) {
+    const SharedControl control = Find(prompt);
+    if (!control) return *this;
+    const OptionList list = GetControlOptionList(*control);
+    for (const ControlOption& choice : list.options) {
+      if (HiiText(list.package, choice.text) == option) return Set(prompt, choice.value);
+    }
+    Say(u"FAILED: %s, %s has no %s", title_, prompt, option);
+    return *this;
+  }
 
   Formset& Show(std::u16string_view prompt) {
     const SharedControl control = Find(prompt);
@@ -55,8 +65,11 @@ class Formset {
     return *this;
   }
 
-  // The driver's answer to a press, without a report when it refuses.
+  // The driver's answer, without a report when it refuses.
   Status TryPress(std::u16string_view prompt) { return Change(prompt, {}); }
+  Status TryType(std::u16string_view prompt, std::u16string_view text) {
+    return Change(prompt, ElementBytes(text));
+  }
 
  private:
   SharedControl Find(std::u16string_view prompt) const {
@@ -107,13 +120,16 @@ void EditEverything() {
   for (const HiiHandleRecord& driver : FormHandles()) {
     if (driver.listed) Say(u"listed %s", TitleOf(driver.handle));
   }
+  // The driver says so in a box of its own, which the test closes. It must not come again at the save.
+  Formset iscsi(u"iSCSI");
+  Say(u"iSCSI refused a name: %d", Failed(iscsi.TryType(u"Initiator Name", u"not a name")));
+  iscsi.Show(u"Initiator Name");
   Say(u"a save without edits added %d boot options", Save());
 
   Formset ipv4(u"IPv4");
   ipv4.Set(u"Configured", 1).Type(u"IP Address", u"10.0.2.99");
   ipv4.Type(u"NetMask", u"255.255.255.0").Type(u"Gateway", u"10.0.2.2");
   Formset(u"IPv6").Press(u"Enter Configuration").Set(u"DAD", 3).Press(u"Save Changes");
-  Formset iscsi(u"iSCSI");
   iscsi.Type(u"Initiator Name", u"iqn.2026-01.invalid.foyer").Press(u"Add an Attempt").Press(u"MAC ");
   iscsi.Set(u"Retry Count", 5).Press(u"Save Changes");
   Formset ram_disk(u"RAM Disk");
@@ -123,6 +139,10 @@ void EditEverything() {
       .Press(u"Create &")
       .Show(u"Disk 0");
   Formset(u"HTTP").Type(u"Boot URI", u"https://boot.invalid/loader.efi");
+  Formset(u"OVMF Platform")
+      .Show(u"Preferred Resolution at Next Boot")
+      .Choose(u"Change Preferred Resolution", u"800x600")
+      .Press(u"Commit Changes and Exit");
   Say(u"a save with a boot URI added %d boot options", Save());
 }
 
@@ -130,6 +150,7 @@ void ShowEverything() {
   Formset(u"IPv4").Show(u"Configured");
   Formset(u"IPv6").Press(u"Enter Configuration").Show(u"DAD");
   Formset(u"iSCSI").Show(u"Initiator Name").Press(u"Attempt 1").Show(u"Retry Count");
+  Formset(u"OVMF Platform").Show(u"Preferred Resolution at Next Boot");
 }
 
 // The network drivers withdraw their forms and publish new ones inside this callback.

@@ -171,11 +171,12 @@ TEST_F(Controls, ADatePickerWrapsItsFieldsAndCommitsARealDate) {
     std::vector<Key> keys;
     uefi::Time to;
   } cases[] = {
-      {date(2000, 2, 28), {Key::kUp}, date(2000, 2, 29)},
-      {date(2100, 2, 1), {Key::kDown}, date(2100, 2, 28)},
-      {date(2100, 12, 5), {Key::kLeft, Key::kUp, Key::kLeft, Key::kUp}, date(1990, 1, 5)},
-      {date(2025, 3, 31), {Key::kRight, Key::kUp}, date(2025, 4, 30)},
-      {date(2025, 3, 31), {Key::kRight, Key::kUp, Key::kLeft, Key::kUp}, date(2025, 4, 1)},
+      // The fields are the month, the day and the year, as the closed line shows them.
+      {date(2000, 2, 28), {Key::kRight, Key::kUp}, date(2000, 2, 29)},
+      {date(2100, 2, 1), {Key::kRight, Key::kDown}, date(2100, 2, 28)},
+      {date(2100, 12, 5), {Key::kLeft, Key::kUp, Key::kLeft, Key::kLeft, Key::kUp}, date(1990, 1, 5)},
+      {date(2025, 3, 31), {Key::kUp}, date(2025, 4, 30)},
+      {date(2025, 3, 31), {Key::kUp, Key::kRight, Key::kUp}, date(2025, 4, 1)},
   };
   auto& picker = AddFocused<CDatePicker>(theme::Picker(), ValueType::kDate, cases[0].from);
   const int closed_height = picker.view().GetHeight();
@@ -196,7 +197,7 @@ TEST_F(Controls, ADatePickerWrapsItsFieldsAndCommitsARealDate) {
   EXPECT_EQ(picker.view().GetHeight(), closed_height);
 }
 
-// Only the fields join the focus chain, so a click on an arrow leaves the keys with the field that had them.
+// The arrows do not join the focus chain, so a click on one leaves the keys with the field that had them.
 TEST_F(Controls, APickersArrowsLeaveTheKeysWithItsFields) {
   auto& picker = AddFocused<CDatePicker>(theme::Picker(), ValueType::kDate,
                                          uefi::Time{.year = 2025, .month = 3, .day = 7});
@@ -209,13 +210,63 @@ TEST_F(Controls, APickersArrowsLeaveTheKeysWithItsFields) {
   ASSERT_EQ(parts.size(), 11u);
 
   screen.Click(*parts[2]);  // The year goes up.
-  screen.Press(Key::kUp);   // And still the day.
+  screen.Press(Key::kUp);   // And still the month.
   screen.Press(Key::kRight);
-  screen.Press(Key::kDown);  // Now the month.
+  screen.Press(Key::kDown);  // Now the day.
   screen.Press(Key::kEnter);
-  const uefi::Time committed{.year = 2026, .month = 2, .day = 8};
+  const uefi::Time committed{.year = 2026, .month = 4, .day = 6};
   EXPECT_EQ(TakeActivations(), std::vector<Value>{committed});
   EXPECT_FALSE(picker.is_open());
+}
+
+// Tab goes round the fields, Set and Cancel; a bar, not only a colour, marks the focused field.
+TEST_F(Controls, APickersTabReachesSetAndCancelAndItsFieldsAreMarked) {
+  const uefi::Time date{.year = 2025, .month = 3, .day = 7};
+  auto& picker = AddFocused<CDatePicker>(theme::Picker(), ValueType::kDate, date);
+  screen.Press(Key::kEnter);
+  std::vector<CView*> parts;  // Up, field and down by three, Set, Cancel.
+  for (CView& view : picker.content_view().GetLastChild()->children()) parts.push_back(&view);
+  ASSERT_EQ(parts.size(), 11u);
+  const std::span fields = std::span(parts).subspan(3, 3);
+  const auto marked = [&] {
+    std::vector<bool> shown;
+    for (const CView* field : fields) shown.push_back(field->GetFirstChild()->GetVisible());
+    return shown;
+  };
+  const auto focused = [] { return GetFocusManager().Find(FocusKind::kCurrent); };
+  const auto text_of = [](const CView* field) {
+    return static_cast<CTextLabel*>(field->GetDelegate())->text();
+  };
+  EXPECT_EQ(text_of(fields[0]), u"03");
+  EXPECT_EQ(text_of(fields[1]), u"07");
+  EXPECT_EQ(marked(), (std::vector{true, false, false}));
+  screen.Press(Key::kRight);
+  EXPECT_EQ(marked(), (std::vector{false, true, false}));
+
+  constexpr uint32_t kShift = uefi::kShiftStateValid | uefi::kLeftShift;
+  const struct {
+    Key key;
+    uint32_t modifiers;
+    size_t focus;  // In parts.
+  } steps[] = {{Key::kTab, 0, 5},      {Key::kTab, 0, 9}, {Key::kRight, 0, 10}, {Key::kUp, 0, 9},
+               {Key::kTab, kShift, 5}, {Key::kTab, 0, 9}, {Key::kTab, 0, 10},   {Key::kTab, 0, 3}};
+  for (size_t i = 0; const auto& [key, modifiers, focus] : steps) {
+    screen.Press(key, modifiers);
+    EXPECT_EQ(focused(), parts[focus]) << "after step " << i++;
+  }
+  EXPECT_EQ(marked(), (std::vector{true, false, false}));
+  screen.Press(Key::kTab, kShift);
+  screen.Press(Key::kTab, kShift);
+  screen.Press(Key::kEnter);  // Enter on Set commits.
+  EXPECT_EQ(TakeActivations(), std::vector<Value>{date});
+  EXPECT_FALSE(picker.is_open());
+
+  Press({Key::kEnter, Key::kUp});  // Enter on Cancel changes nothing.
+  screen.Press(Key::kTab, kShift);
+  screen.Press(Key::kEnter);
+  EXPECT_FALSE(picker.is_open());
+  EXPECT_EQ(screen.TakeEventCodes(), (std::vector{kPageNotice, kActivate, kPageNotice}));
+  EXPECT_EQ(picker.value(), Value(date));
 }
 
 TEST_F(Controls, TheClockFollowsMidnightAndPaintsOnlyThen) {

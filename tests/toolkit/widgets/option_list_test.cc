@@ -58,6 +58,41 @@ TEST_F(OptionLists, ALongListScrollsPagesAndSelects) {
   EXPECT_EQ(TakeNumbers(), Numbers{1});
 }
 
+// As a drive list beside its folder list: the drive that was opened stays marked while the folder has the
+// focus, in a look that is neither the focus nor a plain row, and the keys go on from where the highlight
+// was.
+TEST_F(OptionLists, TheChosenRowStaysMarkedWhenTheFocusMovesOn) {
+  CListBox& drives = AddList(3);
+  CListBox& folder =
+      screen.Add<CListBox>(theme::ListBox().Sized(250, 100).At(400, 100).With(Property::kFocusable, true));
+  BindValue(folder, ValueType::kOption, 0, NumberedOptions(2));
+  const auto ground = [&](size_t row) { return drives.rows()[row]->view().GetBackgroundColour(); };
+  const Colour plain = ground(1);
+  Press({Key::kDown, Key::kEnter});
+  EXPECT_EQ(TakeNumbers(), Numbers{1});
+  const Colour focus = ground(1);
+
+  SetKeyFocus(folder.view());
+  EXPECT_NE(ground(1), plain) << "The chosen row is not marked";
+  EXPECT_NE(ground(1), focus) << "The chosen row looks focused";
+  EXPECT_EQ(ground(0), plain);
+  EXPECT_EQ(ground(2), plain);
+
+  SetKeyFocus(drives.view());
+  EXPECT_EQ(ground(1), focus);
+  screen.Press(Key::kDown);
+  EXPECT_EQ(drives.current_index(), 2u);
+  EXPECT_EQ(ground(2), focus);
+  EXPECT_NE(ground(1), plain) << "Moving the highlight unmarks what was chosen";
+  EXPECT_NE(ground(1), focus);
+  EXPECT_TRUE(TakeNumbers().empty());
+
+  SetKeyFocus(folder.view());
+  EXPECT_EQ(ground(0), plain) << "A row is marked that was never chosen";
+  drives.SetBoundData(NumberedOptions(4));
+  EXPECT_EQ(ground(1), plain) << "The mark outlives the options it was for";
+}
+
 TEST_F(OptionLists, BuildingRowsCostsTimeInProportion) {
   const auto cost = [&](size_t count) {
     std::clock_t best = std::numeric_limits<std::clock_t>::max();

@@ -101,5 +101,32 @@ TEST(PropertyList, ScalesPlacesAndFontsButNothingElse) {
   EXPECT_EQ(list.Get<uint32_t>(kTextColour), 0xFF123457);
 }
 
+// The items made from one style hold its entries once; a change to one of them reaches no other.
+TEST(PropertyList, CopiesShareTheirEntriesUntilOneOfThemChanges) {
+  using enum Property;
+  PropertyList style = {{kX, 10}, {kWidth, 200}, {kFontSize, 14}};
+  PropertyList same = style.With(kX, 10);
+  EXPECT_EQ(same.begin(), style.begin());
+
+  PropertyList moved = style.With(kX, 20);
+  PropertyList narrow = style;
+  narrow.Remove(kWidth);
+  const PropertyList scaled = style.Scaled(2, 2);
+  for (const PropertyList* changed : std::initializer_list<const PropertyList*>{&moved, &narrow, &scaled})
+    EXPECT_NE(changed->begin(), style.begin());
+  EXPECT_EQ(moved.Get(kX), 20);
+  EXPECT_FALSE(narrow.Has(kWidth));
+  EXPECT_EQ(scaled.Get(kFontSize), 28);
+  EXPECT_EQ(style.Get(kX), 10);
+  EXPECT_EQ(style.Get(kWidth), 200);
+  EXPECT_EQ(style.Get(kFontSize), 14);
+
+  style.Set(kFontSize, 16);
+  EXPECT_EQ(same.Get(kFontSize), 14);
+  EXPECT_EQ(same.end() - same.begin(), 3);
+  EXPECT_TRUE(PropertyList().empty());
+  EXPECT_EQ(PropertyList().begin(), PropertyList().end());
+}
+
 }  // namespace
 }  // namespace foyer

@@ -40,9 +40,9 @@ constexpr uefi::Time kMoment{.year = 2025, .month = 3, .day = 7, .hour = 9, .min
 
 class Screenshots : public WidgetTest {
  protected:
-  static constexpr int kFirstColumn = 160;
-  static constexpr int kColumnPitch = 214;
-  static constexpr int kWide = 194;
+  static constexpr int kFirstColumn = 136;
+  static constexpr int kColumnPitch = 176;
+  static constexpr int kWide = 166;
 
   Screenshots() {
     screen.root().SetBackgroundColour(theme::kGround);
@@ -58,25 +58,46 @@ class Screenshots : public WidgetTest {
   }
 
   void Caption(const char16_t* text, int x, int y) {
-    Put<CLabel>(theme::Label(theme::kCaptionSize, theme::kMutedText).At(x, y).With(kWidth, 136), kText, text);
+    Put<CLabel>(theme::Label(theme::kCaptionSize, theme::kMutedText).At(x, y).With(kWidth, 110), kText, text);
   }
 
-  // One line of the sheet: normal, hovered, focused and disabled.
+  // One line of the sheet: normal, hovered, focused, hovered and focused, and disabled.
   template <class Widget>
-  std::array<Widget*, 4> States(const char16_t* name, const PropertyList& style, ValueType type = {},
+  std::array<Widget*, 5> States(const char16_t* name, const PropertyList& style, ValueType type = {},
                                 Value value = {}, BoundData data = {}) {
-    std::array<Widget*, 4> line;
+    std::array<Widget*, 5> line;
     Caption(name, theme::kPageMargin, y_ + 4);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
       line[i] = &Put<Widget>(style.At(kFirstColumn + i * kColumnPitch, y_), type, value, data);
-    line[1]->OnHoverEnter({});
-    line[2]->OnFocusIn();
-    line[3]->SetState(WidgetState::kDisabled);
+    for (Widget* hovered : {line[1], line[3]}) hovered->OnHoverEnter({});
+    for (Widget* focused : {line[2], line[3]}) focused->OnFocusIn();
+    line[4]->SetState(WidgetState::kDisabled);
     screen.Settle();
     EXPECT_NE(PixelsOf(*line[2]), PixelsOf(*line[0])) << "The focus cannot be seen: " << ToUtf8(name);
-    EXPECT_NE(PixelsOf(*line[3]), PixelsOf(*line[0])) << "It does not look disabled: " << ToUtf8(name);
+    EXPECT_NE(PixelsOf(*line[4]), PixelsOf(*line[0])) << "It does not look disabled: " << ToUtf8(name);
+    ExpectFocusMark(name, PixelsOf(*line[0]), PixelsOf(*line[1]), {PixelsOf(*line[2]), PixelsOf(*line[3])},
+                    line[0]->view().GetHeight());
     y_ += std::max(line[0]->view().GetHeight(), theme::kControlHeight) + theme::kGap;
     return line;
+  }
+
+  // The accent marks the focus, so hover never adds it, and the focus adds at least a bar as long as the
+  // widget is high, pointed at or not. A mere change of shade is no mark.
+  static void ExpectFocusMark(const char16_t* name, const std::vector<Colour>& normal,
+                              const std::vector<Colour>& hovered,
+                              std::initializer_list<std::vector<Colour>> focused, int least) {
+    const auto is_accent = [](Colour colour) {
+      return colour == theme::kAccent || colour == theme::kBrightAccent;
+    };
+    const auto added = [&](const std::vector<Colour>& look, const std::vector<Colour>& under) {
+      int count = 0;
+      for (size_t i = 0; i < std::min(look.size(), under.size()); ++i)
+        count += is_accent(look[i]) && !is_accent(under[i]);
+      return count;
+    };
+    EXPECT_EQ(added(hovered, normal), 0) << "Hover shows the accent: " << ToUtf8(name);
+    for (const std::vector<Colour>& look : focused)
+      EXPECT_GE(added(look, hovered), least) << "The focus is not marked apart from hover: " << ToUtf8(name);
   }
 
   std::vector<Colour> PixelsOf(const CWidget& widget) const {
@@ -96,7 +117,8 @@ class Screenshots : public WidgetTest {
 };
 
 TEST_F(Screenshots, WidgetStates) {
-  for (int i = 0; const char16_t* state : {u"Normal", u"Hovered", u"Focused", u"Disabled"})
+  for (int i = 0;
+       const char16_t* state : {u"Normal", u"Hovered", u"Focused", u"Hovered, focused", u"Disabled"})
     Caption(state, kFirstColumn + i++ * kColumnPitch, 12);
   const auto wide = [](const PropertyList& style) { return style.With(kWidth, kWide); };
 
@@ -192,8 +214,12 @@ TEST_F(Screenshots, Containers) {
                                     {}, parent);
   };
   auto* open = node(u"CPU Configuration", true, tree);
-  node(u"Hovered", false, open)->OnHoverEnter({});
-  node(u"Focused", false, open)->OnFocusIn();
+  CWidget* plain = node(u"Normal", false, open);
+  CWidget* hovered = node(u"Hovered", false, open);
+  CWidget* focused = node(u"Focused", false, open);
+  CWidget* both = node(u"Hovered, focused", false, open);
+  for (CWidget* row : {hovered, both}) row->OnHoverEnter({});
+  for (CWidget* row : {focused, both}) row->OnFocusIn();
   node(u"Hidden", false, node(u"USB Configuration", true, tree));
   open->Expand();
 
@@ -209,6 +235,8 @@ TEST_F(Screenshots, Containers) {
   }
   EXPECT_TRUE(screen.Shows(u"Focused"));
   EXPECT_FALSE(screen.Shows(u"Hidden"));
+  ExpectFocusMark(u"Tree row", PixelsOf(*plain), PixelsOf(*hovered), {PixelsOf(*focused), PixelsOf(*both)},
+                  focused->view().GetHeight());
   Save("containers");
 }
 
@@ -231,19 +259,19 @@ TEST(Theme, TextIsLegibleOnWhatItStandsOn) {
                                                   {kOnAccent, kAccent},
                                                   {kOnAccent, kBrightAccent}};
   for (Colour ground : {kGround, kPanel, kField, kHover, kAccentTint}) {
-    for (Colour text : {theme::kText, kMutedText, kAccent, kGood, kCaution, kDanger})
+    for (Colour text : {theme::kText, kMutedText, kDisabledText, kAccent, kGood, kCaution, kDanger})
       pairs.emplace_back(text, ground);
-    if (ground != kHover && ground != kAccentTint) pairs.emplace_back(kDisabledText, ground);
   }
   for (const auto& [text, ground] : pairs)
     EXPECT_GE(Contrast(text, ground), 4.5) << std::hex << text << " on " << ground;
 }
 
-// Drivers' texts colour themselves with these, and a status marker shows its red. Black alone is as asked.
-TEST(Theme, ColouredTextIsLegibleOnTheGroundPanelsAndFields) {
+// Drivers' texts colour themselves with these, and a status marker shows its red; a row under the pointer or
+// with the focus keeps them. Black alone is as asked.
+TEST(Theme, ColouredTextIsLegibleOnEveryGround) {
   using namespace theme;
   constexpr Colour kBlacks[] = {0xFF000000, 0xFF101010};
-  for (Colour ground : {kGround, kPanel, kField}) {
+  for (Colour ground : {kGround, kPanel, kField, kHover, kAccentTint}) {
     for (Colour text : kSequenceColours) {
       if (std::ranges::find(kBlacks, text) == std::end(kBlacks))
         EXPECT_GE(Contrast(text, ground), 4.5) << std::hex << text << " on " << ground;

@@ -104,6 +104,25 @@ TEST_F(UpdateTest, SetupShowsTheVersionThatIsInTheChip) {
   EXPECT_SHOWS(u"0101");
 }
 
+// The two cards stand side by side: Tab visits both and the button, the arrows go the way they point.
+TEST_F(UpdateTest, TheMethodDialogsKeysReachEveryItem) {
+  machine.EnterSetup();
+  machine.Open(u"Update Firmware");
+  constexpr std::u16string_view kStorage = u"via Storage Devices(s)", kInternet = u"via Internet";
+  const struct {
+    Key key;
+    std::u16string_view focus;
+  } steps[] = {
+      {Key::kTab, kInternet}, {Key::kTab, u"Next"},     {Key::kTab, kStorage}, {Key::kDown, u"Next"},
+      {Key::kUp, kStorage},   {Key::kRight, kInternet}, {Key::kDown, u"Next"}, {Key::kLeft, kInternet},
+  };
+  ASSERT_EQ(machine.FocusedText(), kStorage);
+  for (const auto& [key, focus] : steps) {
+    machine.Press(key);
+    EXPECT_EQ(machine.FocusedText(), focus) << "after key " << int(key);
+  }
+}
+
 TEST_F(StickTest, NothingOfAFileWithoutOurSignatureIsLoaded) {
   const Bytes image = ImageOf(Built("foyer.fv"));
   const auto changed = [&](size_t at, uint8_t bits = 1) {
@@ -194,6 +213,22 @@ TEST_F(StickTest, BrowsesByKeyboardAndSurvivesAnEmptyFileAndAPulledStick) {
   machine.Press(Key::kEscape);
   machine.Click(u"Yes");
   EXPECT_EQ(machine.FocusedText(), u"Update Firmware");
+}
+
+TEST_F(StickTest, TheOpenedDriveStaysMarkedWhileItsFolderHasTheFocus) {
+  Volume second({.bus = Volume::Bus::kUsb, .port = 1});
+  second.Put(u"A\\notes.txt", good);
+  OpenUtility();
+  // A drive's row is the label's holder; its ground is the row's look.
+  const auto ground = [](std::u16string_view drive) {
+    return FindShownText(drive).value().view->GetParent()->GetParent()->GetBackgroundColour();
+  };
+  const Colour plain = ground(u"fs1:\\ [");
+  for (Key key : {Key::kDown, Key::kEnter}) machine.Press(key);
+  EXPECT_SHOWS(u"File Path: fs1:\\");
+  EXPECT_TRUE(machine.FocusedText().ends_with(u"<DIR>        A")) << "The folder has not got the focus";
+  EXPECT_NE(ground(u"fs1:\\ ["), plain) << "The opened drive is not marked";
+  EXPECT_EQ(ground(u"fs0:\\ ["), plain);
 }
 
 TEST_F(StickTest, WarnsAboutDiskEncryptionWhileATpmIsInUse) {
