@@ -22,7 +22,7 @@ void WriteOrder(const std::vector<uint16_t>& order) {
 
 bool IsPlatformMenu(uint16_t number) {
   const Result<LoadOption> option = ReadOption(number);
-  return option && option->hidden() && option->path.Back<uefi::FirmwareFileNode>();
+  return option && option->hidden() && option->path().Back<uefi::FirmwareFileNode>();
 }
 
 // A partition of a fixed disk is named by its signature, so that the option survives a move to another port.
@@ -30,11 +30,11 @@ LoadOption OptionFor(Handle volume) {
   const DevicePath path = DevicePathOf(volume);
   const auto partition = path.Back<uefi::HardDriveNode>();
   if (partition && !path.Contains(uefi::kUsbNode)) {
-    return {.description = u"UEFI OS",
-            .path = JoinDevicePaths(DevicePath().Append(*partition),
-                                    BuildFileDevicePath(nullptr, kRemovableMediaFile))};
+    return LoadOption::Make(
+        LoadOption::kActive, u"UEFI OS",
+        JoinDevicePaths(DevicePath().Append(*partition), BuildFileDevicePath(nullptr, kRemovableMediaFile)));
   }
-  return {.description = u"UEFI: " + DiskName(volume), .path = path};
+  return LoadOption::Make(LoadOption::kActive, u"UEFI: " + DiskName(volume), path);
 }
 
 // An installed operating system has an option of its own for its partition.
@@ -83,7 +83,7 @@ void CreateBootOptions() {
     const LoadOption wanted = OptionFor(volume);
     const auto names_volume = [&](const NumberedVariable& variable) {
       const Result<LoadOption> option = ReadOption(variable.number);
-      return option && SameVolume(option->path, wanted.path);
+      return option && SameVolume(option->path(), wanted.path());
     };
     if (std::ranges::none_of(existing, names_volume)) AddOption(wanted);
   }

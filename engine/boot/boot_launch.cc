@@ -143,7 +143,8 @@ Status LaunchAsBootCurrent(BootOptionRecord option, const Guid* mark = nullptr) 
                              AsBytes(option.number)));
   Handle marked = nullptr;
   if (mark) IgnoreStatus(InstallProtocol(marked, *mark, nullptr));
-  const Status status = LaunchBootOption(option.path, option.optional_data, ReportFailure::kYes);
+  Bytes optional_data(std::from_range, option.optional_data());  // The image may write to its copy.
+  const Status status = LaunchBootOption(option.path(), optional_data, ReportFailure::kYes);
   if (marked) IgnoreStatus(Boot().UninstallProtocolInterface(marked, mark, nullptr));
   IgnoreStatus(DeleteVariable(kBootCurrentVariable));
   return status;

@@ -52,7 +52,7 @@ std::optional<BootListEntry> FindBootListEntry(size_t position, BootListOrder or
 std::optional<std::u16string> GetBootListEntryName(size_t position, BootListOrder order) {
   const std::optional<BootListEntry> entry = FindBootListEntry(position, order);
   if (!entry || entry->option->hidden()) return std::nullopt;
-  return entry->option->legacy() ? entry->option->devices[entry->device].name : entry->option->description;
+  return entry->option->legacy() ? entry->option->devices[entry->device].name : entry->option->name;
 }
 
 bool IsBootEntryDisabled(size_t position, BootListOrder order, DisabledTest test) {

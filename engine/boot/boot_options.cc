@@ -29,12 +29,13 @@ void LoadOptionVariable(OptionTable& table, const NumberedVariable& variable) {
   if (!value) return;
   Result<LoadOption> option = LoadOption::Parse(*value);
   if (!option) return;
+  BootOptionRecord record{*std::move(option), variable.number};
   if (table.kind() == OptionKind::kBoot) {
-    if (const auto size = GetDeviceSizeText(option->path)) {
-      option->description = std::u16string(WithoutTrailingBlanks(option->description)) + *size;
+    if (const auto size = GetDeviceSizeText(record.path())) {
+      record.name = std::u16string(WithoutTrailingBlanks(record.name)) + *size;
     }
   }
-  table.Add({*std::move(option), variable.number});
+  table.Add(std::move(record));
 }
 
 void LoadTable(OptionTable& table) {
@@ -157,7 +158,7 @@ void EnumerateBootOptions() {
 }
 
 std::u16string GetBootOptionDisplayName(const BootOptionRecord& option) {
-  return option.legacy() ? GetLegacyDisplayName(option).value_or(option.description) : option.description;
+  return option.legacy() ? GetLegacyDisplayName(option).value_or(option.name) : option.name;
 }
 
 }  // namespace foyer

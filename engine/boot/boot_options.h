@@ -14,13 +14,15 @@ struct BbsDeviceName {
   std::u16string name;
 };
 
-// The description may be longer than the stored one: it gains the disk's size, port and model.
 struct BootOptionRecord : LoadOption {
   uint16_t number = 0;
 
   // A legacy option stands for a group of devices: where that lies in "LegacyDevOrder", and its members.
   size_t group_offset = 0;
   std::vector<BbsDeviceName> devices = {};
+
+  // What the menus show. It starts as the stored description and may gain the disk's size, port and model.
+  std::u16string name = std::u16string(description());
 };
 
 // Moves the entries that `sinks` picks behind the others, which keep their order.

@@ -91,9 +91,8 @@ std::optional<std::u16string> BuildPortBasedName(const DevicePath& short_form,
 
 void RenameHardDriveBootOptions() {
   for (BootOptionRecord& option : BootOptions().options()) {
-    if (!option.path.Front<uefi::HardDriveNode>()) continue;
-    if (auto name = BuildPortBasedName(option.path, option.description))
-      option.description = *std::move(name);
+    if (!option.path().Front<uefi::HardDriveNode>()) continue;
+    if (auto name = BuildPortBasedName(option.path(), option.name)) option.name = *std::move(name);
   }
 }
 

@@ -22,7 +22,7 @@ struct Assignment {
 };
 
 uint32_t DeviceTypeOf(const BootOptionRecord& option) {
-  return ReadAt<uint16_t>(option.path.nodes().front().payload).value_or(0);
+  return ReadAt<uint16_t>(option.path().nodes().front().payload).value_or(0);
 }
 
 bool IsDisabled(uint16_t index) {
@@ -46,8 +46,8 @@ Result<std::optional<size_t>> FindGroup(ByteSpan image, const BootOptionRecord& 
 // A second path in the option names the group's first device.
 bool LegacyOptionMatchesGroup(const BootOptionRecord& option, const LegacyGroup& group, Handle first_device) {
   const DevicePath path = DevicePathOf(first_device);
-  if (option.further_paths.empty() || path.empty()) return true;
-  if (DevicePath::Parse(option.further_paths).value_or({}) == path) return true;
+  if (option.further_paths().empty() || path.empty()) return true;
+  if (DevicePath::Parse(option.further_paths()).value_or({}) == path) return true;
   return path.bytes().front() == group.device_type;
 }
 
@@ -166,10 +166,10 @@ Status BuildLegacyOrderFromDefaults(PoolBuffer& target, ByteSpan default_order) 
 std::optional<std::u16string> GetLegacyDisplayName(const BootOptionRecord& option) {
   const Result<LegacyGroup> group = CachedGroup(option);
   if (!group) return std::nullopt;
-  if (group->devices.empty() || option.devices.empty()) return option.description;
+  if (group->devices.empty() || option.devices.empty()) return option.name;
   if (group->devices.front() == BootOptions().disabled_marker()) return EngineText(str::kDisabledInBbsOrder);
   const auto first = std::ranges::find(option.devices, group->devices.front(), &BbsDeviceName::bbs_index);
-  return first == option.devices.end() ? option.description : first->name;
+  return first == option.devices.end() ? option.name : first->name;
 }
 
 bool IsLegacyDeviceDisabled(const BootOptionRecord& option, size_t device, DisabledTest test) {

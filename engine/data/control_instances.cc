@@ -41,13 +41,13 @@ void FillDriverEntry(SetupControlRecord& control, size_t number) {
 
 StringId LegacyGroupPrompt(const BootOptionRecord& group) {
   using enum uefi::BbsDeviceType;
-  const auto node = group.path.Find<uefi::BbsNode>();
+  const auto node = group.path().Find<uefi::BbsNode>();
   if (!node) return str::kUnknownDevicePriorities;
   switch (node->device_type) {
     case kFloppy:
       return str::kFloppyDrivePriorities;
     case kHardDisk:
-      return group.description.starts_with(u"USB") ? str::kUsbDevicePriorities : str::kHardDrivePriorities;
+      return group.name.starts_with(u"USB") ? str::kUsbDevicePriorities : str::kHardDrivePriorities;
     case kCdRom:
       return str::kOpticalDrivePriorities;
     case kPcmcia:

@@ -28,12 +28,13 @@ using enum VariableIndex;
 void SaveOptionAttributes(OptionTable& table, std::span<const uint16_t> order) {
   for (BootOptionRecord& option : table.options()) {
     if (!option.hidden()) {
-      option.attributes &= ~LoadOption::kActive;
-      if (std::ranges::contains(order, option.number)) option.attributes |= LoadOption::kActive;
+      const uint32_t active = std::ranges::contains(order, option.number) ? LoadOption::kActive : 0;
+      static_cast<LoadOption&>(option) =
+          option.WithAttributes((option.attributes() & ~LoadOption::kActive) | active);
     }
     const std::u16string name = OptionVariableName(table.kind(), option.number);
     Result<PoolBuffer> stored = GetVariableAlloc(GlobalVariable(name.c_str()));
-    if (stored && Succeeded(WriteAt(*stored, 0, option.attributes))) {
+    if (stored && Succeeded(WriteAt(*stored, 0, option.attributes()))) {
       IgnoreStatus(WriteVariable(GlobalVariable(name.c_str()), uefi::kVariableDefaultAttributes, *stored));
     }
   }

@@ -13,7 +13,7 @@ namespace {
 
 ControlOption OptionFor(const OptionTable& table, const BootOptionRecord& option) {
   const bool is_boot = table.kind() == OptionKind::kBoot;
-  return {NameToken(is_boot ? GetBootOptionDisplayName(option) : option.description), option.number};
+  return {NameToken(is_boot ? GetBootOptionDisplayName(option) : option.name), option.number};
 }
 
 void FillOrderOptions(SetupControlRecord& control, OptionTable& table) {

@@ -53,7 +53,7 @@ void RetryLegacyGroupDevices() {
   if (!option || !option->legacy() || !GetBbsInfo()) return;
   auto* bios = LocateProtocol<LegacyBiosProtocol>();
   for (size_t device = 1; device < option->devices.size(); ++device)
-    IgnoreStatus(bios->LegacyBoot(bios, option->path.get(), 0, nullptr));
+    IgnoreStatus(bios->LegacyBoot(bios, option->path().get(), 0, nullptr));
 }
 
 }  // namespace foyer

@@ -30,7 +30,7 @@ void BootEntryFromSetup(uint16_t position) {
 }
 
 BootDeviceClass ClassOf(const LoadOption& option) {
-  if (const auto legacy = option.path.Front<uefi::BbsNode>()) {
+  if (const auto legacy = option.path().Front<uefi::BbsNode>()) {
     switch (legacy->device_type) {
       case uefi::BbsDeviceType::kFloppy:
         return BootDeviceClass::kFloppy;
@@ -42,7 +42,7 @@ BootDeviceClass ClassOf(const LoadOption& option) {
         return BootDeviceClass::kDisk;
     }
   }
-  const bool optical = !option.path.empty() && option.path.nodes().front().kind == uefi::kCdRomNode;
+  const bool optical = !option.path().empty() && option.path().nodes().front().kind == uefi::kCdRomNode;
   return optical ? BootDeviceClass::kOptical : BootDeviceClass::kDisk;
 }
 

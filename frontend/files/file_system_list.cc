@@ -79,6 +79,8 @@ FileSystemList FsListBuild() {
     ListedVolume& volume = list.volumes.emplace_back(handle, IsUsbDrive(DevicePathOf(handle)), name);
     volume.display_name = size ? WideFormat(u"%s [%ld MB]", name, *size) : name;
     if (!volume.is_usb) continue;
+    // USB volumes are shown numbered among themselves, so the first is "fs0" wherever it is in the full list;
+    // what is written to it still goes by its own name.
     volume.usb_display_name = size ? WideFormat(u"fs%d:\\ [USB %ld MB]", usb_count, *size) : name;
     ++usb_count;
   }

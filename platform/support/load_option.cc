@@ -38,6 +38,7 @@ std::vector<uint16_t> ReadOptionOrder(const VariableName& variable) {
 std::vector<NumberedVariable> FindNumberedVariables(std::u16string_view prefix) {
   constexpr size_t kDigits = 4;
   std::vector<NumberedVariable> found;
+  // Names are matched under any vendor, though the options are read under the global one.
   for (const std::u16string& name : AllVariableNames()) {
     if (name.size() != prefix.size() + kDigits) continue;
     if (!std::ranges::equal(name.substr(0, prefix.size()), prefix, {}, ToUpperAscii, ToUpperAscii)) continue;
@@ -50,24 +51,40 @@ std::vector<NumberedVariable> FindNumberedVariables(std::u16string_view prefix) 
 Result<LoadOption> LoadOption::Parse(ByteSpan variable) {
   ByteReader reader(variable);
   LoadOption option;
-  option.attributes = TRY(reader.Read<uint32_t>());
+  option.attributes_ = TRY(reader.Read<uint32_t>());
   const uint16_t path_list_size = TRY(reader.Read<uint16_t>());
-  option.description = TRY(reader.ReadText<char16_t>());
+  option.description_ = TRY(reader.ReadText<char16_t>());
   const ByteSpan path_list = TRY(reader.Take(path_list_size));
-  option.path = TRY(DevicePath::Parse(path_list));
-  option.further_paths.assign(path_list.begin() + option.path.bytes().size(), path_list.end());
-  option.optional_data.assign(reader.Rest().begin(), reader.Rest().end());
+  option.path_ = TRY(DevicePath::Parse(path_list));
+  option.further_paths_.assign(path_list.begin() + option.path_.bytes().size(), path_list.end());
+  option.optional_data_.assign(reader.Rest().begin(), reader.Rest().end());
+  return option;
+}
+
+LoadOption LoadOption::Make(uint32_t attributes, std::u16string description, DevicePath path,
+                            Bytes optional_data) {
+  LoadOption option;
+  option.attributes_ = attributes;
+  option.description_ = std::move(description);
+  option.path_ = std::move(path);
+  option.optional_data_ = std::move(optional_data);
+  return option;
+}
+
+LoadOption LoadOption::WithAttributes(uint32_t attributes) const {
+  LoadOption option = *this;
+  option.attributes_ = attributes;
   return option;
 }
 
 Bytes LoadOption::Serialize() const {
   ByteWriter writer;
-  writer.Write(attributes);
-  writer.Write<uint16_t>(path.bytes().size() + further_paths.size());
-  writer.WriteText(description);
-  writer.Append(path.bytes());
-  writer.Append(further_paths);
-  writer.Append(optional_data);
+  writer.Write(attributes_);
+  writer.Write<uint16_t>(path_.bytes().size() + further_paths_.size());
+  writer.WriteText(description_);
+  writer.Append(path_.bytes());
+  writer.Append(further_paths_);
+  writer.Append(optional_data_);
   return writer.Finish();
 }
 

@@ -31,26 +31,44 @@ struct NumberedVariable {
 };
 std::vector<NumberedVariable> FindNumberedVariables(std::u16string_view prefix);
 
-struct LoadOption {
+// A load option as stored in Boot#### and Driver####. It exists only as parsed from a variable or as made
+// whole from its parts, so every option the firmware holds is one it could store.
+class LoadOption {
+ public:
   static constexpr uint32_t kActive = 0x01;
   static constexpr uint32_t kHidden = 0x08;
 
   // The operating system can write these, so Parse trusts nothing.
   static Result<LoadOption> Parse(ByteSpan variable);
+  // An option the firmware makes itself, with a single path.
+  static LoadOption Make(uint32_t attributes, std::u16string description, DevicePath path,
+                         Bytes optional_data = {});
   Bytes Serialize() const;
 
-  bool active() const { return attributes & kActive; }
-  bool hidden() const { return attributes & kHidden; }
-  bool legacy() const { return IsLegacyPath(path); }
+  // The same option with other attributes.
+  LoadOption WithAttributes(uint32_t attributes) const;
+
+  uint32_t attributes() const { return attributes_; }
+  std::u16string_view description() const { return description_; }
+  const DevicePath& path() const { return path_; }
+  ByteSpan further_paths() const { return further_paths_; }  // The rest of the path list, unchecked.
+  ByteSpan optional_data() const { return optional_data_; }
+
+  bool active() const { return attributes_ & kActive; }
+  bool hidden() const { return attributes_ & kHidden; }
+  bool legacy() const { return IsLegacyPath(path_); }
 
   // Whether the path begins with a BBS node.
   static bool IsLegacyPath(const DevicePath& path);
 
-  uint32_t attributes = kActive;
-  std::u16string description = {};
-  DevicePath path = {};
-  Bytes further_paths = {};  // The rest of the path list, unchecked.
-  Bytes optional_data = {};
+ private:
+  LoadOption() = default;
+
+  uint32_t attributes_ = kActive;
+  std::u16string description_;
+  DevicePath path_;
+  Bytes further_paths_;
+  Bytes optional_data_;
 };
 
 // The start of a Key#### variable. The keys follow as uefi::InputKey.

@@ -1,6 +1,7 @@
 // A value or the status that explains why there is none.
 #pragma once
 
+#include <cassert>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -13,15 +14,19 @@ using uefi::Failed;
 using uefi::Status;
 using uefi::Succeeded;
 
-// Drops a status on purpose, where the caller has nothing to do about a failure: releasing what it holds, or
-// a report that has nowhere else to go. Every other status is passed on or acted on.
+// Drops a status on purpose: the caller goes on whatever it says, as when it releases what it holds or
+// reports something that has nowhere else to go.
 constexpr void IgnoreStatus(Status) {}
 
+// Its contract is checked where `assert` is: the tests stop at the first error made of a success, or at a
+// value read from an error. The firmware is built with NDEBUG, where the checks cost nothing.
 template <class T>
 class [[nodiscard]] Result {
  public:
   // `error` must be a failure.
-  constexpr Result(Status error) : status_(error) {}
+  constexpr Result(Status error) : status_(error) {
+    assert(Failed(error) && "a Result's error must be a failure");
+  }
 
   template <class U = T>
     requires(std::is_convertible_v<U, T> && !std::is_same_v<std::remove_cvref_t<U>, Result>)
@@ -30,16 +35,22 @@ class [[nodiscard]] Result {
   constexpr explicit operator bool() const { return value_.has_value(); }
   constexpr Status status() const { return status_; }
 
-  constexpr T& operator*() & { return *value_; }
-  constexpr const T& operator*() const& { return *value_; }
-  constexpr T&& operator*() && { return *std::move(value_); }
-  constexpr T* operator->() { return &*value_; }
-  constexpr const T* operator->() const { return &*value_; }
+  constexpr T& operator*() & { return *Checked(value_); }
+  constexpr const T& operator*() const& { return *Checked(value_); }
+  constexpr T&& operator*() && { return *std::move(Checked(value_)); }
+  constexpr T* operator->() { return &*Checked(value_); }
+  constexpr const T* operator->() const { return &*Checked(value_); }
 
   constexpr T value_or(T fallback) const& { return value_ ? *value_ : std::move(fallback); }
   constexpr T value_or(T fallback) && { return value_ ? *std::move(value_) : std::move(fallback); }
 
  private:
+  template <class Value>
+  static constexpr Value& Checked(Value& value) {
+    assert(value.has_value() && "the value of a Result that holds an error was read");
+    return value;
+  }
+
   Status status_ = Status::kSuccess;
   std::optional<T> value_;
 };

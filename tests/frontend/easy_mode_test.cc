@@ -19,7 +19,7 @@ using Order = std::vector<uint16_t>;
 class EasyMode : public EasyTest {
  protected:
   void AddNumberedOptions(int count) {
-    std::vector<LoadOption> options;
+    std::vector<NamedOption> options;
     for (int i = 1; i <= count; ++i) options.push_back({.description = WideFormat(u"System %d.", i)});
     AddBootOptions(options);
   }

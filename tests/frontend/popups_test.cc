@@ -177,7 +177,8 @@ class BootPopups : public SetupTest {
     for (uint16_t number = 1; const auto& [name, attributes] : options) {
       disk.Put(name,
                RegisterProgram(ToUtf8(name), [](Handle, uefi::SystemTable*) { return Status::kSuccess; }));
-      const LoadOption option{attributes, name, BuildFileDevicePath(disk.handle(), u"\\" + name)};
+      const LoadOption option =
+          LoadOption::Make(attributes, name, BuildFileDevicePath(disk.handle(), u"\\" + name));
       machine.SetVariable(GlobalVariable(OptionVariableName(OptionKind::kBoot, number++).c_str()),
                           option.Serialize());
     }
@@ -235,13 +236,14 @@ TEST_F(Popups, WithoutBootOptionsTheMenuSaysSo) {
 
 TEST(BootDeviceClass, ComesFromTheFirstNode) {
   const auto legacy = [](uefi::BbsDeviceType type) {
-    return ClassOf({.path = DevicePath().Append(uefi::BbsNode{type})});
+    return ClassOf(LoadOption::Make(LoadOption::kActive, u"", DevicePath().Append(uefi::BbsNode{type})));
   };
   EXPECT_EQ(legacy(uefi::BbsDeviceType::kUsb), BootDeviceClass::kUsb);
   EXPECT_EQ(legacy(uefi::BbsDeviceType::kNetwork), BootDeviceClass::kDisk);
-  EXPECT_EQ(ClassOf({.path = DevicePath().Append(DevicePathNode{uefi::kCdRomNode})}),
+  EXPECT_EQ(ClassOf(LoadOption::Make(LoadOption::kActive, u"",
+                                     DevicePath().Append(DevicePathNode{uefi::kCdRomNode}))),
             BootDeviceClass::kOptical);
-  EXPECT_EQ(ClassOf({}), BootDeviceClass::kDisk);
+  EXPECT_EQ(ClassOf(LoadOption::Make(LoadOption::kActive, u"", DevicePath())), BootDeviceClass::kDisk);
 }
 
 }  // namespace

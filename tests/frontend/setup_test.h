@@ -24,12 +24,19 @@ class SetupTest : public testing::Test {
     return *ReadAt<board::TuningSettings>(machine.Variable(kOcSettingsVariable.name));
   }
 
+  // An option for a file named by its description.
+  struct NamedOption {
+    uint32_t attributes = LoadOption::kActive;
+    std::u16string description;
+  };
+
   // Options for files that do not exist, numbered from 1 and in that order.
-  void AddBootOptions(std::vector<LoadOption> options) {
+  void AddBootOptions(const std::vector<NamedOption>& options) {
     std::vector<uint16_t> order;
-    for (LoadOption& option : options) {
+    for (const NamedOption& named : options) {
       order.push_back(order.size() + 1);
-      option.path = BuildFileDevicePath(nullptr, option.description);
+      const LoadOption option = LoadOption::Make(named.attributes, named.description,
+                                                 BuildFileDevicePath(nullptr, named.description));
       machine.SetVariable(GlobalVariable(OptionVariableName(OptionKind::kBoot, order.back()).c_str()),
                           option.Serialize());
     }

@@ -68,9 +68,9 @@ class EasyMode : public testing::Test {
   }
 
   void AddProbe(uint16_t number, const std::u16string& name) {
-    const LoadOption option{.description = name,
-                            .path = DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF}),
-                            .optional_data = Bytes(std::from_range, ElementBytes(name))};
+    const LoadOption option = LoadOption::Make(
+        LoadOption::kActive, name, DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF}),
+        Bytes(std::from_range, ElementBytes(name)));
     qemu.nvram().Set(GlobalVariable(OptionVariableName(OptionKind::kBoot, number).c_str()),
                      option.Serialize());
   }

@@ -83,10 +83,10 @@ class Linux : public testing::Test {
                                   .signature_type = uefi::HardDriveNode::kGuidSignature};
     std::ranges::copy(AsBytes(kPartitionGuid), partition.signature);
     const std::u16string options = Widen(command_line);
-    const LoadOption option{.description = std::u16string(description),
-                            .path = JoinDevicePaths(DevicePath().Append(partition),
-                                                    BuildFileDevicePath(nullptr, u"\\linux\\vmlinuz")),
-                            .optional_data = Bytes(std::from_range, ElementBytes(options))};
+    const LoadOption option = LoadOption::Make(
+        LoadOption::kActive, std::u16string(description),
+        JoinDevicePaths(DevicePath().Append(partition), BuildFileDevicePath(nullptr, u"\\linux\\vmlinuz")),
+        Bytes(std::from_range, ElementBytes(options)));
     Set(OptionVariableName(OptionKind::kBoot, number), option.Serialize());
   }
 

@@ -36,9 +36,9 @@ class Boot : public testing::Test {
   // Gives the variable's value. The option names any USB device, so the probe has to be looked for.
   Bytes AddOption(uint16_t number, std::u16string_view probe_options) {
     const Bytes value =
-        LoadOption{.description = u"Probe",
-                   .path = DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF}),
-                   .optional_data = Bytes(std::from_range, ElementBytes(probe_options))}
+        LoadOption::Make(LoadOption::kActive, u"Probe",
+                         DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF}),
+                         Bytes(std::from_range, ElementBytes(probe_options)))
             .Serialize();
     Set(OptionVariableName(OptionKind::kBoot, number), value);
     return value;
@@ -100,8 +100,8 @@ TEST_F(Boot, BootNextGoesFirstOnceAndThenTheStoredOrder) {
   AddOption(1, u"last");
   AddOption(2, u"fail first");
   AddOption(3, u"fail next");
-  Set(u"Boot0004",
-      LoadOption{.description = u"Gone", .path = BuildFileDevicePath(nullptr, u"\\GONE.EFI")}.Serialize());
+  Set(u"Boot0004", LoadOption::Make(LoadOption::kActive, u"Gone", BuildFileDevicePath(nullptr, u"\\GONE.EFI"))
+                       .Serialize());
   SetOrder({2, 4, 1, 3});
   Set(u"BootNext", AsBytes(uint16_t{3}));
 

@@ -128,7 +128,7 @@ TEST_F(GraphicalSetup, SendFormShowsAPeersFormAndReturns) {
   qemu.CopyToUsbDrive(FirmwareFile("send_form.efi"), "EFI/BOOT/BOOTX64.EFI");
   const DevicePath any_usb_device = DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF});
   qemu.nvram().Set(GlobalVariable(u"Boot0010"),
-                   LoadOption{.description = u"Peer", .path = any_usb_device}.Serialize());
+                   LoadOption::Make(LoadOption::kActive, u"Peer", any_usb_device).Serialize());
   qemu.nvram().Set(kBootNextVariable, AsBytes(uint16_t{0x10}));
   qemu.Start();
   user.WaitForRows();

@@ -46,8 +46,8 @@ uint16_t LegacyBios::AddDevice(uefi::BbsDeviceType type, std::string_view descri
 
 void LegacyBios::AddOption(uint16_t number, std::u16string description, uefi::BbsDeviceType type,
                            std::vector<uint16_t> devices) {
-  const LoadOption option{.description = std::move(description),
-                          .path = DevicePath().Append(uefi::BbsNode{type})};
+  const LoadOption option =
+      LoadOption::Make(LoadOption::kActive, std::move(description), DevicePath().Append(uefi::BbsNode{type}));
   AppendTo(GlobalVariable(OptionVariableName(OptionKind::kBoot, number).c_str()), option.Serialize());
   AppendTo(kBootOrderVariable, AsBytes(number));
   AppendTo(kLegacyDevOrderVariable, LegacyGroup{uint32_t(type), std::move(devices)}.Serialize());

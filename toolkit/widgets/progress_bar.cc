@@ -40,6 +40,7 @@ void CProgressBar::SetState(WidgetState state) {
 
 void CProgressBar::OnWidthChanged() {
   CWidget::OnWidthChanged();
+  // The bar fills the whole track whatever the value: a resized bar shows full until the next value comes.
   bar_.SetWidth(content_view().GetWidth() - kRim);
 }
 

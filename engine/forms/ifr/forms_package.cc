@@ -50,8 +50,8 @@ Result<SharedForms> FormsPackage::Parse(ByteSpan bytes) {
   const size_t length = header->length.value();
   if (length <= sizeof *header || length > bytes.size()) return Status::kVolumeCorrupted;
 
-  auto package = std::make_shared<FormsPackage>();
-  package->bytes_ = TRY(PoolBuffer::CopyOf(bytes.first(length)));
+  // The constructor is private, so that a package exists only once it has been checked.
+  const std::shared_ptr<FormsPackage> package(new FormsPackage(TRY(PoolBuffer::CopyOf(bytes.first(length)))));
   if (Failed(package->BuildIndex()) || !package->formset().Is(IfrOp::kFormSet)) {
     return Status::kVolumeCorrupted;
   }

@@ -109,6 +109,8 @@ class FormsPackage {
   friend class Opcode;
   static constexpr uint32_t kNone = UINT32_MAX;
 
+  explicit FormsPackage(PoolBuffer bytes) : bytes_(std::move(bytes)) {}
+
   // Positions in `entries_`, apart from the offset.
   struct Entry {
     uint32_t offset;

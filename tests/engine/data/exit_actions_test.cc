@@ -36,8 +36,7 @@ class ExitActions : public testing::Test {
     uint16_t number = 0;
     for (const uint32_t each : attributes) {
       const std::u16string name = OptionVariableName(OptionKind::kBoot, number++);
-      const LoadOption option{
-          .attributes = each, .description = name, .path = DevicePath().Append(uefi::PciNode{})};
+      const LoadOption option = LoadOption::Make(each, name, DevicePath().Append(uefi::PciNode{}));
       machine.SetVariable(GlobalVariable(name.c_str()), option.Serialize());
     }
   }

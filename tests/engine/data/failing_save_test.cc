@@ -27,8 +27,7 @@ void EditSettingsAndBootOrder() {
 TEST(Saving, LeavesEachVariableWhollyOldOrNewWhicheverCallFails) {
   Machine machine;
   for (const char16_t* name : {u"Boot0000", u"Boot0001", u"Boot0002"}) {
-    const LoadOption option{
-        .attributes = LoadOption::kActive, .description = name, .path = BuildFileDevicePath(nullptr, name)};
+    const LoadOption option = LoadOption::Make(LoadOption::kActive, name, BuildFileDevicePath(nullptr, name));
     machine.SetVariable(GlobalVariable(name), option.Serialize());
   }
   EXPECT_EQ(machine.StartDriver(), Status::kSuccess);

@@ -45,7 +45,8 @@ class LegacyOrder : public testing::Test {
   }
 
   void AddOption(uint16_t number, size_t group_offset, std::vector<BbsDeviceName> devices) {
-    BootOptions().Add({{.path = DevicePath().Append(uefi::BbsNode{})}, number, group_offset, devices});
+    BootOptions().Add({LoadOption::Make(LoadOption::kActive, u"", DevicePath().Append(uefi::BbsNode{})),
+                       number, group_offset, devices});
   }
 
   Machine machine;

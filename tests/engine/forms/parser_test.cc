@@ -3,6 +3,7 @@
 #include "engine/forms/browser/callbacks.h"
 #include "engine/forms/browser/page_values.h"
 #include "engine/forms/expressions/conditions.h"
+#include "engine/forms/ifr/forms_package.h"
 #include "engine/forms/parser/package_changes.h"
 #include "tests/engine/forms/forms_fixture.h"
 
@@ -106,6 +107,9 @@ TEST_F(Parser, EveryKindOfVarstoreIsReadAndSaved) {
   EXPECT_EQ(driver.named_values[u"ID"], u"000000A3");
   EXPECT_EQ(driver.named_values[u"Label"], u"00420079006500000000");
 }
+
+// A package exists only as Parse made it: there is no empty one to fill in afterwards.
+static_assert(!std::is_default_constructible_v<FormsPackage>);
 
 TEST_F(Parser, MalformedOrForeignFormsCountAsNone) {
   const Bytes good = BeginForm().Checkbox({.id = 1}).Finish();

@@ -43,8 +43,7 @@ class PostFixture : public testing::Test, FrontEnd {
 
   void AddOption(uint16_t number, const std::string& name, std::function<Status()> behaviour = Fail,
                  uint32_t attributes = LoadOption::kActive) {
-    const LoadOption option{
-        .attributes = attributes, .description = Widen(name), .path = AddProgram(name, behaviour)};
+    const LoadOption option = LoadOption::Make(attributes, Widen(name), AddProgram(name, behaviour));
     SetGlobal(OptionVariableName(OptionKind::kBoot, number), option.Serialize());
   }
 

@@ -426,8 +426,8 @@ TEST_F(TextSetup, TheBootOrderIsSteppedAndSavedFromTheKeyHelp) {
   for (const uint16_t number : {1, 2}) {
     const std::u16string name = OptionVariableName(OptionKind::kBoot, number);
     machine.SetVariable(GlobalVariable(name.c_str()),
-                        LoadOption{.description = WideFormat(u"System %d", number),
-                                   .path = BuildFileDevicePath(nullptr, u"loader.efi")}
+                        LoadOption::Make(LoadOption::kActive, WideFormat(u"System %d", number),
+                                         BuildFileDevicePath(nullptr, u"loader.efi"))
                             .Serialize());
   }
   machine.SetVariable(GlobalVariable(u"BootOrder"), Bytes{1, 0, 2, 0});
@@ -449,11 +449,11 @@ TEST_F(TextSetup, TheBootOrderIsSteppedAndSavedFromTheKeyHelp) {
 TEST_F(TextSetup, PlusTakesTheDisabledPlaceBeforeTheOption) {
   for (const uint16_t number : {1, 2, 3}) {
     const std::u16string name = OptionVariableName(OptionKind::kBoot, number);
-    machine.SetVariable(GlobalVariable(name.c_str()),
-                        LoadOption{.attributes = number == 2 ? 0 : LoadOption::kActive,
-                                   .description = WideFormat(u"System %d", number),
-                                   .path = BuildFileDevicePath(nullptr, u"loader.efi")}
-                            .Serialize());
+    machine.SetVariable(
+        GlobalVariable(name.c_str()),
+        LoadOption::Make(number == 2 ? 0 : LoadOption::kActive, WideFormat(u"System %d", number),
+                         BuildFileDevicePath(nullptr, u"loader.efi"))
+            .Serialize());
   }
   machine.SetVariable(GlobalVariable(u"BootOrder"), Bytes{1, 0, 2, 0, 3, 0});
   Start();

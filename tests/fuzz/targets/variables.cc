@@ -67,7 +67,8 @@ void AddAbsentVariables() {
 
 std::vector<Bytes> Prepare() {
   machine = new Machine;
-  const LoadOption option{.description = u"Loader", .path = BuildFileDevicePath(nullptr, u"\\loader.efi")};
+  const LoadOption option =
+      LoadOption::Make(LoadOption::kActive, u"Loader", BuildFileDevicePath(nullptr, u"\\loader.efi"));
   for (const char16_t* name : {u"Boot0000", u"Boot0001", u"Driver0000"})
     machine->SetVariable(GlobalVariable(name), option.Serialize());
   IgnoreStatus(machine->StartDriver());

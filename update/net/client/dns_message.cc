@@ -55,6 +55,8 @@ Result<uint8_t> ReadEchoedQuestion(ByteSpan query, ByteReader& reply) {
   const Header asked = TRY(ReadAt<Header>(query));
   const Header header = TRY(reply.Read<Header>());
   if (header.transaction_id != asked.transaction_id) return Refuse(u"Transaction ID wrong!\n");
+  // Either of the response and recursion-desired bits makes a reply, but a server must offer recursion. The
+  // response code is not looked at: an error reply carries no answers, and that refuses it later.
   if (!(header.flags & (kResponseFlag | kRecursionDesiredFlag)) ||
       !(header.flags & kRecursionAvailableFlag)) {
     return Refuse(u"Query error: not standard query!\n");

@@ -53,6 +53,7 @@ void LcpService::CheckOption(const PppOption& option, Objections& objections) {
 
 void LcpService::ChooseAuthentication(PppProtocol protocol, ByteWriter& naks) {
   if (protocol == PppProtocol::kChap) {
+    // The algorithm octet after the protocol is not looked at: any CHAP offer is taken as it is.
     auth_type_ = PppAuthType::kChap;
   } else if (protocol == PppProtocol::kPap) {
     auth_type_ = PppAuthType::kPap;
