@@ -5,7 +5,7 @@
 namespace foyer::sim {
 namespace {
 
-enum Code : uint8_t { kRequest = 1, kAck, kNak, kReject, kTerminateRequest, kTerminateAck };
+enum Code : uint8_t { kRequest = 1, kAck, kNak, kReject };
 constexpr uint8_t kChapResponse = 2;
 constexpr uint8_t kChapSuccess = 3;
 constexpr uint8_t kAddressOption = 3;
@@ -68,6 +68,16 @@ void AccessConcentrator::OnFrame(const PppoeFrame& frame) {
   }
 }
 
+std::optional<PppCode> AccessConcentrator::LcpCodeOf(ByteSpan frame) {
+  const Result<PppoeFrame> parsed = PppoeFrame::Parse(frame);
+  if (!parsed || parsed->header.code != PppoeCode::kSessionData) return std::nullopt;
+  ByteReader reader(parsed->payload);
+  const Result<uint16_t> protocol = reader.ReadBigEndian<uint16_t>();
+  if (!protocol || PppProtocol{*protocol} != PppProtocol::kLcp) return std::nullopt;
+  const Result<PppPacket> packet = PppPacket::Parse(parsed->payload.subspan(sizeof(uint16_t)));
+  return packet ? std::optional(PppCode{packet->code}) : std::nullopt;
+}
+
 void AccessConcentrator::OnLcp(const PppPacket& packet) {
   if (packet.code == kRequest) {
     Send(PppProtocol::kLcp, kAck, packet.identifier, packet.data);
@@ -75,8 +85,8 @@ void AccessConcentrator::OnLcp(const PppPacket& packet) {
                           : authentication == PppAuthType::kChap ? Bytes{3, 5, 0xC2, 0x23, 5}
                                                                  : Bytes{};
     Send(PppProtocol::kLcp, kRequest, 100, options);
-  } else if (packet.code == kTerminateRequest) {
-    Send(PppProtocol::kLcp, kTerminateAck, packet.identifier, {});
+  } else if (packet.code == std::to_underlying(PppCode::kTerminateRequest)) {
+    Send(PppProtocol::kLcp, std::to_underlying(PppCode::kTerminateAck), packet.identifier, {});
   } else if (packet.code == kAck) {
     if (authentication == PppAuthType::kChap) Send(PppProtocol::kChap, kRequest, 7, kChallenge);
     if (authentication == PppAuthType::kNone) StartIpcp();

@@ -17,6 +17,9 @@ class AccessConcentrator {
   explicit AccessConcentrator(NetworkAdapter& adapter);
   AccessConcentrator(const AccessConcentrator&) = delete;
 
+  // The LCP code that a session frame carries; none for any other frame.
+  static std::optional<PppCode> LcpCodeOf(ByteSpan frame);
+
   void SendPadt();
   void Send(PppProtocol protocol, uint8_t code, uint8_t identifier, ByteSpan data);
 

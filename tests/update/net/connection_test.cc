@@ -268,18 +268,6 @@ TEST_F(Connection, SilenceEndsInTimeAndLeavesNothingOpen) {
   EXPECT_TRUE(ClientProtocolsAreGone());
 }
 
-constexpr uint8_t kTerminateRequest = 5;
-
-// Of a session frame that carries LCP, else none.
-std::optional<uint8_t> LcpCodeOf(const Bytes& frame) {
-  const Result<PppoeFrame> parsed = PppoeFrame::Parse(frame);
-  if (!parsed || parsed->header.code != PppoeCode::kSessionData) return std::nullopt;
-  const ByteSpan payload = parsed->payload;
-  const Result<BigEndian16> protocol = ReadAt<BigEndian16>(payload);
-  if (!protocol || uint16_t{*protocol} != std::to_underlying(PppProtocol::kLcp)) return std::nullopt;
-  return ReadAt<uint8_t>(payload, sizeof(PppProtocol)).value_or(0);
-}
-
 struct Pppoe : Connection {
   Pppoe() { EXPECT_EQ(InstallProtocol<SetupInterfaceProtocol>(handle, &setup), Status::kSuccess); }
   ~Pppoe() override { connection.reset(); }
@@ -323,7 +311,7 @@ TEST_F(Pppoe, OpensAndClosesWithEachAuthentication) {
     // PPP is told first, then PPPoE.
     ASSERT_EQ(peer.received.size(), frames + 2);
     EXPECT_EQ(PppoeFrame::Parse(peer.received.back())->header.code, PppoeCode::kPadt);
-    EXPECT_EQ(LcpCodeOf(peer.received[frames]), kTerminateRequest);
+    EXPECT_EQ(AccessConcentrator::LcpCodeOf(peer.received[frames]), PppCode::kTerminateRequest);
     EXPECT_TRUE(site.adapter.instances.empty());
     EXPECT_TRUE(ClientProtocolsAreGone());
   }

@@ -56,6 +56,16 @@ struct InternetUpdate : testing::Test {
         HttpResponse("<version>" + version + "\r\n<release-date>1/2/2027\r\n<path>" + path + "\r\n")};
   }
 
+  // As anna, whose password is never shown.
+  void SignInOverPppoe(std::u16string_view password) {
+    Choose(u"PPPoE");
+    machine.Type(u"anna");
+    machine.Press(Key::kTab);
+    machine.Type(password);
+    EXPECT_FALSE(machine.Shows(password));
+    machine.Click(u"Ok");
+  }
+
   void Choose(std::u16string_view connection_type) {
     machine.Click(connection_type);
     machine.Click(u"Next");
@@ -114,12 +124,7 @@ TEST_F(InternetUpdate, LinksThatFail) {
   Choose(u"DHCP");
   ExpectEnd(u"Connection Failed.");
 
-  Choose(u"PPPoE");
-  machine.Type(u"anna");
-  machine.Press(Key::kTab);
-  machine.Type(u"mistaken");
-  EXPECT_FALSE(machine.Shows(u"mistaken"));
-  machine.Click(u"Ok");
+  SignInOverPppoe(u"mistaken");
   ExpectEnd(u"Connection Failed.");
   EXPECT_TRUE(std::ranges::any_of(concentrator.received, [](const Bytes& frame) {
     return std::string(std::from_range, frame).ends_with("\4anna\10mistaken");
@@ -154,11 +159,7 @@ TEST_F(InternetUpdate, EndsThePppoeSessionOnceTheImageIsIn) {
   Open();
   ServeIndex("9999");
   site.replies["/MB/FW%s.zip"] = {HttpResponse(ZipArchive("FW.CAP", DemonstrationImage()))};
-  Choose(u"PPPoE");
-  machine.Type(u"anna");
-  machine.Press(Key::kTab);
-  machine.Type(u"secret");
-  machine.Click(u"Ok");
+  SignInOverPppoe(u"secret");
   ASSERT_TRUE(Sees(u"FW%s.zip"));
   machine.Press(Key::kEnter);
 
@@ -167,9 +168,7 @@ TEST_F(InternetUpdate, EndsThePppoeSessionOnceTheImageIsIn) {
   const std::vector<Bytes> frames = concentrator.received;
   ASSERT_GE(frames.size(), 2u);
   EXPECT_EQ(PppoeFrame::Parse(frames.back())->header.code, PppoeCode::kPadt);
-  const PppoeFrame before_padt = *PppoeFrame::Parse(frames.end()[-2]);
-  EXPECT_EQ(Bytes(std::from_range, before_padt.payload.first(3)),
-            (Bytes{0xC0, 0x21, 5}));  // Terminate-Request
+  EXPECT_EQ(AccessConcentrator::LcpCodeOf(frames.end()[-2]), PppCode::kTerminateRequest);
 
   machine.Click(u"Yes");
   EXPECT_TRUE(machine.WaitUntil([&] { return machine.WasReset(); })) << machine.DescribeScreen();
@@ -182,11 +181,7 @@ TEST_F(InternetUpdate, EndsAPppoeSessionThatStayedUpBeforeSetupResets) {
   AccessConcentrator concentrator(site.adapter);
   Open();
   ServeIndex(Narrow(RunningFirmware().version));
-  Choose(u"PPPoE");
-  machine.Type(u"anna");
-  machine.Press(Key::kTab);
-  machine.Type(u"secret");
-  machine.Click(u"Ok");
+  SignInOverPppoe(u"secret");
   ASSERT_TRUE(Sees(u"BIOS version is already up to date!"));
   machine.Press(Key::kEnter);
   EXPECT_EQ(ClientProtocolHandles(), 1u);
@@ -200,8 +195,7 @@ TEST_F(InternetUpdate, EndsAPppoeSessionThatStayedUpBeforeSetupResets) {
   ASSERT_TRUE(machine.WaitUntil([&] { return machine.WasReset(); })) << machine.DescribeScreen();
   EXPECT_EQ(ClientProtocolHandles(), 0u);
   ASSERT_EQ(concentrator.received.size(), frames + 2);
-  EXPECT_EQ(Bytes(std::from_range, PppoeFrame::Parse(concentrator.received[frames])->payload.first(3)),
-            (Bytes{0xC0, 0x21, 5}));  // Terminate-Request
+  EXPECT_EQ(AccessConcentrator::LcpCodeOf(concentrator.received[frames]), PppCode::kTerminateRequest);
   EXPECT_EQ(PppoeFrame::Parse(concentrator.received.back())->header.code, PppoeCode::kPadt);
 }
 
