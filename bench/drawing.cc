@@ -1,11 +1,11 @@
 // How long the user waits for a picture.
 #include "bench/heap.h"
-#include "bench/long_forms.h"
 #include "bench/measure.h"
 #include "bench/report.h"
 #include "bench/scenarios.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/pages/advanced_navigation.h"
+#include "tests/sim/long_forms.h"
 #include "toolkit/runtime/screen_manager.h"
 
 namespace foyer::bench {
@@ -72,7 +72,7 @@ void MeasureFirstShows() {
   sim::Machine machine;
   Check(machine.StartDriver() == Status::kSuccess, "the driver starts");
   sim::FormsDriver driver;
-  PublishLongForms(driver, lengths);
+  sim::PublishLongForms(driver, lengths);
   machine.EnterSetup();
 
   uefi::FormId form = 0;

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "bench/heap.h"
-#include "bench/long_forms.h"
 #include "bench/report.h"
 #include "bench/scenarios.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/pages/advanced_navigation.h"
+#include "tests/sim/long_forms.h"
 #include "tests/sim/machine.h"
 #include "tests/sim/paths.h"
 #include "tools/common/tool.h"
@@ -79,7 +79,7 @@ void MeasureLongPages() {
   sim::Machine machine;
   Check(machine.StartDriver() == Status::kSuccess, "the driver starts");
   sim::FormsDriver driver;
-  PublishLongForms(driver, std::vector(kPages, kRows));
+  sim::PublishLongForms(driver, std::vector(kPages, kRows));
   const size_t before_setup = Heap.bytes;
   machine.EnterSetup();
 

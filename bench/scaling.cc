@@ -1,12 +1,12 @@
 // Work that must grow no faster than its input.
 #include <random>
 
-#include "bench/long_forms.h"
 #include "bench/measure.h"
 #include "bench/report.h"
 #include "bench/scenarios.h"
 #include "engine/forms/controls.h"
 #include "engine/forms/parser/form_parser.h"
+#include "tests/sim/long_forms.h"
 #include "tests/sim/update_site.h"
 #include "update/net/net_connection.h"
 
@@ -18,7 +18,7 @@ constexpr size_t kMebibyte = 1 << 20;
 // With the board's own forms.
 double SecondsToParse(int questions) {
   sim::FormsDriver driver;
-  PublishLongForms(driver, {&questions, 1});
+  sim::PublishLongForms(driver, {&questions, 1});
   const double seconds = MedianOf(15, [](int) {
     ResetFormParser();
     return SecondsOf([] { Check(Succeeded(ParseAllForms()), "the forms are parsed"); });

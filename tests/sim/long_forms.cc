@@ -1,12 +1,14 @@
-#include "bench/long_forms.h"
+#include "tests/sim/long_forms.h"
 
 #include <numeric>
 
 #include "platform/support/wide_format.h"
 
-namespace foyer::bench {
+namespace foyer::sim {
 
-void PublishLongForms(sim::FormsDriver& driver, std::span<const int> rows) {
+std::u16string LongFormPrompt(int row) { return WideFormat(u"Setting Number %d", row); }
+
+void PublishLongForms(FormsDriver& driver, std::span<const int> rows) {
   driver.buffers[u"Data"] = Bytes(std::reduce(rows.begin(), rows.end()));
   const uefi::StringId help = driver.Text(u"Says in a sentence what this setting is for.");
   const uefi::StringId options[] = {driver.Text(u"Auto"), driver.Text(u"Slow"), driver.Text(u"Fast")};
@@ -15,7 +17,7 @@ void PublishLongForms(sim::FormsDriver& driver, std::span<const int> rows) {
   for (uefi::FormId form = 1; const int length : rows) {
     ifr.Form(form++, driver.Text(u"Long Form"));
     for (int row = 0; row < length; ++row, ++count) {
-      const uefi::IfrQuestion question{.prompt = driver.Text(WideFormat(u"Setting Number %d", row)),
+      const uefi::IfrQuestion question{.prompt = driver.Text(LongFormPrompt(row)),
                                        .help = help,
                                        .id = uint16_t(count + 1),
                                        .varstore = 1,
@@ -33,4 +35,4 @@ void PublishLongForms(sim::FormsDriver& driver, std::span<const int> rows) {
   driver.Publish(ifr.Finish());
 }
 
-}  // namespace foyer::bench
+}  // namespace foyer::sim
