@@ -253,8 +253,13 @@ PageDef ChartArea() {
             })
             .OnActivate(FanChartChanged)
             .Keep(Page().charts[fan]);
-    for (size_t i = 0; i < FanCurve::kPoints; ++i)
-      curve.Add(PageDef(WidgetTypeId::kStateImage, theme::FanPoint()));
+    // The page sets the points' states, so it hides those that the chart's mode hides.
+    for (size_t i = 0; i < FanCurve::kPoints; ++i) {
+      curve.Add(PageDef(WidgetTypeId::kStateImage, theme::FanPoint()).State([fan, i] {
+        const CFanCurveChart* chart = Page().charts[fan]->widget<CFanCurveChart>();
+        return chart && chart->ShowsPoint(i) ? WidgetState::kNormal : WidgetState::kHidden;
+      }));
+    }
     area.Add(curve);
   }
   return area;

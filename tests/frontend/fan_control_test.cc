@@ -18,7 +18,9 @@
 #include "strings/easy_mode.h"
 #include "strings/fans.h"
 #include "tests/frontend/easy_test.h"
+#include "tests/frontend/text_fit.h"
 #include "tests/sim/paths.h"
+#include "toolkit/views/widget.h"
 #include "tools/strings/string_source.h"
 
 namespace foyer::sim {
@@ -146,6 +148,32 @@ TEST_F(FanControl, ADraggedCurveWaitsForApplyAndIsSaved) {
 }
 
 // Up from the modes reaches the chart. Enter chooses the next point; the arrows move it as a drag would.
+// The points that can be dragged, which a chart shows in Manual only.
+int ShownPoints(CView& chart) {
+  int shown = 0;
+  const std::function<void(CView&)> count = [&](CView& view) {
+    for (CView& child : view.children()) {
+      if (!child.GetVisible()) continue;
+      shown += child.GetDelegate() && child.GetDelegate()->AsWidget();
+      count(child);
+    }
+  };
+  count(*chart.GetDelegate()->AsWidget()->GetContentView());
+  return shown;
+}
+
+TEST_F(FanControl, OnlyAManualCurveShowsItsPoints) {
+  OpenFanPage();
+  machine.Click(u"Manual");
+  for (int step = 0; step < 5; ++step) machine.Press(Key::kUp);
+  CView& chart = *const_cast<CView*>(CurrentFocus());
+  ASSERT_EQ(ShownPoints(chart), 3);
+  machine.Click(u"Standard");
+  EXPECT_EQ(ShownPoints(chart), 0);
+  machine.Click(u"Manual");
+  EXPECT_EQ(ShownPoints(chart), 3);
+}
+
 TEST_F(FanControl, TheKeysMoveThePointsOfTheCurveUnderTheRulesOfADrag) {
   OpenFanPage();
   machine.Click(u"Manual");

@@ -41,9 +41,13 @@ void CFanCurveChart::SetMode(FanMode mode) {
   mode_ = mode;
   layout_.edit_enabled = mode == FanMode::kManual;
   const auto points = layout_.items();
-  for (CView* point : points)
-    point->SetVisible(layout_.edit_enabled && point != points.front() && point != points.back());
+  for (size_t i = 0; i < points.size(); ++i) points[i]->SetVisible(ShowsPoint(i));
   view().SetNeedsRepaint();
+}
+
+bool CFanCurveChart::ShowsPoint(size_t index) const {
+  const size_t count = layout_.items().size();
+  return layout_.edit_enabled && index > 0 && index + 1 < count;
 }
 
 FanCurve CFanCurveChart::GetPoints() const {

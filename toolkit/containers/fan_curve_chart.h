@@ -18,6 +18,9 @@ class CFanCurveChart : public CWidget {
   FanMode mode() const { return mode_; }
   // The points show only in manual mode.
   void SetMode(FanMode mode);
+  // Whether the point of that index is shown: the inner ones, in manual mode. An owner that sets the points'
+  // states asks this, so that a state never shows a point that the mode hides.
+  bool ShowsPoint(size_t index) const;
   // Its manual curve is the one that was last saved.
   FanCurveRecord& record() { return record_; }
 
