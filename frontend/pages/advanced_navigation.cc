@@ -66,6 +66,8 @@ void MakeCurrent(AdvancedPage& page) {
   for (const SharedNode& other : PageArea().children()) {
     if (CPageContainer* container = other->widget<CPageContainer>()) container->FinishTransition();
   }
+  // Memory grows with what is in sight, and not with what was ever shown.
+  RemovePageNodesExcept(page.index, CurrentPageIndex);
   CurrentPageIndex = page.index;
   Nav().last_page_of_tab[Nav().tab] = page.index;
   if (page.index == Nav().tab) Nav().steps_from_favourites = 0;

@@ -61,6 +61,14 @@ void RemovePageNodes(PageIndex index) {
   PerEntry<PageTree>().pages.erase(index);
 }
 
+void RemovePageNodesExcept(PageIndex shown, PageIndex leaving) {
+  std::vector<PageIndex> hidden;
+  for (const auto& [index, page] : PerEntry<PageTree>().pages) {
+    if (index != shown && index != leaving) hidden.push_back(index);
+  }
+  for (const PageIndex index : hidden) RemovePageNodes(index);
+}
+
 bool RebuildPageNodes(AdvancedPage& page) {
   const SetupPageRecord& record = *GetPageRecord(page.index);
   std::vector<ShownControl> controls = ControlsOf(record);

@@ -124,5 +124,22 @@ TEST_F(LongPage, ScrollingAwayFromTheFocusKeepsItAndShowsWhatComesInSight) {
   EXPECT_TRUE(machine.ValueOf(LongFormPrompt(kRows / 2 + 1))) << machine.DescribeScreen();
 }
 
+// Its nodes and widgets are made again from the engine's records, and the focus goes back to its row.
+TEST_F(LongPage, APageOutOfSightGivesBackItsRowsAndComesBackWithItsFocus) {
+  const PageIndex long_page = CurrentPageIndex;
+  machine.Select(LongFormPrompt(kFastRow));
+  machine.Press(Key::kEscape);
+  EXPECT_TRUE(FindAdvancedPageNode(long_page));  // It may still fade out.
+  machine.OpenTab(u"Main");
+  EXPECT_FALSE(FindAdvancedPageNode(long_page));
+
+  machine.OpenTab(u"Advanced");
+  machine.Open(u"Long Forms");
+  EXPECT_EQ(CurrentPageIndex, long_page);
+  EXPECT_EQ(machine.FocusedText(), LongFormPrompt(kFastRow));
+  EXPECT_EQ(machine.ValueOf(LongFormPrompt(kFastRow)), u"Fast");
+  EXPECT_LT(RowsWithWidgets(), kRows / 2);
+}
+
 }  // namespace
 }  // namespace foyer::sim

@@ -29,6 +29,14 @@ const ControlRow* FindRow(PageIndex index, std::u16string_view prompt) {
   return nullptr;
 }
 
+// A page out of sight has no rows: its controls are asked.
+bool PageHasPrompt(PageIndex index, std::u16string_view prompt) {
+  const SetupPageRecord* page = GetPageRecord(index);
+  return page && std::ranges::any_of(ListShownControls(*page), [prompt](const ShownControl& control) {
+           return control.PromptText() == prompt && !control.control->opcode.Is(IfrOp::kSubtitle);
+         });
+}
+
 const BoundOptions* ComboBoxOptions(std::u16string_view prompt) {
   const ControlRow* row = FindRow(CurrentPageIndex, prompt);
   if (!row || !row->value || row->value->type != WidgetTypeId::kComboBox) return nullptr;
@@ -59,15 +67,16 @@ void Machine::OpenTab(std::u16string_view title) {
 
 void Machine::Select(std::u16string_view prompt) {
   for (const PageIndex tab : MenuTabPages()) {
-    if (!FindRow(CurrentPageIndex, prompt) && FindRow(tab, prompt)) OpenTab(PageTitle(*GetPageRecord(tab)));
+    if (!FindRow(CurrentPageIndex, prompt) && PageHasPrompt(tab, prompt))
+      OpenTab(PageTitle(*GetPageRecord(tab)));
   }
   const auto selected = [prompt] {
     const ControlRow* row = FindRow(CurrentPageIndex, prompt);
     return row && row->node->view() && Focus() && Focus()->IsInside(*row->node->view());
   };
   if (!selected()) Press(Key::kHome);
-  for (const CView* previous = nullptr; !selected() && std::exchange(previous, Focus()) != Focus();)
-    Press(Key::kDown);
+  // Until the focus stops, or comes round again.
+  for (std::set<const CView*> seen; !selected() && seen.insert(Focus()).second;) Press(Key::kDown);
   ASSERT_TRUE(selected()) << "cannot reach \"" << ToUtf8(prompt) << "\":\n" << DescribeScreen();
 }
 
