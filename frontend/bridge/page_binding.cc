@@ -61,12 +61,18 @@ class PageBinder {
 
   // `register_focus` enters every widget into the focus chain, and not only those that change. Gives whether
   // anything in the subtree was updated.
-  // A `hollow` node keeps or gets its own widget, and gives back those of its children.
+  // A `hollow` node gives back its widget and those of its children, and keeps its place with a stand-in.
   static bool Apply(PageNode& node, bool register_focus, bool hollow = false) {
     const ApplyScope scope;
-    if (node.update_level_ == UpdateLevel::kRebuild) Release(node);
+    if (node.parent() && node.parent()->hollow_) return false;  // It waits for its parent's widget.
+    if (hollow) return ApplyHollow(node);
+    // The widget takes the place of the view it replaces.
+    const Ref<CView> replaced =
+        node.update_level_ == UpdateLevel::kRebuild || node.hollow_ ? Forget(node) : nullptr;
     const bool fresh = !node.view();
-    if (fresh && !CreateWidget(node)) return false;
+    const bool created = !fresh || CreateWidget(node, replaced.get());
+    if (replaced) ReplaceView(*replaced, node.view());
+    if (!created) return false;
 
     const UpdateLevel level = fresh ? UpdateLevel::kBoundData : node.update_level_;
     node.update_level_ = UpdateLevel::kNone;
@@ -86,11 +92,8 @@ class PageBinder {
       }
       return state_changed;
     }
-    if (hollow) return Hollow(node) || level != UpdateLevel::kNone;
 
-    const bool filled = std::exchange(node.hollow_, false);
-    const bool updated = ApplyToChildren(node, register_focus || filled, state_changed) ||
-                         level != UpdateLevel::kNone || filled;
+    const bool updated = ApplyToChildren(node, register_focus, state_changed) || level != UpdateLevel::kNone;
     if (updated && node.item.arrange) node.item.arrange(node);
     return updated;
   }
@@ -100,13 +103,17 @@ class PageBinder {
     if (applying_ == 0) ReachNow(node);
   }
 
+  // A node out of reach stays so.
+  static void ApplyUpdates(PageNode& node) {
+    if (node.parent() ? node.parent()->view() : node.view()) Apply(node, false, node.hollow_);
+  }
+
   static void Fill(PageNode& node) {
-    if (node.hollow_ && node.view()) Apply(node, true);
+    if (node.hollow_) Apply(node, true);
   }
 
   static void Release(PageNode& node) {
-    if (node.view()) node.view()->Remove();
-    Forget(node);
+    if (const Ref<CView> view = Forget(node)) view->Remove();
   }
 
  private:
@@ -138,11 +145,22 @@ class PageBinder {
     return parent_disabled ? std::max(own, WidgetState::kDisabled) : own;
   }
 
-  static bool CreateWidget(PageNode& node) {
-    CView* parent = node.parent() ? ContentViewOf(*node.parent()) : &GetDesktopObject()->view();
+  static CView* ParentViewOf(const PageNode& node) {
+    return node.parent() ? ContentViewOf(*node.parent()) : &GetDesktopObject()->view();
+  }
+
+  // Beside `replaced`, when it is given, whose place it takes.
+  static bool CreateWidget(PageNode& node, CView* replaced) {
+    CView* parent = replaced ? replaced->GetParent() : ParentViewOf(node);
     node.view_ = parent ? WidgetFactoryCreate(node.type, *parent) : nullptr;
     if (node.widget()) BindNodeOwner(node, *node.widget());
     return node.view();
+  }
+
+  static void ReplaceView(CView& old, CView* replacement) {
+    CView* parent = old.GetParent();
+    if (!parent) return;
+    replacement ? parent->ReplaceChild(old, *replacement) : parent->RemoveChild(old);
   }
 
   static void BindNodeOwner(PageNode& node, CWidget& widget) {
@@ -199,30 +217,58 @@ class PageBinder {
            (child.view() && child.update_level_ != UpdateLevel::kRebuild && node.item.child_in_reach(child));
   }
 
+  // Out of reach: a bare view of the node's size holds its place, shown or hidden as the node is. The node's
+  // own widget, if it had one, gives way to it.
+  static bool ApplyHollow(PageNode& node) {
+    const bool fresh = !node.view();
+    const bool emptied = Hollow(node);
+    const UpdateLevel level = std::exchange(node.update_level_, UpdateLevel::kNone);
+    const WidgetState state = StateOf(node);
+    const bool state_changed = state != node.shown_state_;
+    node.shown_state_ = state;
+    node.view()->SetVisible(state != WidgetState::kHidden);
+    return fresh || emptied || state_changed || level != UpdateLevel::kNone;
+  }
+
+  // False when it was hollow already.
   static bool Hollow(PageNode& node) {
-    if (std::exchange(node.hollow_, true)) return false;
-    for (const SharedNode& child : node.children()) {
-      LeaveFocusChain(*child);
-      Release(*child);
+    if (node.hollow_) return false;
+    CView* parent = node.view() ? node.view()->GetParent() : ParentViewOf(node);
+    if (!parent) return false;
+    LeaveFocusChain(node);
+    CView& stand_in = CView::Create(*parent);
+    if (const Ref<CView> widget = Forget(node)) {
+      stand_in.SetPosition({widget->GetX(), widget->GetY()});
+      stand_in.SetSize(widget->GetSize());
+      parent->ReplaceChild(*widget, stand_in);
+    } else {
+      const PropertyList& own = node.properties;
+      stand_in.SetPosition(
+          {ScaleX(own.Get(Property::kX).value_or(0)), ScaleY(own.Get(Property::kY).value_or(0))});
+      stand_in.SetSize(
+          {ScaleX(own.Get(Property::kWidth).value_or(0)), ScaleY(own.Get(Property::kHeight).value_or(0))});
     }
+    node.view_ = &stand_in;
+    node.hollow_ = true;
     return true;
   }
 
-  static void Forget(PageNode& node) {
+  // Gives the view it had, which its parent still holds.
+  static Ref<CView> Forget(PageNode& node) {
+    Ref<CView> view = node.view();
     node.view_ = nullptr;
     node.hollow_ = false;
     node.shown_.reset();
     for (const SharedNode& child : node.children()) {
       if (child->view()) Forget(*child);
     }
+    return view;
   }
 };
 
 void RefreshPageNodeValues(PageNode& node) { PageBinder::Refresh(node); }
 
-void ApplyPageNodeUpdates(PageNode& node) {
-  if (node.parent() ? node.parent()->view() : node.view()) PageBinder::Apply(node, false);
-}
+void ApplyPageNodeUpdates(PageNode& node) { PageBinder::ApplyUpdates(node); }
 
 void RefreshPage(PageNode& node) {
   RefreshPageNodeValues(node);

@@ -29,8 +29,8 @@ struct PageItemDescriptor {
   HeldFunction<WidgetState()> state;            // An item is also disabled while its parent is.
   std::optional<bool> focusable;                // By the widget's type unless given.
   bool gives_back_widgets_when_hidden = false;  // Those of the children.
-  // A child for which it is false keeps its own widget, and with it its place, but what lies inside that
-  // child gives its widgets back. Asked of children that have their widgets, and laid out.
+  // A child for which it is false gives back its widgets, and a bare view of its size keeps its place. Asked
+  // of children that have their views, and laid out.
   HeldFunction<bool(const PageNode& child)> child_in_reach;
 
   std::vector<std::pair<OwnerEventCode, EventHandler>> handlers;
@@ -89,7 +89,9 @@ class PageNode : public OwnerContext, public std::enable_shared_from_this<PageNo
   WeakRef<CView> view_;
   std::unique_ptr<WeakRef<CView>> last_focus_;  // Out of line, for only roots have it.
   UpdateLevel update_level_ = UpdateLevel::kNone;
-  bool hollow_ = false;  // It has its widget, but its children have none: it is out of its parent's reach.
+  // It is out of its parent's reach: a bare view of its size stands in for its widget, and its children have
+  // none.
+  bool hollow_ = false;
 
   // What the widget was last given. Only a node that shows a value or bound data has it, and only while it
   // has its widget: a new widget is given all of it anew.

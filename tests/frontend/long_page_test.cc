@@ -30,7 +30,6 @@ class LongPage : public SetupTest {
 
   const AdvancedPage& Page() const { return *FindAdvancedPageNode(CurrentPageIndex); }
   const ControlRow& Row(int row) const { return *Page().rows.at(row); }
-  // Its row keeps a widget in any case, to hold its place in the list.
   bool HasWidgets(int row) const { return Row(row).node->view() && Row(row).value->view(); }
   int RowsWithWidgets() const {
     int count = 0;
@@ -49,6 +48,10 @@ TEST_F(LongPage, FarRowsHaveNoWidgetsAndGetThemBackWithTheirValuesWhenTheFocusCo
   EXPECT_TRUE(HasWidgets(kRows - 1));  // For End.
   EXPECT_FALSE(HasWidgets(kFastRow));
   EXPECT_LT(RowsWithWidgets(), kRows / 2);
+  // A bare view of the row's height holds its place.
+  const CView& stand_in = *Row(kFastRow).node->view();
+  EXPECT_FALSE(stand_in.GetDelegate());
+  EXPECT_EQ(stand_in.GetHeight(), Row(kFastRow - 3).node->view()->GetHeight());
 
   // Down, row by row, past those that had none.
   machine.Select(LongFormPrompt(kFastRow));

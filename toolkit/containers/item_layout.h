@@ -1,6 +1,7 @@
 // The base of layouts that remember the order of their children.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,10 @@ class ItemLayout : public CLayout {
 
   void OnChildAdded(CView&, CView& child) override { items_.push_back(&child); }
   void OnChildRemoved(CView&, CView& child) override { std::erase(items_, &child); }
+  void OnChildReplaced(CView&, CView& child, CView& replacement) override {
+    std::erase(items_, &replacement);
+    std::ranges::replace(items_, &child, &replacement);
+  }
   void Relink(CView& view) override {
     for (CView* item : items_) view.MoveChildToEnd(*item);
   }

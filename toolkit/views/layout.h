@@ -17,6 +17,8 @@ class CLayout {
   // The view arranges after each of these. A removed child is already unlinked, but still exists.
   virtual void OnChildAdded(CView& /*view*/, CView& /*child*/) {}
   virtual void OnChildRemoved(CView& /*view*/, CView& /*child*/) {}
+  // `replacement`, added last, takes the place of `child`, which is removed next.
+  virtual void OnChildReplaced(CView& /*view*/, CView& /*child*/, CView& /*replacement*/) {}
   // Puts the children back into the layout's own order, with CView::MoveChildToEnd. Called by CView::Relink.
   virtual void Relink(CView& /*view*/) {}
 };

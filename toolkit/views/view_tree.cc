@@ -109,6 +109,13 @@ void CView::RemoveChild(CView& child) {
   Arrange();
 }
 
+void CView::ReplaceChild(CView& child, CView& replacement) {
+  if (child.parent_ != this || replacement.parent_ != this || &child == &replacement) return;
+  MoveChildBefore(replacement, &child);
+  if (layout_) layout_->OnChildReplaced(*this, child, replacement);
+  RemoveChild(child);
+}
+
 void CView::Remove() {
   if (parent_) parent_->RemoveChild(*this);
 }

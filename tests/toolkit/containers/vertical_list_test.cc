@@ -53,6 +53,23 @@ TEST_F(VerticalListTest, KeysScrollPageAndSelectInAThousandRows) {
   }
 }
 
+// As a far row of a long page gives way to a bare view of its size, and back, while a raised row is put back.
+TEST_F(VerticalListTest, AReplacedRowKeepsItsPlaceWhenTheRowsArePutBackInOrder) {
+  Fill(5);
+  CView& stand_in = CView::Create(list_.rows());
+  stand_in.SetSize({280, 80});
+  list_.rows().ReplaceChild(*rows_[1], stand_in);
+  rows_[3]->BringToFront();
+  list_.rows().Relink();
+  screen_.Settle();
+
+  std::vector<std::pair<const CView*, int>> order;
+  for (const CView& row : list_.rows().children()) order.emplace_back(&row, row.GetY());
+  const std::vector<std::pair<const CView*, int>> expected = {
+      {rows_[0], 0}, {&stand_in, 50}, {rows_[2], 130}, {rows_[3], 180}, {rows_[4], 230}};
+  EXPECT_EQ(order, expected);
+}
+
 TEST_F(VerticalListTest, PagesThroughRowsTallerThanItself) {
   Fill(3, 500);
   Press(Key::kPageDown, 2);
