@@ -222,6 +222,7 @@ class PageBinder {
   static bool ApplyHollow(PageNode& node) {
     const bool fresh = !node.view();
     const bool emptied = Hollow(node);
+    if (!node.view()) return false;
     const UpdateLevel level = std::exchange(node.update_level_, UpdateLevel::kNone);
     const WidgetState state = StateOf(node);
     const bool state_changed = state != node.shown_state_;
