@@ -24,24 +24,18 @@ PropertyList ListProperties(const PropertyList& properties) {
   return list;
 }
 
-// Raises the view over its siblings, and gives the place it had among them, for Lower.
-size_t Raise(CView& view) {
-  size_t place = 0;
-  for (const CView* sibling = view.GetParent() ? view.GetParent()->GetFirstChild() : nullptr;
-       sibling != &view; sibling = sibling->GetNextSibling())
-    ++place;
+// Gives the sibling that came next, for Lower.
+CView* Raise(CView& view) {
+  CView* next = view.GetNextSibling();
   view.BringToFront();
-  return place;
+  return next;
 }
 
-// The arrow keys follow the order of siblings, and a parent without a layout would not restore it. The
-// siblings may have been replaced meanwhile, as the far rows of a long list are, but their number stays.
-void Lower(CView& view, size_t place) {
+// The arrow keys follow the order of siblings, and a parent without a layout would not restore it.
+void Lower(CView& view, CView* next) {
   CView* parent = view.GetParent();
-  if (!parent || view.GetNextSibling()) return;
-  CView* before = parent->GetFirstChild();
-  for (; place > 0 && before != &view; --place) before = before->GetNextSibling();
-  parent->MoveChildBefore(view, before);
+  if (!parent || !next || next->GetParent() != parent || view.GetNextSibling()) return;
+  while (next != &view) parent->MoveChildToEnd(*std::exchange(next, next->GetNextSibling()));
 }
 
 }  // namespace
@@ -176,8 +170,8 @@ void CComboBox::OpenList() {
   list_.view().SetVisible(true);
   PlaceList();
   // The list must lie over the neighbours of this box and of its row.
-  if (CView* row = view().GetDelegateAncestor()) place_of_row_ = Raise(*row);
-  place_of_box_ = Raise(view());
+  if (CView* row = view().GetDelegateAncestor()) after_row_ = Raise(*row);
+  after_box_ = Raise(view());
   open_ = true;
   TimedRefreshAllowed = false;
 }
@@ -198,8 +192,8 @@ void CComboBox::CloseList() {
   list_.view().SetVisible(false);
   list_.view().SetFocusable(false);
   list_.ReturnToSelected();
-  Lower(view(), place_of_box_);
-  if (CView* row = view().GetDelegateAncestor()) Lower(*row, place_of_row_);
+  Lower(view(), after_box_.get());
+  if (CView* row = view().GetDelegateAncestor()) Lower(*row, after_row_.get());
   if (CView* parent = view().GetParent()) parent->Relink();
   view().PostEventUp(ViewEventCode::kArrangementChanged);
   view().PostEventUp(ViewEventCode::kRepaintRequest);

@@ -45,9 +45,9 @@ class CComboBox : public CControl {
   CTextLabel& label_;
   CTextButton& drop_button_;
   CListBox& list_;
-  WidgetStyle plain_style_;  // As the properties gave it, before any markup.
-  size_t place_of_box_ = 0;  // Among its siblings, and that of its row, while it is open.
-  size_t place_of_row_ = 0;
+  WidgetStyle plain_style_;   // As the properties gave it, before any markup.
+  WeakRef<CView> after_box_;  // The next siblings of the box and of its row, while it is open.
+  WeakRef<CView> after_row_;
   bool open_ = false;
   bool status_mode_ = false;
 };
