@@ -66,8 +66,6 @@ class CView final : public RefCounted {
   // `replacement`, a child added after it, takes its place in the chain and in the layout, and `child` is
   // removed.
   void ReplaceChild(CView& child, CView& replacement);
-  // Last when `before` is null.
-  void MoveChildBefore(CView& child, CView* before);
   void MoveChildToEnd(CView& child);
   void MoveChildToStart(CView& child);
   void BringToFront();
@@ -318,6 +316,7 @@ class CView final : public RefCounted {
   void Link(CView& child, CView* before);
   void Unlink(CView& child);
   void Detach(CView& child);
+  void MoveChildBefore(CView& child, CView* before);
 
   void Move(Point position, ViewChanges change, void (CElement::*tell)());
   void Resize(Size size, ViewChanges change, void (CElement::*tell)());
