@@ -5,8 +5,9 @@
 
 namespace foyer::board {
 
-// Works on the settings being edited. A profile holds no password.
-// Loading changes all the settings or none.
+// Works on the settings being edited. A profile holds every setting of the board's pages but the passwords.
+// Loading changes all the settings that the file holds or none; a file written by an older firmware holds
+// fewer.
 ProfileCallbackFunction HandleProfile;
 
 // Shows the driver's profile page, and returns when the user has left it.

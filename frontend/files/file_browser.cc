@@ -23,6 +23,15 @@ bool FileBrowser::Open(std::u16string path) {
   return true;
 }
 
+void FileBrowser::OpenFirstOf(const std::vector<ListedVolume>& volumes) {
+  for (const ListedVolume& volume : volumes) {
+    if (Open(volume.name)) return;
+  }
+  if (volumes.empty()) return;
+  path_ = volumes.front().name;
+  entries_.clear();
+}
+
 bool FileBrowser::Enter(const DirectoryEntry& folder) {
   constexpr size_t kLongestPath = 349;
   if (folder.name == u"..") {

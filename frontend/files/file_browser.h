@@ -20,6 +20,8 @@ class FileBrowser {
 
   // These say whether they did. `path` is a volume's name, or path() to list it again.
   bool Open(std::u16string path);
+  // The first of these volumes that can be listed. When none can, the path names the first, with no entries.
+  void OpenFirstOf(const std::vector<ListedVolume>& volumes);
   // For a folder among the entries, also "..". Not into one whose path would pass 349 characters.
   bool Enter(const DirectoryEntry& folder);
 

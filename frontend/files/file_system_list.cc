@@ -72,17 +72,13 @@ std::vector<ListedVolume> FileSystemList::UsbVolumes() const {
 
 FileSystemList FsListBuild() {
   FileSystemList list;
-  size_t usb_count = 0;
   for (Handle handle : LocateHandles(uefi::SimpleFileSystemProtocol::kGuid)) {
     const std::u16string name = WideFormat(u"fs%d:\\", list.volumes.size());
     const Result<uint64_t> size = VolumeMebibytes(handle);
     ListedVolume& volume = list.volumes.emplace_back(handle, IsUsbDrive(DevicePathOf(handle)), name);
     volume.display_name = size ? WideFormat(u"%s [%ld MB]", name, *size) : name;
-    if (!volume.is_usb) continue;
-    // USB volumes are shown numbered among themselves, so the first is "fs0" wherever it is in the full list;
-    // what is written to it still goes by its own name.
-    volume.usb_display_name = size ? WideFormat(u"fs%d:\\ [USB %ld MB]", usb_count, *size) : name;
-    ++usb_count;
+    // A drive keeps its one name on every page, whichever of the lists shows it, and whatever the paths say.
+    if (volume.is_usb) volume.usb_display_name = size ? WideFormat(u"%s [USB %ld MB]", name, *size) : name;
   }
   return list;
 }

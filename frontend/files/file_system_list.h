@@ -14,7 +14,7 @@ struct ListedVolume {
   bool is_usb = false;              // A stick or a disk; not an optical drive.
   std::u16string name;              // "fs1:\", by its place among all volumes.
   std::u16string display_name;      // "fs1:\ [7680 MB]", or the name when the size cannot be read.
-  std::u16string usb_display_name;  // "fs0:\ [USB 7680 MB]", by its place among the USB volumes.
+  std::u16string usb_display_name;  // "fs1:\ [USB 7680 MB]": the same name, for the lists of USB drives.
 };
 
 // The volumes of one moment. Each user builds its own.

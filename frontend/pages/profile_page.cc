@@ -49,9 +49,14 @@ std::u16string FirmwareLine() {
          field(str::kProfileVersion, version) + field(str::kProfileDate, date);
 }
 
-// Empty when the user gave none.
-std::u16string AskForName(StringId question) {
-  return AskForText(str::kProfileTitle, question, {}, kLongestName).value_or(u"");
+// As the volume will keep it. Nothing when the user gave none, or one that the volume would not keep as it
+// stands, of which the user has been told.
+std::optional<std::u16string> AskForFileName(StringId question) {
+  const std::u16string typed = AskForText(str::kProfileTitle, question, {}, kLongestName).value_or(u"");
+  if (typed.empty()) return std::nullopt;
+  std::optional<std::u16string> name = UsableFileName(typed);
+  if (!name) ShowMessageBox(str::kProfileTitle, str::kProfileNameRefused);
+  return name;
 }
 
 class ProfilePage {
@@ -65,9 +70,7 @@ class ProfilePage {
       ShowMessageBox(str::kProfileCannotStart, str::kProfileNeedsDrive);
       return Status::kLoadError;
     }
-    for (const ListedVolume& drive : drives) {
-      if (browser_.Open(drive.name)) break;
-    }
+    browser_.OpenFirstOf(drives);
 
     // A copy, not a reference: ShowAsMainPage replaces what MainPage refers to.
     const SharedNode previous = MainPage();  // NOLINT(performance-unnecessary-copy-initialization)
@@ -121,37 +124,43 @@ class ProfilePage {
   }
 
   void Save() {
-    const std::u16string name = AskForName(str::kProfileSaveQuestion);
-    if (name.empty()) return;
+    const std::optional<std::u16string> name = AskForFileName(str::kProfileSaveQuestion);
+    if (!name || !MayWrite(*name + u".CMO")) return;
     uint64_t size = 0;
     void* buffer = nullptr;
     callback_(ProfileMode::kSave, &size, &buffer);
-    Write(name + u".CMO", {static_cast<const uint8_t*>(buffer), buffer ? size : 0});
+    Write(*name + u".CMO", {static_cast<const uint8_t*>(buffer), buffer ? size : 0});
   }
 
   void Export() {
-    const std::u16string name = AskForName(str::kProfileExportQuestion);
-    const std::u16string text = name.empty() ? u"" : BuildSettingsText();
-    if (!text.empty()) Write(name + u"_setting.txt", ElementBytes(text));
+    const std::optional<std::u16string> name = AskForFileName(str::kProfileExportQuestion);
+    if (!name || !MayWrite(*name + u"_setting.txt")) return;
+    const std::u16string text = BuildSettingsText();
+    if (!text.empty()) Write(*name + u"_setting.txt", ElementBytes(text));
+  }
+
+  // Asks before a file of that name is replaced.
+  bool MayWrite(const std::u16string& name) {
+    const Result<std::u16string> existing = FsStoredName(browser_.list(), browser_.path() + name);
+    return !existing ||
+           ShowMessageBox(str::kProfileTitle, WideFormat(EngineText(str::kProfileReplaceQuestion), *existing),
+                          MessageBoxType::kYesNo) == kFirstButton;
   }
 
   void Write(const std::u16string& name, ByteSpan contents) {
     const std::u16string path = browser_.path() + name;
-    const SaveOutcome outcome = contents.empty() || !IsOnUsbDrive()
-                                    ? SaveOutcome::kNotWritten
-                                    : FsSaveFile(browser_.list(), path, contents);
-    if (IsOnUsbDrive()) browser_.Open(browser_.path());
+    const SaveOutcome outcome =
+        contents.empty() ? SaveOutcome::kNotWritten : FsSaveFile(browser_.list(), path, contents);
+    browser_.Open(browser_.path());
     if (outcome == SaveOutcome::kSaved) {
-      ShowMessageBox(str::kProfileSaved, WideFormat(EngineText(str::kProfileSavedIn), path));
+      const std::u16string stored = FsStoredName(browser_.list(), path).value_or(path);
+      ShowMessageBox(str::kProfileSaved, WideFormat(EngineText(str::kProfileSavedIn), stored));
     } else if (outcome == SaveOutcome::kNotCreated) {
       ShowMessageBox(str::kProfileBoxTitle, kCannotCreateFileText);
     } else {
       ShowMessageBox(str::kProfileTitle, str::kProfileNotSaved);
     }
   }
-
-  // Until a drive could be listed, the path names the first volume, whatever that is.
-  bool IsOnUsbDrive() const { return browser_.list().volumes[FsIndexFromName(browser_.path())].is_usb; }
 
   void ConfirmExit() {
     leaving_ = ShowMessageBox(str::kProfileExitQuestion, {}, MessageBoxType::kYesNo) == kFirstButton;

@@ -9,6 +9,7 @@
 #include "engine/forms/expressions/conditions.h"
 #include "engine/forms/hii_strings.h"
 #include "platform/support/protocol.h"
+#include "platform/support/text.h"
 #include "tests/sim/board_settings.h"
 #include "tests/sim/paths.h"
 #include "tools/common/tool.h"
@@ -94,6 +95,96 @@ TEST(BoardForms, AProfileIsLoadedWholeOrNotAtAll) {
   SetupCacheView view{};
   EXPECT_EQ(LocateProtocol<SetupInterfaceProtocol>()->GetCache(&view), Status::kSuccess);
   EXPECT_EQ(view.cache, nullptr);
+}
+
+class Profiles : public testing::Test {
+ protected:
+  Profiles() {
+    OpenSettings(machine);
+    InstallSetupInterface();
+  }
+
+  static Bytes Save() {
+    uint64_t size = 0;
+    void* buffer = nullptr;
+    board::HandleProfile(ProfileMode::kSave, &size, &buffer);
+    return {static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size};
+  }
+
+  static ProfileResult Load(Bytes file) {
+    uint64_t size = file.size();
+    void* buffer = file.data();
+    return board::HandleProfile(ProfileMode::kLoad, &size, &buffer);
+  }
+
+  // A file as the firmware wrote it before profiles held Wait for a Key, Secure Boot and the logo: the same
+  // header but for its signature, and the five variables that came first.
+  static Bytes AsFirstForm(Bytes file) {
+    constexpr uint32_t kFirstSignature = 0x46525046;
+    constexpr size_t kLaterVariables =
+        sizeof board::kPostTimeoutSeconds + sizeof board::kSecureBootWanted + sizeof board::kPasswords.logo;
+    file.resize(file.size() - sizeof(uint32_t) - kLaterVariables);
+    std::ranges::copy(AsBytes(kFirstSignature), file.begin());
+    uint32_t crc = 0;
+    EXPECT_EQ(Boot().CalculateCrc32(file.data(), file.size(), &crc), Status::kSuccess);
+    file.append_range(AsBytes(crc));
+    return file;
+  }
+
+  Machine machine;
+};
+
+// Each variable of the board's own that a question of its pages edits, and that outlives a restart.
+std::vector<const VariableDefinition*> SettingsOnTheBoardsPages() {
+  std::vector<const VariableDefinition*> variables;
+  for (const SharedControl& control : AllControls()) {
+    const auto defined =
+        std::ranges::find(board::BoardVariables(), control->variable, &VariableDefinition::index);
+    if (defined == board::BoardVariables().end() || defined->source != VariableDefinition::Source::kBoard ||
+        defined->flags.never_written || !(defined->attributes & uefi::kVariableNonVolatile))
+      continue;
+    if (!std::ranges::contains(variables, &*defined)) variables.push_back(&*defined);
+  }
+  return variables;
+}
+
+TEST_F(Profiles, AProfileCarriesEverySettingButThePasswords) {
+  Change(text::kKeyWait, 20);
+  Change(text::kPeakPower, 111);
+  const Bytes file = Save();
+
+  std::vector<std::pair<const VariableDefinition*, Bytes>> expected;
+  for (const VariableDefinition* variable : SettingsOnTheBoardsPages()) {
+    const MutableByteSpan live = *SetupIfFindVariable(variable->id);
+    Bytes& value = expected.emplace_back(variable, Bytes(live.begin(), live.end())).second;
+    for (uint8_t& byte : live) byte = ~byte;
+    if (variable->index == VariableIndex::kPasswords) {
+      for (uint8_t& byte : std::span(value).first(offsetof(board::PasswordSettings, logo))) byte = ~byte;
+    }
+  }
+  ASSERT_GE(expected.size(), 8u);
+
+  EXPECT_EQ(Load(file), ProfileResult::kLoaded);
+  for (const auto& [variable, value] : expected) {
+    const MutableByteSpan live = *SetupIfFindVariable(variable->id);
+    EXPECT_EQ(Bytes(live.begin(), live.end()), value) << ToUtf8(variable->id.name);
+  }
+  EXPECT_EQ(ValueOf(text::kKeyWait), 20u);
+}
+
+TEST_F(Profiles, AProfileOfTheEarlierFormStillLoads) {
+  Change(text::kKeyWait, 20);
+  Change(text::kPeakPower, 111);
+  const Bytes earlier = AsFirstForm(Save());
+  Change(text::kKeyWait, 30);
+  Change(text::kPeakPower, 50);
+
+  EXPECT_EQ(Load(earlier), ProfileResult::kLoaded);
+  EXPECT_EQ(ValueOf(text::kPeakPower), 111u);
+  EXPECT_EQ(ValueOf(text::kKeyWait), 30u);  // Which it does not hold.
+  Bytes damaged = earlier;
+  damaged.pop_back();
+  EXPECT_EQ(Load(damaged), ProfileResult::kDamaged);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(FileSystemListTest, NamesVolumesAndCountsUsbDrivesApart) {
   const std::vector<ListedVolume> usb = list.UsbVolumes();
   ASSERT_EQ(usb.size(), 1u);
   EXPECT_EQ(usb[0].name, u"fs1:\\");
-  EXPECT_EQ(usb[0].usb_display_name, u"fs0:\\ [USB 7680 MB]");
+  EXPECT_EQ(usb[0].usb_display_name, u"fs1:\\ [USB 7680 MB]");
 
   EXPECT_EQ(FsIndexFromName(u"fs12:\\x"), 12u);
   EXPECT_EQ(FsIndexFromName(u"fs:\\x"), 0u);

@@ -70,6 +70,24 @@ TEST_P(MessageScreenshots, WithoutStickOrBootOption) {
   ExpectMessage("no_boot_device", u"The system cannot find any bootable devices.");
 }
 
+TEST_P(MessageScreenshots, ProfileNameMessages) {
+  Volume stick{{.bus = Volume::Bus::kUsb}};
+  stick.Put(u"twenty characters ab.CMO", Bytes(8));
+  machine.Run([] { IgnoreStatus(ShowOcProfilePage(nullptr)); });
+  machine.Press(Key::kF2);
+  machine.Type(u"twenty characters ab");
+  machine.Press(Key::kEnter);
+  ExpectMessage("profile_replace", u"already exists. Do you want to replace it?");
+  machine.Press(Key::kEscape);
+
+  machine.Press(Key::kF2);
+  machine.Type(u"a?");
+  machine.Press(Key::kEnter);
+  ExpectMessage("profile_name_refused", u"A file name cannot be only blanks or dots");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(stick.List().size(), 1u);
+}
+
 TEST_P(MessageScreenshots, EmptyChangeLogAndProgress) {
   machine.Press(Key::kF10);
   ExpectMessage("no_changes", u"You have not made any changes to the BIOS settings.");

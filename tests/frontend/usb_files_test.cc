@@ -1,4 +1,5 @@
 // Screen captures, settings profiles and the text export on a USB drive.
+#include "engine/boot/setup_interface.h"
 #include "engine/post/post_manager.h"
 #include "frontend/bridge/page_switching.h"
 #include "frontend/pages/page_frame.h"
@@ -45,7 +46,7 @@ TEST_F(WithStick, ACaptureIsTheScreenBeforeThePopup) {
   machine.OpenTab(u"Exit");
   const std::vector<uefi::BltPixel> screen = machine.display.pixels();
   machine.Press(Key::kF12);
-  EXPECT_SHOWS(u"fs0:\\ [USB 64 MB]");
+  EXPECT_SHOWS(u"fs1:\\ [USB 64 MB]");
   machine.Press(Key::kEnter);
   ASSERT_EQ(stick.List().size(), 1u);
   EXPECT_SHOWS(u"Image saved in fs1:\\" + stick.List()[0]);
@@ -133,6 +134,97 @@ TEST_F(WithStick, ADamagedProfileOrAPulledStickLeavesThePageOpen) {
   machine.Press(Key::kEnter);
   EXPECT_EQ(FindTextFaults(), "");
   EXPECT_SHOWS(u"File Path:");
+}
+
+TEST_F(WithStick, EveryListNamesADriveAsItsPathsDo) {
+  Volume second{{.bus = Volume::Bus::kUsb, .capacity = uint64_t{15} << 20}};
+  machine.Open(u"Settings Profiles");
+  EXPECT_SHOWS(u"File Path: fs1:\\");
+  EXPECT_SHOWS(u"fs1:\\ [USB 64 MB]");
+  machine.Click(u"fs2:\\ [USB 15 MB]");
+  EXPECT_SHOWS(u"File Path: fs2:\\");
+  SaveAs(u"second");
+  EXPECT_SHOWS(u"BIOS settings saved: fs2:\\second.CMO");
+  EXPECT_TRUE(second.Get(u"second.CMO"));
+  machine.Press(Key::kEnter);
+  Confirm(Key::kEscape);
+
+  machine.Press(Key::kF12);
+  for (const char16_t* drive : {u"fs1:\\ [USB 64 MB]", u"fs2:\\ [USB 15 MB]"}) EXPECT_SHOWS(drive);
+  machine.Click(u"fs2:\\ [USB 15 MB]");
+  EXPECT_SHOWS(u"Image saved in fs2:\\");
+}
+
+TEST_F(WithStick, AProfileCarriesTheWaitTuningAndFans) {
+  const auto cpu_fan_upper_temperature = [] -> uint8_t& {
+    return SetupIfFindVariable(kFanSettingsVariable)->data()[offsetof(FanSettings, cpu.upper_temperature)];
+  };
+  machine.OpenTab(u"Boot");
+  machine.Fill(u"Wait for a Key (seconds)", u"20");
+  machine.OpenTab(u"Tuning");
+  machine.Fill(u"Peak Power Limit (W)", u"111");
+  cpu_fan_upper_temperature() = 63;
+  machine.Open(u"Settings Profiles");
+  SaveAs(u"all");
+  machine.Press(Key::kEnter);
+  Confirm(Key::kEscape);
+
+  Confirm(Key::kF5);
+  ASSERT_EQ(cpu_fan_upper_temperature(), board::kFanHeaderDefaults.upper_temperature);
+  machine.Open(u"Settings Profiles");
+  machine.Click(u"all.CMO");
+  machine.Click(u"Yes");
+  EXPECT_SHOWS(u"loaded successfully");
+  machine.Press(Key::kEnter);
+  Confirm(Key::kEscape);
+  machine.OpenTab(u"Tuning");
+  EXPECT_EQ(machine.ValueOf(u"Peak Power Limit (W)"), u"111");
+  EXPECT_EQ(cpu_fan_upper_temperature(), 63);
+  machine.OpenTab(u"Boot");
+  EXPECT_EQ(machine.ValueOf(u"Wait for a Key (seconds)"), u"20");
+}
+
+TEST_F(WithStick, AnExistingProfileIsReplacedOnlyWhenTheUserSaysSo) {
+  const Bytes old(64, 7);
+  stick.Put(u"quiet.CMO", old);
+  machine.Open(u"Settings Profiles");
+  SaveAs(u"QUIET");
+  EXPECT_SHOWS(u"fs1:\\quiet.CMO already exists. Do you want to replace it?");
+  machine.Click(u"No");
+  EXPECT_EQ(stick.Get(u"quiet.CMO"), old);
+
+  // It does not fit beside what the stick holds: the old one stays whole.
+  stick.options.capacity = old.size() + 16;
+  SaveAs(u"quiet");
+  machine.Click(u"Yes");
+  EXPECT_SHOWS(u"failed to save the profile");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(stick.Get(u"quiet.CMO"), old);
+
+  stick.options.capacity = 1 << 20;
+  SaveAs(u"quiet");
+  machine.Click(u"Yes");
+  EXPECT_SHOWS(u"BIOS settings saved: fs1:\\quiet.CMO");
+  machine.Press(Key::kEnter);
+  EXPECT_NE(stick.Get(u"quiet.CMO"), old);
+  EXPECT_EQ(stick.List(), std::vector<std::u16string>{u"quiet.CMO"});
+  EXPECT_EQ(stick.open_files(), 0);
+}
+
+TEST_F(WithStick, ANameThatTheDriveWouldNotKeepIsRefusedBeforeAnythingIsWritten) {
+  machine.Open(u"Settings Profiles");
+  for (const char16_t* name :
+       {u"   ", u"...", u" . ", u"a?b", u"a\\b", u"a/b", u"a:b", u"a*b", u"a\"b", u"a<b", u"a>b", u"a|b"}) {
+    for (const uint32_t modifiers : {0u, uint32_t{uefi::kLeftControl}}) {
+      SaveAs(name, modifiers);
+      EXPECT_SHOWS(u"A file name cannot be only blanks or dots") << ToUtf8(name);
+      machine.Press(Key::kEnter);
+      EXPECT_TRUE(stick.List().empty()) << ToUtf8(name);
+    }
+  }
+  SaveAs(u"  two words  ");
+  EXPECT_SHOWS(u"BIOS settings saved: fs1:\\two words.CMO");
+  EXPECT_TRUE(stick.Get(u"two words.CMO"));
 }
 
 TEST_F(WithStick, TheExportListsTheSettingsInSight) {

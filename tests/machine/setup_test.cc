@@ -170,5 +170,25 @@ TEST_F(GraphicalSetup, AProfileRestoresTheSettingsAndTheExportListsThem) {
       TextIn(tools::ReadFile(ReadStick() / "list_setting.txt")).contains(u"Clock Tuning [Manual]\r\n"));
 }
 
+TEST_F(GraphicalSetup, AProfileCarriesTheWaitTheTuningAndTheFans) {
+  board::TuningSettings tuning = board::kTuning;
+  tuning.peak_watts = 111;
+  FanSettings fans = board::kFans;
+  fans.cpu.upper_temperature = 63;
+  qemu.nvram().Set(board::kPostTimeoutVariable, AsBytes(uint16_t{20}));
+  qemu.nvram().Set(kOcSettingsVariable, AsBytes(tuning));
+  qemu.nvram().Set(kFanSettingsVariable, AsBytes(fans));
+  Enter();
+  ClickTab(kToolsTabX);
+  user.Press({"down", "ret", "f2"});
+  user.Type("all");
+  user.Press({"ret", "ret", "esc", "ret", "f5", "ret"});
+  user.Press({"ret", "right", "ret", "ret", "ret", "esc", "ret"});  // The profile is the stick's only one.
+  SaveByKeyboard();
+  EXPECT_EQ(Stored<uint16_t>(board::kPostTimeoutVariable), 20);
+  EXPECT_EQ(Stored<board::TuningSettings>(kOcSettingsVariable).peak_watts, 111);
+  EXPECT_EQ(Stored<FanSettings>(kFanSettingsVariable).cpu.upper_temperature, 63);
+}
+
 }  // namespace
 }  // namespace foyer::machine

@@ -152,10 +152,13 @@ class Volume::File : public uefi::FileProtocol {
     Entry* entry = TRY(FindForWriting());
     if (entry->is_folder) return Status::kUnsupported;
     TRY(volume_.write_error);
-    TRY(Resize(*entry, std::max(entry->contents.size(), position_ + count)));
-    std::copy_n(static_cast<const uint8_t*>(buffer), count, entry->contents.begin() + position_);
-    position_ += * size = count;
-    return Status::kSuccess;
+    // As a FAT driver does, it fills what space there is before it finds the volume full.
+    const uint64_t largest = entry->contents.size() + volume_.FreeSpace();
+    const size_t fits = position_ < largest ? std::min<uint64_t>(count, largest - position_) : 0;
+    TRY(Resize(*entry, std::max(entry->contents.size(), position_ + fits)));
+    std::copy_n(static_cast<const uint8_t*>(buffer), fits, entry->contents.begin() + position_);
+    position_ += * size = fits;
+    return fits == count ? Status::kSuccess : Status::kVolumeFull;
   }
 
   Status OnGetPosition(uint64_t* position) {

@@ -25,7 +25,7 @@ class Volume : uefi::SimpleFileSystemProtocol, uefi::DiskIoProtocol, uefi::Block
     uint8_t port = 0;
     std::u16string label;
     bool read_only = false;
-    uint64_t capacity = 64 << 20;  // Of all files together. A write beyond it gives kVolumeFull.
+    uint64_t capacity = 64 << 20;  // Of all files together. A write beyond it writes what fits, then fails.
   };
 
   // Plugs it in.
