@@ -11,7 +11,8 @@
 namespace foyer::board {
 namespace {
 
-// A variable, or the part of one that a profile carries.
+// A variable, or the part of one that a profile carries. Secure Boot stays out: the administrator alone
+// turns it off, and a file on a stick must not do so for whoever loads it.
 struct ProfilePart {
   static constexpr size_t kWhole = SIZE_MAX;
 
@@ -34,7 +35,6 @@ constexpr ProfilePart kEverySettingParts[] = {
     {kFanSettingsVariable},
     {kNetworkStackVariable},
     {kPostTimeoutVariable},
-    {kSecureBootSetupVariable},
     {kPasswordVariable, offsetof(PasswordSettings, logo), sizeof kPasswords.logo},  // Not the passwords.
 };
 

@@ -117,12 +117,11 @@ class Profiles : public testing::Test {
     return board::HandleProfile(ProfileMode::kLoad, &size, &buffer);
   }
 
-  // A file as the firmware wrote it before profiles held Wait for a Key, Secure Boot and the logo: the same
+  // A file as the firmware wrote it before profiles held Wait for a Key and the logo: the same
   // header but for its signature, and the five variables that came first.
   static Bytes AsFirstForm(Bytes file) {
     constexpr uint32_t kFirstSignature = 0x46525046;
-    constexpr size_t kLaterVariables =
-        sizeof board::kPostTimeoutSeconds + sizeof board::kSecureBootWanted + sizeof board::kPasswords.logo;
+    constexpr size_t kLaterVariables = sizeof board::kPostTimeoutSeconds + sizeof board::kPasswords.logo;
     file.resize(file.size() - sizeof(uint32_t) - kLaterVariables);
     std::ranges::copy(AsBytes(kFirstSignature), file.begin());
     uint32_t crc = 0;
@@ -148,7 +147,7 @@ std::vector<const VariableDefinition*> SettingsOnTheBoardsPages() {
   return variables;
 }
 
-TEST_F(Profiles, AProfileCarriesEverySettingButThePasswords) {
+TEST_F(Profiles, AProfileCarriesEverySettingButThePasswordsAndSecureBoot) {
   Change(text::kKeyWait, 20);
   Change(text::kPeakPower, 111);
   const Bytes file = Save();
@@ -160,6 +159,9 @@ TEST_F(Profiles, AProfileCarriesEverySettingButThePasswords) {
     for (uint8_t& byte : live) byte = ~byte;
     if (variable->index == VariableIndex::kPasswords) {
       for (uint8_t& byte : std::span(value).first(offsetof(board::PasswordSettings, logo))) byte = ~byte;
+    }
+    if (std::u16string_view(variable->id.name) == kSecureBootSetupVariable.name) {
+      for (uint8_t& byte : value) byte = ~byte;  // Only the administrator turns it off.
     }
   }
   ASSERT_GE(expected.size(), 8u);
