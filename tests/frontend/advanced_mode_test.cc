@@ -98,10 +98,19 @@ TEST_F(AdvancedMode, TabReachesTheHeaderAndTheFooterAndComesBack) {
   machine.Press(Key::kEnter);
   EXPECT_SHOWS(u"Previous Values");
   machine.Press(Key::kEnter);
-  machine.Press(Key::kTab);
-  EXPECT_EQ(machine.FocusedText(), u"Last Modified");
+  for (const std::u16string_view button : {u"Last Modified", u"VyMode(F7)", u"Search on FAQ"}) {
+    machine.Press(Key::kTab);
+    EXPECT_EQ(machine.FocusedText(), button);
+  }
+  machine.Press(Key::kEnter);
+  EXPECT_SHOWS(u"Search for more answers in the FAQ page.");
   machine.Press(Key::kTab);
   EXPECT_EQ(machine.FocusedText(), u"System Date");
+  machine.Press(Key::kTab);  // The header begins again with its clock.
+  for (const std::u16string_view button : {u"English", u"MyFavorite(F3)"}) {
+    machine.Press(Key::kTab);
+    EXPECT_EQ(machine.FocusedText(), button);
+  }
 }
 
 TEST_F(AdvancedMode, ButtonsExplainThemselvesUnderThePointer) {
