@@ -42,7 +42,10 @@ void OnPageNodeEvent(PageNode& node, const OwnerEvent& event) {
   }
 
   const EngineKeyData key = GetApplication().current_key;
-  if (node.item.key_handler && node.item.key_handler(event)) return;
+  if (node.item.key_handler && node.item.key_handler(event)) {
+    if (bool* handled = event.handled()) *handled = true;  // So that the page above does not see it too.
+    return;
+  }
   if (&node == page.get() && (!ModalBoxActive || key.scan_code == uefi::ScanCode::kF12))
     FunctionKeyDispatch(key);
 }

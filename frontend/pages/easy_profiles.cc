@@ -83,6 +83,13 @@ void StepPerformanceProfile(bool forward) {
 void VyNextPerformanceProfile() { StepPerformanceProfile(true); }
 void VyPreviousPerformanceProfile() { StepPerformanceProfile(false); }
 
+// The keys that step a choice everywhere else step the profile too, from the button between the arrows.
+bool StepOnPlusOrMinus(const OwnerEvent& event) {
+  if (event.code != OwnerEventOf(KeyKind::kPlus) && event.code != OwnerEventOf(KeyKind::kMinus)) return false;
+  StepPerformanceProfile(event.code == OwnerEventOf(KeyKind::kPlus));
+  return true;
+}
+
 PageDef ProfilePicture(ImageId ProfileLook::* picture, CAnimatedImageButton::Transition transition) {
   return PageDef(WidgetTypeId::kAnimatedImageButton)
       .Shows(ValueType::kUint16, [picture] { return ChosenLook().*picture; })
@@ -97,7 +104,7 @@ PageDef ProfilePicture(ImageId ProfileLook::* picture, CAnimatedImageButton::Tra
       .OnActivate(VyNextPerformanceProfile);
 }
 
-// For the pointer. The keyboard has the button between the two.
+// For the pointer. The keyboard steps both ways with + and - on the button between the two.
 PageDef StepButton(ImageId arrow, Action step) {
   constexpr int kInset = (theme::kButtonHeight - theme::kIconSize) / 2;
   return Button(u"", std::move(step))
@@ -166,8 +173,10 @@ PageDef EasyTuningPanel() {
   constexpr int kButtonsY = kPlace.height() - kPadding - theme::kButtonHeight;
   constexpr int kStepRoom = theme::kButtonHeight + theme::kTightGap;
 
-  const PageDef panel =
-      EasyPanel(kPlace, str::kSystemTuning).HiddenWhen(IsBootPanelEnlarged).Keep(State().tuning_panel);
+  const PageDef panel = EasyPanel(kPlace, str::kSystemTuning)
+                            .HiddenWhen(IsBootPanelEnlarged)
+                            .OnKey(StepOnPlusOrMinus)
+                            .Keep(State().tuning_panel);
   for (int y = kBarsY; uefi::StringId name : {str::kQuietness, str::kPerformance, str::kEnergySaving}) {
     panel.Add(Label(name, theme::Line(theme::kCaptionSize, theme::kMutedText))
                   .At(kNamesX, y)

@@ -5,6 +5,7 @@
 #include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/memory.h"
+#include "toolkit/runtime/desktop.h"
 #include "toolkit/views/widget.h"
 
 namespace foyer::sim {
@@ -97,10 +98,19 @@ TEST_F(AdvancedMode, TabReachesTheHeaderAndTheFooterAndComesBack) {
   machine.Press(Key::kEnter);
   EXPECT_SHOWS(u"Previous Values");
   machine.Press(Key::kEnter);
-  machine.Press(Key::kTab);
-  EXPECT_EQ(machine.FocusedText(), u"Last Modified");
+  for (const std::u16string_view button : {u"Last Modified", u"VyMode(F7)", u"Search on FAQ"}) {
+    machine.Press(Key::kTab);
+    EXPECT_EQ(machine.FocusedText(), button);
+  }
+  machine.Press(Key::kEnter);
+  EXPECT_SHOWS(u"Search for more answers in the FAQ page.");
   machine.Press(Key::kTab);
   EXPECT_EQ(machine.FocusedText(), u"System Date");
+  machine.Press(Key::kTab);  // The header begins again with its clock.
+  for (const std::u16string_view button : {u"English", u"MyFavorite(F3)"}) {
+    machine.Press(Key::kTab);
+    EXPECT_EQ(machine.FocusedText(), button);
+  }
 }
 
 TEST_F(AdvancedMode, ButtonsExplainThemselvesUnderThePointer) {
@@ -211,6 +221,29 @@ TEST_F(AdvancedMode, EscPutsBackWhatAFieldHadAndASecondOneAsksToQuit) {
   machine.Press(Key::kF10);
   EXPECT_SHOWS(u"Asset Tag []->[Desk]");
   EXPECT_HIDES(u"Peak Power Limit (W)");
+}
+
+// The widgets that look focused, and the views that carry a focus highlight.
+int FocusLooks(const CView& view) {
+  const CWidget* widget = view.GetDelegate() ? view.GetDelegate()->AsWidget() : nullptr;
+  int looks = (widget && widget->focused()) + view.GetFocusHighlight();
+  for (const CView& child : view.children()) looks += FocusLooks(child);
+  return looks;
+}
+
+// The box about a number that leaving its field commits takes the focus, and gives it back when it closes.
+TEST_F(AdvancedMode, AfterABoxAboutAnEditOnlyTheFocusLooksFocused) {
+  machine.EnterSetup();
+  machine.Select(u"Peak Power Limit (W)");
+  const int looks = FocusLooks(GetDesktopObject()->view());
+  machine.Select(u"Sustained Power Limit (W)");
+  machine.Type(u"500");
+  machine.Press(Key::kDown);
+  EXPECT_SHOWS(u"Invalid Input Range");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(machine.FocusedText(), u"Peak Power Limit (W)");
+  EXPECT_EQ(machine.ValueOf(u"Sustained Power Limit (W)"), u"65");
+  EXPECT_EQ(FocusLooks(GetDesktopObject()->view()), looks);
 }
 
 TEST_F(AdvancedMode, NumbersAndTextsReachTheirVariables) {

@@ -128,6 +128,22 @@ TEST_F(EasyMode, ProfilesCycleAndReachTheSettingsOnlyWithASave) {
   EXPECT_EQ(Stored(SetupByte::kPerformanceProfile), 2);
 }
 
+TEST_F(EasyMode, PlusAndMinusStepTheProfileBothWays) {
+  EnterEasyMode();
+  for (int step = 0; step < 12 && machine.FocusedText() != u"Normal"; ++step) machine.Press(Key::kRight);
+  ASSERT_EQ(machine.FocusedText(), u"Normal");
+  for (const auto& [key, profile] : {std::pair{u"+", u"ZEVO Optimal"},
+                                     {u"+", u"Power Saving"},
+                                     {u"-", u"ZEVO Optimal"},
+                                     {u"-", u"Normal"},
+                                     {u"-", u"Power Saving"}}) {
+    machine.Type(key);
+    EXPECT_EQ(machine.FocusedText(), profile) << "after " << ToUtf8(key);
+  }
+  Confirm(Key::kF10);
+  EXPECT_EQ(Stored(SetupByte::kPerformanceProfile), 0);
+}
+
 TEST_F(EasyMode, TheMemoryProfileIsTheBoards) {
   EnterEasyMode();
   auto* profiles = LocateProtocol<MemoryProfileProtocol>();

@@ -3,6 +3,7 @@
 #include "engine/forms/controls.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/pages/setup_tree.h"
+#include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/board_settings.h"
 
@@ -54,6 +55,27 @@ TEST_F(Favourites, AreAddedOnceAndRemovedByKeyboard) {
   EXPECT_HIDES(u"Fast Boot");
   EXPECT_EQ(machine.FocusedText(), u"Asset Tag");
   EXPECT_EQ(Saved(), (Records{kGone, kAssetTag}));
+}
+
+// Adding scrolls the list to its end, away from the row that Tab comes to first.
+TEST_F(Favourites, TabShowsEveryStopAndDeleteRemovesTheOneShown) {
+  OpenWith({});
+  machine.Press(Key::kEnter);  // Adds the first item of the tree, at the end of the list.
+  machine.Press(Key::kTab);
+  const std::u16string shown = machine.FocusedText();
+  ASSERT_EQ(shown, u"Clock Tuning") << machine.DescribeScreen();
+  machine.Press(Key::kDelete);
+  EXPECT_HIDES(u"Clock Tuning");
+  EXPECT_SHOWS(u"System Date");
+  EXPECT_EQ(FavouriteControls().size(), 16u);
+
+  std::vector<std::u16string> ring;
+  for (int stop = 0; stop < 12; ++stop) {
+    machine.Press(Key::kTab);
+    ring.push_back(machine.FocusedText());
+  }
+  for (const char16_t* button : {u"Recover Default", u"Delete All", u"Exit (ESC)"})
+    EXPECT_TRUE(std::ranges::contains(ring, button)) << ToUtf8(button);
 }
 
 TEST_F(Favourites, AreAddedAndRemovedByPointer) {

@@ -30,6 +30,11 @@ constexpr Point kMovedFanRing = kMovedFanPoint - Point{0, 5};
 
 constexpr Colour kLiveCurve = 0xFFFF0000;
 
+// The mode buttons from Standard to Manual, the ring that marks the point that the keys move, and Undo.
+constexpr int kModeButtonPitch = 139;
+constexpr Point kLowerFanRing = kLowerFanPoint - Point{0, 15};
+constexpr Point kUndoButton{720, 642};
+
 class EasyMode : public testing::Test {
  protected:
   void Await(Point place, Colour colour) {
@@ -66,6 +71,15 @@ class EasyMode : public testing::Test {
     qemu.MovePointer(from.x - 1, from.y - 1);
     qemu.MovePointer(to.x, to.y);
   }
+
+  // Waits for the focus there, since setup drops keys that are typed ahead.
+  void PressFocusing(std::string_view key, Point focused, Colour look = theme::kAccentTint) {
+    if (HasFailure()) return;
+    qemu.Press(key);
+    Await(focused, look);
+  }
+
+  static Point ModeButton(int index) { return kStandardButton + Point{index * kModeButtonPitch, 0}; }
 
   void AddProbe(uint16_t number, const std::u16string& name) {
     const LoadOption option = LoadOption::Make(
@@ -125,6 +139,32 @@ TEST_F(EasyMode, ADraggedFanCurveIsThereAfterARestart) {
   const FanHeaderSettings stored = ReadAt<FanSettings>(qemu.nvram().Get(kFanSettingsVariable).value())->cpu;
   EXPECT_EQ(stored.lower_temperature_by_type[0], 20);
   EXPECT_EQ(stored.lower_duty_by_type[0], 50);
+}
+
+// The keyboard alone: Manual, the chart above the modes, a point raised with an arrow, and Apply.
+TEST_F(EasyMode, AFanCurveMovedByTheKeysIsApplied) {
+  qemu.Start();
+  Enter();
+  qemu.Press("f6");
+  Await(kStandardButton, theme::kAccentTint);
+  for (int mode = 1; mode <= 4; ++mode) PressFocusing("right", ModeButton(mode));
+  PressFocusing("ret", kManualMark, theme::kAccent);
+  for (int mode = 3; mode >= 0; --mode) PressFocusing("up", ModeButton(mode));
+  PressFocusing("up", kLowerFanRing, theme::kAccent);
+  PressFocusing("up", kApplyButton, theme::kDeepAccent);
+  PressFocusing("tab", kStandardButton);
+  for (int mode = 1; mode <= 4; ++mode) PressFocusing("right", ModeButton(mode));
+  PressFocusing("right", kUndoButton);
+  PressFocusing("right", kApplyButton, theme::kAccent);
+  PressFocusing("ret", kApplyButton, theme::kGround);
+  PressFocusing("esc", kMemorySelector);
+  Save();
+
+  ASSERT_TRUE(qemu.WaitForPost());
+  const FanHeaderSettings stored = ReadAt<FanSettings>(qemu.nvram().Get(kFanSettingsVariable).value())->cpu;
+  EXPECT_EQ(stored.mode, FanModeSetting::kManual);
+  EXPECT_EQ(stored.lower_temperature_by_type[0], 30);
+  EXPECT_EQ(stored.lower_duty_by_type[0], 26);
 }
 
 }  // namespace

@@ -96,8 +96,9 @@ void CPageContainer::OnEvent(ViewEventCode code) {
   const bool row = mode_ == PageNavigationMode::kRow;
   switch (code) {
     case ViewEventCode::kTab:
+      if (mode_ == PageNavigationMode::kWrap) return TabThroughItems();
       if (!row) return view().PostEventUp(code);
-      FocusIfFound(FindBesideFocus(view(), Direction::kForward, /*wrap=*/true));
+      FocusAndReveal(FindBesideFocus(view(), Direction::kForward, /*wrap=*/true));
       return;
     case ViewEventCode::kFocusGained:
       AdoptFocus(view());
@@ -125,8 +126,36 @@ void CPageContainer::OnArrow(ViewEventCode code, Direction direction) {
   if (arrow == Arrow::kPassOn) return view().PostEventUp(code);
 
   const bool wrap = navigation.at_end == AtEnd::kWrap || (mode_ != PageNavigationMode::kRow && IsTopLevel());
-  if (FocusIfFound(FindBesideFocus(view(), direction, wrap)) || wrap) return;
+  if (FocusAndReveal(FindBesideFocus(view(), direction, wrap)) || wrap) return;
   if (navigation.at_end == AtEnd::kPassOn) view().PostEventUp(code);
+}
+
+// Goes on to the next item inside, however deep. After the last one the page moves on, and the next Tab that
+// comes in starts again at the first.
+void CPageContainer::TabThroughItems() {
+  CView* focus = GetFocusManager().Find(FocusKind::kCurrent);
+  if (focus && focus->IsInside(view())) {
+    for (CView* from = focus; from != &view(); from = from->GetParent()) {
+      if (FocusAndReveal(CView::FindNextFocusable(from->GetNextSibling()))) return;
+    }
+  }
+  for (CView* target = &view(); target;) {
+    CView* deeper = target->GetFocusTarget();
+    target->SetFocusTarget(nullptr);
+    target = deeper;
+  }
+  view().PostEventUp(ViewEventCode::kTab);
+}
+
+// The focus may land on a row that a list has scrolled away, which must come into sight to be seen.
+bool CPageContainer::FocusAndReveal(CView* target) {
+  const WeakRef<CView> focused = target;
+  if (!FocusIfFound(target)) return false;
+  if (focused) {
+    CurrentFocusedView = focused;
+    focused->PostEventUp(ViewEventCode::kRevealFocus);
+  }
+  return true;
 }
 
 void CPageContainer::StartTransition() {

@@ -11,7 +11,7 @@ namespace foyer {
 // child that takes it. A page directly on the desktop wraps round where it would pass an arrow on, or stop,
 // except in kRow.
 enum class PageNavigationMode : uint8_t {
-  kWrap,            // All four chain and wrap.
+  kWrap,            // All four chain and wrap. Tab visits every item inside, then is passed on.
   kChain,           // All four chain, and are passed on at the ends.
   kRow,             // Left and Right chain, and are passed on at the ends. Tab chains and wraps.
   kRowLeftByDown,   // Left and Right chain and wrap. Down is passed on.
@@ -48,6 +48,8 @@ class CPageContainer : public CWidget {
  private:
   void RefreshNotify() { NotifyOwner(OwnerEventCode::kPageNotice); }
   bool MoveFocus(KeyKind key);
+  void TabThroughItems();
+  bool FocusAndReveal(CView* target);
   bool FocusLast();
   bool IsTopLevel() const;
   void OnArrow(ViewEventCode code, Direction direction);

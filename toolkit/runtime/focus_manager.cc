@@ -98,10 +98,12 @@ void CFocusManager::Clear() {
 
 void CFocusManager::DropFocus() {
   const Ref<CView> losing(LiveView(current_));
+  const uint32_t grants = grants_;
   if (losing) losing->OnFocusOut();
-  // The handler may have given the focus to a third view, which must not go on looking focused.
-  CView* third = LiveView(std::exchange(current_, nullptr));
-  if (third && third != losing.get()) third->OnFocusOut();
+  // The handler may have given the focus away, as a box about the edit does, and even back to the view that
+  // was losing it. Whoever holds it now must not go on looking focused.
+  CView* holder = LiveView(std::exchange(current_, nullptr));
+  if (holder && (holder != losing.get() || grants != grants_)) holder->OnFocusOut();
 }
 
 bool CFocusManager::IsEnabled(const CView* view) const {
@@ -115,6 +117,7 @@ void CFocusManager::SetCurrent(CView& view) {
   DropFocus();
   if (!Contains(view)) return;
   current_ = &view;
+  ++grants_;
   view.OnFocusIn();
 }
 

@@ -61,6 +61,7 @@ class CFocusManager {
   std::unordered_map<const CView*, Chain::iterator> nodes_;
   size_t size_after_sweep_ = 0;
   WeakRef<CView> current_;
+  uint32_t grants_ = 0;  // Counts the times that a view was given the focus.
 };
 
 CFocusManager& GetFocusManager();

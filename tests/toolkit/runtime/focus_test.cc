@@ -66,6 +66,22 @@ TEST_F(Focus, KeysGoToTheFocusThenItsAncestorsElseToThePage) {
   EXPECT_EQ(calls, (Calls{"c key", "a focus", "a key", "page key", "b key", "page key"}));
 }
 
+// As a box about an edit that the losing view commits: it takes the focus, and gives it back when it closes.
+TEST_F(Focus, AViewThatGetsTheFocusBackWhileLosingItStillLosesIt) {
+  focus.SetCurrent(*a);
+  bool boxed = false;
+  static_cast<Probe*>(a->GetDelegate()->AsWidget())->before_handler = [&](const std::string& handler) {
+    if (handler != "blur" || std::exchange(boxed, true)) return;
+    focus.SetCurrent(*b);
+    focus.SetCurrent(*a);
+  };
+  focus.SetCurrent(*c);
+  EXPECT_EQ(focus.Find(FocusKind::kCurrent), c);
+  // A note is taken when its handler returns, so the blur that boxed comes after the box's own.
+  EXPECT_EQ(calls,
+            (Calls{"a focus", "a blur", "b focus", "b blur", "a focus", "a blur", "a blur", "c focus"}));
+}
+
 TEST_F(Focus, TreeSearchPrefersTheFocusTargetAndMovesTheHighlight) {
   CView* second = &Create<Probe>(*page, calls, "second").view();
   page->SetFocusable(false);
