@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/setup/boot_flow.h"
 #include "platform/support/firmware_identity.h"
@@ -154,6 +155,23 @@ TEST_F(InternetUpdate, OverDhcp) {
   Press({"ret"});
   qemu.Press("ret");
   ExpectUpdateFrom("192.0.2.50");
+}
+
+// The second of two quick presses comes while the image is fetched, and must not answer the question after.
+TEST_F(InternetUpdate, ASecondPressDuringTheDownloadAnswersNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Press({"ret"});
+  qemu.Press("ret");
+  ASSERT_TRUE(qemu.WaitForSerial("Rom name is FW.zip"));
+  ASSERT_TRUE(qemu.WaitForScreen("the offer", ShowsPrimaryButton));
+  qemu.Press("ret");
+  std::this_thread::sleep_for(50ms);  // After the pause of Press, 0.3 s in all.
+  qemu.Press("ret");
+  ASSERT_TRUE(qemu.WaitForSerial("Check CRC32 ok!!"));
+  ASSERT_TRUE(qemu.WaitForScreen("the question", ShowsPrimaryButton));
+  std::this_thread::sleep_for(10s);
+  EXPECT_FALSE(qemu.Serial().contains("board: flashing"));
+  EXPECT_TRUE(ShowsPrimaryButton(qemu.Screenshot())) << "The question has gone";
 }
 
 TEST_F(InternetUpdate, WithAFixedAddress) {

@@ -199,6 +199,34 @@ TEST_F(InternetUpdate, EndsAPppoeSessionThatStayedUpBeforeSetupResets) {
   EXPECT_EQ(PppoeFrame::Parse(concentrator.received.back())->header.code, PppoeCode::kPadt);
 }
 
+// Keys that come while the image is fetched answer no question that was not yet on the screen.
+TEST_F(InternetUpdate, KeysPressedDuringTheDownloadAnswerNothing) {
+  Open();
+  ServeIndex("9999");
+  const std::string archive = HttpResponse(ZipArchive("FW.CAP", DemonstrationImage()));
+  site.replies["/MB/FW%s.zip"] = {archive.substr(0, archive.size() / 2)};  // And then silence.
+  Choose(u"DHCP");
+  ASSERT_TRUE(Sees(u"FW%s.zip"));
+  machine.Press(Key::kEnter);
+  ASSERT_TRUE(Sees(u"Progress: "));
+  machine.keyboard.Press(Key::kEscape);
+  ASSERT_TRUE(Sees(u"File not found!"));
+  machine.Wait(5s);
+  EXPECT_TRUE(machine.Shows(u"File not found!"));
+  machine.Press(Key::kEnter);
+  machine.Click(u"Internet (Offline)");
+
+  site.replies["/MB/FW%s.zip"] = {archive};
+  Choose(u"DHCP");
+  ASSERT_TRUE(Sees(u"FW%s.zip"));
+  machine.PressDuring("LoadImage", Key::kEnter);
+  machine.Press(Key::kEnter);
+  ASSERT_TRUE(Sees(u"Download successfully!"));
+  machine.Wait(10s);
+  EXPECT_TRUE(machine.Shows(u"Download successfully!"));
+  EXPECT_TRUE(machine.flash.contents == flash);
+}
+
 TEST_F(InternetUpdate, BadDownloadsNeverReachTheFlash) {
   const Bytes forged = [] {
     Bytes file = DemonstrationImage();
