@@ -10,8 +10,11 @@
 #include "tests/sim/access_concentrator.h"
 #include "tests/sim/firmware.h"
 #include "tests/sim/machine.h"
+#include "tests/sim/paths.h"
 #include "tests/sim/update_site.h"
+#include "tests/sim/volume.h"
 #include "tools/common/tool.h"
+#include "tools/update/update_builder.h"
 #include "update/net/client_protocols.h"
 #include "update/net/update_server.h"
 
@@ -225,6 +228,38 @@ TEST_F(InternetUpdate, KeysPressedDuringTheDownloadAnswerNothing) {
   machine.Wait(10s);
   EXPECT_TRUE(machine.Shows(u"Download successfully!"));
   EXPECT_TRUE(machine.flash.contents == flash);
+}
+
+// A copy of the download stays on the stick, to be flashed from there later. Only one that we would take
+// replaces what is there.
+TEST_F(InternetUpdate, OnlyAnImageThatWeWouldTakeIsCopiedToTheStick) {
+  const Bytes good = DemonstrationImage();
+  Bytes forged = good;
+  forged[forged.size() / 2] ^= 1;
+  const Bytes foreign =
+      tools::SignUpdate(tools::BuildUpdateImage(tools::ReadFile(BuildPath("flash_driver.efi")),
+                                                tools::ReadFile(BuildPath("foyer.fv"))),
+                        tools::SigningKey::Generate());
+  Volume stick({.bus = Volume::Bus::kUsb});
+  stick.Put(u"FW.CAP", Bytes(100, 1));
+  Open();
+  ServeIndex("9999");
+  const auto download = [&](const Bytes& image) {
+    site.replies["/MB/FW%s.zip"] = {HttpResponse(ZipArchive("FW.CAP", image))};
+    Choose(u"DHCP");
+    ASSERT_TRUE(Sees(u"FW%s.zip"));
+    machine.Press(Key::kEnter);
+  };
+  download(good);
+  ASSERT_TRUE(Sees(u"Download successfully!"));
+  EXPECT_EQ(stick.Get(u"FW.CAP"), good);
+  machine.Click(u"No");
+  machine.Click(u"Internet (Offline)");
+  for (const Bytes& refused : {forged, foreign}) {
+    download(refused);
+    ExpectEnd(u"Selected file is not a UEFI BIOS!");
+    EXPECT_EQ(stick.Get(u"FW.CAP"), good);
+  }
 }
 
 TEST_F(InternetUpdate, BadDownloadsNeverReachTheFlash) {
