@@ -114,6 +114,20 @@ TEST_F(InternetUpdate, StaysConnectedWhenUpToDate) {
   EXPECT_EQ(ClientProtocolHandles(), 1u);
 }
 
+// Only an index with an entry can say that there is nothing newer.
+TEST_F(InternetUpdate, AnIndexWithoutAnEntryIsAFailedDownload) {
+  std::string noise(4096, 0);
+  for (size_t at = 0; at < noise.size(); ++at) noise[at] = char(at * 2654435761u >> 13);
+  Open();
+  for (const std::string& index : {std::string(), noise, std::string("<release-date>1/2/2027\r\n")}) {
+    site.replies[ChooseUpdateServer().index_path] = {HttpResponse(index)};
+    Choose(u"DHCP");
+    ExpectEnd(u"File not found!");
+    EXPECT_FALSE(machine.Shows(u"BIOS version is already up to date!"));
+    EXPECT_EQ(ClientProtocolHandles(), 0u);
+  }
+}
+
 TEST_F(InternetUpdate, LinksThatFail) {
   AccessConcentrator concentrator(site.adapter);
   concentrator.authentication = PppAuthType::kPap;
