@@ -96,6 +96,11 @@ Result<EngineKeyData> ReadKeyDroppingTypeAhead(KeyCodeProtocol& keyboard) {
   return key;
 }
 
+void DropWaitingKeys(KeyCodeProtocol& keyboard) {
+  EngineKeyData key{};
+  while (Succeeded(keyboard.ReadKey(&keyboard, &key))) continue;
+}
+
 void WaitForConsoleKey() {
   const uefi::SimpleTextInputProtocol* input = System().con_in;
   if (!input) return;

@@ -16,6 +16,10 @@ Result<EngineKeyData> ReadWaitingKey(KeyCodeProtocol& keyboard);
 // The same, but what was typed ahead of the key is thrown away.
 Result<EngineKeyData> ReadKeyDroppingTypeAhead(KeyCodeProtocol& keyboard);
 
+// Throws away every record that waits. A box calls it once it is on the screen, so that keys pressed before,
+// while the machine was busy, cannot answer a question that the user has not seen.
+void DropWaitingKeys(KeyCodeProtocol& keyboard);
+
 // Waits until ConIn has a key, at any TPL up to kCallback. Returns at once when there is no ConIn.
 void WaitForConsoleKey();
 

@@ -51,6 +51,9 @@ Status ActionReader::Read() {
 
 ActionRecord& ActionReader::Next() {
   action_.Clear();
+  if (std::exchange(box_opening_, false)) {
+    if (KeyCodeProtocol* keyboard = KeyboardForBoxes()) DropWaitingKeys(*keyboard);
+  }
   while (Failed(Read())) {
   }
   return action_;

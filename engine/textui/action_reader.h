@@ -42,10 +42,15 @@ class ActionReader {
   // Drops the pending action and waits for the next.
   ActionRecord& Next();
 
+  // For a box that starts its loop: the next Next, which it calls once it has drawn itself, first drops the
+  // keys that wait. They were pressed before the box was on the screen, and answer nothing in it.
+  void OpenBox() { box_opening_ = true; }
+
  private:
   ActionReader() = default;
 
   ActionRecord action_;
+  bool box_opening_ = false;
   uint32_t ticks_ = 0;
   Event timer_;
 };

@@ -52,6 +52,7 @@ class EditFieldsBox : public PopupControl {
 
   Status Run() {
     const std::unique_ptr<ActionReader> reader = TRY(ActionReader::Create());
+    reader->OpenBox();
     RestoreScreenOnClose();
     while (!result_) {
       IgnoreStatus(Draw());

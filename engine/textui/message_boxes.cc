@@ -30,6 +30,7 @@ Result<uint8_t> RunMessageBoxModal(MessageBoxControl& box,
   std::unique_ptr<ActionReader> own_reader;
   if (!ApplicationActionReader) own_reader = TRY(ActionReader::Create());
   ActionReader& reader = own_reader ? *own_reader : *ApplicationActionReader;
+  reader.OpenBox();
 
   uint8_t button = kNoButton;
   box.SetCallback([&](const CallbackRecord& record) { button = std::get<ButtonChosen>(record).button; });

@@ -29,6 +29,7 @@ class PopupList {
 
   Status Run(uint16_t& selected) {
     const std::unique_ptr<ActionReader> reader = TRY(ActionReader::Create());
+    reader->OpenBox();
     if (selected < items_.size() && box_.items()[selected].selectable()) box_.SetCurrent(selected);
     while (!result_) {
       IgnoreStatus(box_.Draw());

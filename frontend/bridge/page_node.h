@@ -73,6 +73,7 @@ class PageNode : public OwnerContext, public std::enable_shared_from_this<PageNo
   // Of a page's root only.
   bool overlay = false;       // It lies over the last full page, which stays in sight.
   bool has_keyboard = false;  // Its widgets are the focus chain.
+  bool was_shown = false;     // It has been on the screen since it was built.
   CView* last_focus() const { return last_focus_ ? last_focus_->get() : nullptr; }
   void RememberFocus(CView* view) {
     if (!last_focus_) last_focus_ = std::make_unique<WeakRef<CView>>();

@@ -91,6 +91,9 @@ void ShowPageNode(const SharedNode& shown, const NodeRef& focus) {
   if (switching) {
     view->SetVisible(true);
     view->BringToFront();
+    // A message, a question or another box: no key pressed before it was drawn may answer it. One that is
+    // shown again, after a box that it opened, has been answered by keys in sight.
+    if (page->overlay && !std::exchange(page->was_shown, true)) GetScreenManager().opened_box = view;
   }
   FollowWithTimer(*view);
   GetScreenManager().key_fallback_view = view;

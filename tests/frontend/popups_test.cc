@@ -129,6 +129,7 @@ class DateTime : public SetupTest {
     const uefi::Time leap_day{.year = 2028, .month = 2, .day = 29, .hour = 10, .minute = 20, .second = 30};
     EXPECT_EQ(Runtime().SetTime(&leap_day), Status::kSuccess);
     OpenDateTimePopup();
+    machine.Wait(100ms);  // Until it is drawn: keys that come before answer nothing in it.
   }
 
   static std::vector<int> Clock() {

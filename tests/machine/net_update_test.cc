@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/setup/boot_flow.h"
 #include "platform/support/firmware_identity.h"
@@ -110,12 +111,27 @@ class InternetUpdate : public testing::Test {
     EXPECT_FALSE(qemu.Serial().contains("HTTP Receive Fail"));
   }
 
+  void ConfirmAfter(std::string_view debug_text) {
+    ASSERT_TRUE(qemu.WaitForSerial(debug_text));
+    ASSERT_TRUE(qemu.WaitForScreen("a question", ShowsPrimaryButton));
+    qemu.Press("ret");
+  }
+
+  // Only while the machine is off.
+  Bytes StickCopy() const {
+    const fs::path copy = qemu.state() / "copy.cap";
+    EXPECT_TRUE(machine::Run({"mcopy", "-n", "-i", qemu.state() / "usb.img", "::demonstration.cap", copy}));
+    return exists(copy) ? tools::ReadFile(copy) : Bytes{};
+  }
+
   std::string ServerLog() const {
     const fs::path log = qemu.state() / "server.log";
     return exists(log) ? tools::ReadTextFile(log) : "";
   }
 
   Qemu qemu;
+  const Bytes good_capsule_ = tools::ReadFile(FirmwareFile("demonstration.cap"));
+  Bytes served_capsule_ = good_capsule_;
 
  private:
   void Publish() {
@@ -128,8 +144,11 @@ class InternetUpdate : public testing::Test {
         "<version>\t" + next_version_ + "\r\n<release-date>\t1/2/2027\r\n<path>\t\\MB\\FW.zip\r\n";
     tools::WriteFile(folder / (model + ".idx"), ElementBytes(index));
     tools::WriteFile(www / "default-dns-server", ElementBytes(Narrow(settings::kDefaultDnsServer)));
+    // The archive's entry takes the name of the file.
+    const fs::path capsule = qemu.state() / "demonstration.cap";
+    tools::WriteFile(capsule, served_capsule_);
     int status = -1;
-    waitpid(Spawn({"zip", "-qj", www / "MB/FW.zip", FirmwareFile("demonstration.cap")}), &status, 0);
+    waitpid(Spawn({"zip", "-qj", www / "MB/FW.zip", capsule}), &status, 0);
     EXPECT_EQ(status, 0);
   }
 
@@ -137,12 +156,6 @@ class InternetUpdate : public testing::Test {
     ASSERT_TRUE(qemu.WaitForPost());
     ASSERT_TRUE(qemu.WaitForScreen("the choice of the method", ShowsPrimaryButton));
     Press({"right", "ret", "ret"});
-  }
-
-  void ConfirmAfter(std::string_view debug_text) {
-    ASSERT_TRUE(qemu.WaitForSerial(debug_text));
-    ASSERT_TRUE(qemu.WaitForScreen("a question", ShowsPrimaryButton));
-    qemu.Press("ret");
   }
 
   const std::string next_version_ = std::format("{:04}", std::stoi(Narrow(settings::kVersion)) + 1);
@@ -154,6 +167,43 @@ TEST_F(InternetUpdate, OverDhcp) {
   Press({"ret"});
   qemu.Press("ret");
   ExpectUpdateFrom("192.0.2.50");
+  qemu.Stop();
+  EXPECT_TRUE(StickCopy() == good_capsule_);
+}
+
+// The download is copied to the stick before it is flashed, so that the update can be made again without a
+// network. One that is refused must not take the place of the good copy of an earlier download.
+TEST_F(InternetUpdate, ARefusedDownloadLeavesTheCopyOnTheStick) {
+  served_capsule_[served_capsule_.size() / 2] ^= 1;
+  const fs::path earlier = qemu.state() / "earlier.cap";
+  tools::WriteFile(earlier, good_capsule_);
+  qemu.CopyToUsbDrive(earlier, "demonstration.cap");
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Press({"ret"});
+  qemu.Press("ret");
+  ASSERT_NO_FATAL_FAILURE(ConfirmAfter("Rom name is FW.zip"));
+  ASSERT_TRUE(qemu.WaitForSerial("Check CRC32 ok!!"));
+  ASSERT_TRUE(qemu.WaitForScreen("the refusal", ShowsPrimaryButton));
+  qemu.Stop();
+  EXPECT_TRUE(StickCopy() == good_capsule_);
+  EXPECT_FALSE(qemu.Serial().contains("board: flashing"));
+}
+
+// The second of two quick presses comes while the image is fetched, and must not answer the question after.
+TEST_F(InternetUpdate, ASecondPressDuringTheDownloadAnswersNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Press({"ret"});
+  qemu.Press("ret");
+  ASSERT_TRUE(qemu.WaitForSerial("Rom name is FW.zip"));
+  ASSERT_TRUE(qemu.WaitForScreen("the offer", ShowsPrimaryButton));
+  qemu.Press("ret");
+  std::this_thread::sleep_for(50ms);  // After the pause of Press, 0.3 s in all.
+  qemu.Press("ret");
+  ASSERT_TRUE(qemu.WaitForSerial("Check CRC32 ok!!"));
+  ASSERT_TRUE(qemu.WaitForScreen("the question", ShowsPrimaryButton));
+  std::this_thread::sleep_for(10s);
+  EXPECT_FALSE(qemu.Serial().contains("board: flashing"));
+  EXPECT_TRUE(ShowsPrimaryButton(qemu.Screenshot())) << "The question has gone";
 }
 
 TEST_F(InternetUpdate, WithAFixedAddress) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/setup/boot_flow.h"
 #include "platform/update_file.h"
@@ -107,6 +108,25 @@ TEST_F(UpdateFromStick, FlashesResetsAndRunsTheNewVersion) {
 
   ASSERT_TRUE(StartIntoStoragePage());
   EXPECT_EQ(PixelsIn(qemu_.Screenshot(), kRunningVersion), new_version);
+}
+
+// The second press comes while the file is read and checked, before the next question is on the screen.
+TEST_F(UpdateFromStick, AKeyPressedTwiceAnswersOnlyTheQuestionThatWasShown) {
+  const Bytes flash = Flash();
+  ASSERT_TRUE(StartIntoStoragePage());
+  qemu_.Click(kFileX, kFirstRowY);
+  ASSERT_TRUE(WaitForAnotherDialog());
+  qemu_.Press("ret");
+  std::this_thread::sleep_for(50ms);  // After the pause of Press, 0.3 s in all.
+  qemu_.Press("ret");
+  ASSERT_TRUE(WaitForAnotherDialog());
+  std::this_thread::sleep_for(10s);
+  EXPECT_FALSE(qemu_.Serial().contains("board: flashing"));
+  EXPECT_FALSE(PageIsBare(qemu_.Screenshot())) << "The question has gone";
+  qemu_.Press("esc");
+  ASSERT_TRUE(qemu_.WaitForScreen("the storage page", PageIsBare));
+  qemu_.Stop();
+  EXPECT_TRUE(Flash() == flash);
 }
 
 TEST_F(UpdateFromStick, RefusesWhatIsNotSignedByUs) {

@@ -7,6 +7,7 @@
 #include "frontend/driver_entry.h"
 #include "platform/firmware_files.h"
 #include "platform/support/text.h"
+#include "tests/sim/faults.h"
 #include "tests/sim/firmware.h"
 #include "tests/sim/firmware_volume.h"
 #include "tests/sim/hardware.h"
@@ -128,6 +129,14 @@ void Machine::Press(Key key, uint32_t modifiers) {
   keyboard.Press(key, modifiers);
   RunUntil(kKeyPatience, [&] { return !keyboard.has_key(); });
   Wait(kMoment);
+}
+
+void Machine::PressDuring(std::string_view service, Key key) {
+  FaultInjector = [this, service = std::string(service), key,
+                   pressed = false](std::string_view called) mutable {
+    if (called == service && !std::exchange(pressed, true)) keyboard.Press(key);
+    return Status::kSuccess;
+  };
 }
 
 void Machine::Type(std::u16string_view text) {

@@ -54,6 +54,9 @@ class Machine {
 
   // Each returns when the firmware has taken the input and has had a moment to act on it.
   void Press(Key key, uint32_t modifiers = 0);
+  // Puts the key in the keyboard's queue when the firmware next calls `service`, as a key comes that was
+  // pressed while the firmware was busy. Returns at once.
+  void PressDuring(std::string_view service, Key key);
   void Type(std::u16string_view text);
   void MoveTo(Point at);
   void Click(Point at);

@@ -15,7 +15,10 @@ namespace {
 // What the passes of both loops begin with.
 void DrawAndDispatch() {
   Application& application = GetApplication();
-  GetScreenManager().Update();
+  CScreenManager& screen = GetScreenManager();
+  screen.Update();
+  if (const CView* box = std::exchange(screen.opened_box, nullptr).get(); box && box->IsShown())
+    DropWaitingKeys();
   AnimationTick();
   // Once laid out again, what moved under a pointer at rest takes the hover from what moved away.
   if (std::exchange(application.views_moved, false)) GetPointerDispatcher().RefreshHover();

@@ -61,5 +61,7 @@ bool PollKeys();
 bool PollPointer();
 // Hands the current key to the focus.
 void DispatchKey();
+// Throws away the keys that wait to be read.
+void DropWaitingKeys();
 
 }  // namespace foyer

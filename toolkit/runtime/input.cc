@@ -63,6 +63,15 @@ void DispatchButtons(PointerAction action) {
 
 void DispatchKey() { GetFocusManager().OnKey(RunMapKeyActionHook(GetApplication().current_key)); }
 
+void DropWaitingKeys() {
+  const Application& application = GetApplication();
+  if (KeyCodeProtocol* input = application.key_code_input) return DropWaitingKeys(*input);
+  uefi::KeyData raw{};
+  if (auto* input = application.text_input) {
+    while (Succeeded(input->ReadKeyStrokeEx(input, &raw))) continue;
+  }
+}
+
 bool PollKeys() {
   const std::optional<EngineKeyData> key = ReadKey(GetApplication());
   if (!key) return false;

@@ -33,6 +33,9 @@ class CScreenManager {
   // Gets the keys while nothing has the focus: the shown page's view.
   WeakRef<CView> key_fallback_view;
   WeakRef<CView> cursor_view;
+  // A box that has just come into sight. The loop's pass that draws it drops the keys that wait: they were
+  // pressed before it was on the screen, and must not answer it.
+  WeakRef<CView> opened_box;
 
  private:
   WeakRef<CView> root_;

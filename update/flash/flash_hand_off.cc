@@ -65,8 +65,10 @@ void ColdResetNotify() { Runtime().ResetSystem(uefi::ResetType::kCold, Status::k
 
 }  // namespace
 
+Result<ByteSpan> CheckUpdateSignature(ByteSpan file) { return CheckSignature(TRY(SkipCapsuleHeader(file))); }
+
 Result<ByteSpan> LoadImageFlashDriver(ByteSpan file) {
-  const ByteSpan image = TRY(CheckSignature(TRY(SkipCapsuleHeader(file))));
+  const ByteSpan image = TRY(CheckUpdateSignature(file));
   const FoundSection code = TRY(FfsFindSection(image, FlashDriverFileGuid, uefi::SectionType::kPe32));
   RetireFlashDrivers();
   Handle driver = nullptr;

@@ -10,6 +10,9 @@
 
 namespace foyer {
 
+// The image within an update file, once it is found to be signed by a trusted key; else kSecurityViolation.
+Result<ByteSpan> CheckUpdateSignature(ByteSpan file);
+
 // Gives the signed image within the file, with its driver started. Nothing of a file is searched, loaded or
 // run unless a trusted key has signed it; such a file gives kSecurityViolation.
 Result<ByteSpan> LoadImageFlashDriver(ByteSpan file);

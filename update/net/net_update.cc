@@ -78,10 +78,10 @@ void NetFetchIndex() {
   ZevoHttpProtocol* http = connection->protocols->http;
   const IdxRecord* newest = nullptr;
   const std::string path = ChooseUpdateServer().index_path;
-  if (Failed(http->GetIdx(http, connection->session, path.c_str(), &newest))) return NetTeardown();
+  // An index without a single entry comes from a server that is broken, and tells nothing about updates.
+  if (Failed(http->GetIdx(http, connection->session, path.c_str(), &newest)) || !newest) return NetTeardown();
   SetInternetOnline(true);
-  if (!newest || newest->version <= RunningVersion())
-    return ShowNetMessage(str::kUpToDateTitle, str::kAlreadyUpToDate);
+  if (newest->version <= RunningVersion()) return ShowNetMessage(str::kUpToDateTitle, str::kAlreadyUpToDate);
   if (newest->file_name.empty() || newest->DownloadPath().size() > kMaxHttpPathSize) return NetTeardown();
   OfferDownload(*newest);
 }

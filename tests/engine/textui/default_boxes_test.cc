@@ -76,6 +76,36 @@ TEST_F(DefaultBoxes, MessageBoxGivesTheChosenButton) {
   }
 }
 
+// Keys pressed while the machine was busy, before a box was drawn, answer nothing in it; on either console.
+TEST_F(DefaultBoxes, KeysThatWaitedBeforeABoxAnswerNothing) {
+  std::vector<char16_t> text(4);
+  EditField field{.label = str::kYes, .max_length = 3, .text = text.data()};
+  std::vector<PopupListItem> items = {{.token = str::kYes}, {.token = str::kNo}};
+  const std::function<void()> boxes[] = {
+      [&] { OpenMessage(u"Really?", kYesNo); },
+      [&] { OpenExtended(kOk, {}); },
+      [&] { OpenList(items); },
+      [&] {
+        Call([&] {
+          status_ = Post().ShowEditFields(EngineHiiHandle, str::kWarningTitle, &field, 1, nullptr);
+        });
+      },
+  };
+  for (const bool key_codes : {true, false}) {
+    if (!key_codes) RemoveKeyCodeProtocol();
+    for (const auto& open : boxes) {
+      SCOPED_TRACE(testing::Message() << "box " << &open - boxes << (key_codes ? "" : " on ConIn"));
+      machine_.keyboard.Press(sim::Key::kEnter);
+      machine_.keyboard.Press(sim::Key::kEnter);
+      open();
+      EXPECT_FALSE(Returned());
+      EXPECT_FALSE(machine_.keyboard.has_key());
+      Type(u"\r");
+      EXPECT_TRUE(Returned());
+    }
+  }
+}
+
 TEST_F(DefaultBoxes, AMessageTallerThanTheScreenKeepsItsFrameAndButtons) {
   std::u16string message;
   for (int line = 0; line < 60; ++line)

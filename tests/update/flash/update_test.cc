@@ -97,6 +97,23 @@ TEST_F(StickTest, FlashesWithABarThatFillsAndResetsUnanswered) {
   EXPECT_TRUE(machine.WasReset());
 }
 
+// The second of two quick presses comes while the file is read and its driver started.
+TEST_F(StickTest, AKeyPressedBeforeTheQuestionWasShownDoesNotAnswerIt) {
+  OpenUtility();
+  machine.Click(u"GOOD.CAP");
+  EXPECT_SHOWS(u"Do you want to read this file?");
+  machine.PressDuring("LoadImage", Key::kEnter);
+  machine.Press(Key::kEnter);
+  EXPECT_SHOWS(u"Do you really want to update BIOS?");
+  machine.Wait(10s);
+  EXPECT_SHOWS(u"Do you really want to update BIOS?");
+  EXPECT_TRUE(FlashIsUntouched());
+  EXPECT_FALSE(machine.keyboard.has_key());
+  machine.Press(Key::kEnter);
+  EXPECT_TRUE(machine.WaitUntil([&] { return machine.WasReset(); })) << machine.DescribeScreen();
+  EXPECT_TRUE(FlashIsUpdated());
+}
+
 TEST_F(UpdateTest, SetupShowsTheVersionThatIsInTheChip) {
   machine.flash.contents = Built("generated/next_version.fv");
   machine.EnterSetup();

@@ -10,8 +10,11 @@
 #include "tests/sim/access_concentrator.h"
 #include "tests/sim/firmware.h"
 #include "tests/sim/machine.h"
+#include "tests/sim/paths.h"
 #include "tests/sim/update_site.h"
+#include "tests/sim/volume.h"
 #include "tools/common/tool.h"
+#include "tools/update/update_builder.h"
 #include "update/net/client_protocols.h"
 #include "update/net/update_server.h"
 
@@ -111,6 +114,20 @@ TEST_F(InternetUpdate, StaysConnectedWhenUpToDate) {
   EXPECT_EQ(ClientProtocolHandles(), 1u);
 }
 
+// Only an index with an entry can say that there is nothing newer.
+TEST_F(InternetUpdate, AnIndexWithoutAnEntryIsAFailedDownload) {
+  std::string noise(4096, 0);
+  for (size_t at = 0; at < noise.size(); ++at) noise[at] = char(at * 2654435761u >> 13);
+  Open();
+  for (const std::string& index : {std::string(), noise, std::string("<release-date>1/2/2027\r\n")}) {
+    site.replies[ChooseUpdateServer().index_path] = {HttpResponse(index)};
+    Choose(u"DHCP");
+    ExpectEnd(u"File not found!");
+    EXPECT_FALSE(machine.Shows(u"BIOS version is already up to date!"));
+    EXPECT_EQ(ClientProtocolHandles(), 0u);
+  }
+}
+
 TEST_F(InternetUpdate, LinksThatFail) {
   AccessConcentrator concentrator(site.adapter);
   concentrator.authentication = PppAuthType::kPap;
@@ -197,6 +214,66 @@ TEST_F(InternetUpdate, EndsAPppoeSessionThatStayedUpBeforeSetupResets) {
   ASSERT_EQ(concentrator.received.size(), frames + 2);
   EXPECT_EQ(AccessConcentrator::LcpCodeOf(concentrator.received[frames]), PppCode::kTerminateRequest);
   EXPECT_EQ(PppoeFrame::Parse(concentrator.received.back())->header.code, PppoeCode::kPadt);
+}
+
+// Keys that come while the image is fetched answer no question that was not yet on the screen.
+TEST_F(InternetUpdate, KeysPressedDuringTheDownloadAnswerNothing) {
+  Open();
+  ServeIndex("9999");
+  const std::string archive = HttpResponse(ZipArchive("FW.CAP", DemonstrationImage()));
+  site.replies["/MB/FW%s.zip"] = {archive.substr(0, archive.size() / 2)};  // And then silence.
+  Choose(u"DHCP");
+  ASSERT_TRUE(Sees(u"FW%s.zip"));
+  machine.Press(Key::kEnter);
+  ASSERT_TRUE(Sees(u"Progress: "));
+  machine.keyboard.Press(Key::kEscape);
+  ASSERT_TRUE(Sees(u"File not found!"));
+  machine.Wait(5s);
+  EXPECT_TRUE(machine.Shows(u"File not found!"));
+  machine.Press(Key::kEnter);
+  machine.Click(u"Internet (Offline)");
+
+  site.replies["/MB/FW%s.zip"] = {archive};
+  Choose(u"DHCP");
+  ASSERT_TRUE(Sees(u"FW%s.zip"));
+  machine.PressDuring("LoadImage", Key::kEnter);
+  machine.Press(Key::kEnter);
+  ASSERT_TRUE(Sees(u"Download successfully!"));
+  machine.Wait(10s);
+  EXPECT_TRUE(machine.Shows(u"Download successfully!"));
+  EXPECT_TRUE(machine.flash.contents == flash);
+}
+
+// A copy of the download stays on the stick, to be flashed from there later. Only one that we would take
+// replaces what is there.
+TEST_F(InternetUpdate, OnlyAnImageThatWeWouldTakeIsCopiedToTheStick) {
+  const Bytes good = DemonstrationImage();
+  Bytes forged = good;
+  forged[forged.size() / 2] ^= 1;
+  const Bytes foreign =
+      tools::SignUpdate(tools::BuildUpdateImage(tools::ReadFile(BuildPath("flash_driver.efi")),
+                                                tools::ReadFile(BuildPath("foyer.fv"))),
+                        tools::SigningKey::Generate());
+  Volume stick({.bus = Volume::Bus::kUsb});
+  stick.Put(u"FW.CAP", Bytes(100, 1));
+  Open();
+  ServeIndex("9999");
+  const auto download = [&](const Bytes& image) {
+    site.replies["/MB/FW%s.zip"] = {HttpResponse(ZipArchive("FW.CAP", image))};
+    Choose(u"DHCP");
+    ASSERT_TRUE(Sees(u"FW%s.zip"));
+    machine.Press(Key::kEnter);
+  };
+  download(good);
+  ASSERT_TRUE(Sees(u"Download successfully!"));
+  EXPECT_EQ(stick.Get(u"FW.CAP"), good);
+  machine.Click(u"No");
+  machine.Click(u"Internet (Offline)");
+  for (const Bytes& refused : {forged, foreign}) {
+    download(refused);
+    ExpectEnd(u"Selected file is not a UEFI BIOS!");
+    EXPECT_EQ(stick.Get(u"FW.CAP"), good);
+  }
 }
 
 TEST_F(InternetUpdate, BadDownloadsNeverReachTheFlash) {
