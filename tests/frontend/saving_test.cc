@@ -165,6 +165,18 @@ TEST_F(WhatASaveWrites, APasswordIsNamedWithoutItsText) {
   EXPECT_EQ(ReadStoredChangeLog().at(1), u"User Password [Installed]->[Not Installed]");
 }
 
+// A stored value that no option has, which the row replaces by the default, reads as its number.
+TEST_F(WhatASaveWrites, AValueThatNoOptionHasIsListedAsItsNumber) {
+  machine.StartBoard();
+  Bytes setup = machine.Variable(u"Setup");
+  setup.at(std::to_underlying(SetupByte::kFastBoot)) = 7;
+  machine.SetVariable(kSetupVariable, setup, uefi::kVariableNonVolatile | uefi::kVariableBootService);
+  machine.EnterSetup();
+  machine.Select(u"Fast Boot");
+  EXPECT_EQ(machine.ValueOf(u"Fast Boot"), u"Enabled");
+  ExpectListed({u"Fast Boot [7]->[Enabled]"});
+}
+
 // The defaults go back to what a save without a reset stored, not to what setup started with.
 TEST_F(WhatASaveWrites, DefaultsAfterASaveListWhatTheyUndo) {
   machine.EnterSetup();
