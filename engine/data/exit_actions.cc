@@ -8,6 +8,7 @@
 #include "engine/data/default_sets.h"
 #include "engine/data/legacy_order_storage.h"
 #include "engine/data/order_edits.h"
+#include "engine/data/pending_changes.h"
 #include "engine/data/setup_database.h"
 #include "engine/data/variable_storage.h"
 #include "engine/forms/browser/callbacks.h"
@@ -64,7 +65,7 @@ void SaveOrder(OptionTable& table, const VariableName& variable) {
 bool IsUnchangedDriverVarstore(VariableIndex index) {
   if (std::to_underlying(index) < SetupDatabase().variables.size()) return false;
   if (IsGetVariableVarstore(index, *GetVariableRecord(index))) return false;
-  return std::ranges::equal(ReadVariableByIndex(index).value_or({}), LiveCache->Value(index));
+  return std::ranges::equal(StoredValue(index), LiveCache->Value(index));
 }
 
 void SaveVariable(VariableIndex index) {

@@ -21,7 +21,6 @@ bool VariableWrittenFlag = false;
 
 namespace {
 
-// Counters and scratch values: writing them is no change of a setting.
 constexpr IndexRange kQuietVariables[] = {{4, 4}, {9, 15}, {17, 20}, {22, 22}, {24, 30}};
 
 void ReadStorageImage() {
@@ -164,9 +163,11 @@ Status VarCacheRead(VariableIndex index, size_t offset, MutableByteSpan value, V
   return Status::kSuccess;
 }
 
+bool IsQuietVariable(VariableIndex index) { return IsIn(kQuietVariables, index); }
+
 Status VarCacheWrite(VariableIndex index, size_t offset, ByteSpan value) {
   const Status status = WriteLive(index, offset, value, /*write_through=*/true);
-  if (!IsIn(kQuietVariables, index)) {
+  if (!IsQuietVariable(index)) {
     RunVariableWrittenHook();
     VariableWrittenFlag = true;
   }

@@ -41,6 +41,9 @@ inline std::array<std::optional<VarCache>*, 4> AllCaches() {
 // Set by every write that a user would call a change; the front end clears it.
 extern bool VariableWrittenFlag;  // NOLINT(bugprone-dynamic-static-initializers): a declaration.
 
+// Counters and scratch values: writing them is no change of a setting.
+bool IsQuietVariable(VariableIndex index);
+
 // (Re)builds the live cache from storage. `fallback` supplies the variables that storage lacks.
 Status BuildVariableCache(const VarCache* fallback = nullptr);
 void FreeVarCacheSnapshot();

@@ -13,7 +13,6 @@
 #include "frontend/bridge/on_screen_keyboard.h"
 #include "frontend/bridge/page_switching.h"
 #include "frontend/features/board_info.h"
-#include "frontend/features/change_log.h"
 #include "frontend/features/favourites.h"
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/advanced_navigation.h"
@@ -44,7 +43,6 @@ Status PrepareEngine() {
   RunSetupDataReadyHook();
   if (const std::optional<VariableIndex> request = FindVariableById(kResetRequestVarstoreId))
     IgnoreStatus(VarCacheWrite(*request, 0, AsBytes(uint16_t{0})));
-  TakeChangeLogSnapshot();
   return Status::kSuccess;
 }
 

@@ -5,6 +5,7 @@
 #include "frontend/dialogs/dialog_frame.h"
 #include "frontend/features/change_log.h"
 #include "frontend/features/favourites.h"
+#include "frontend/pages/easy_mode.h"
 #include "strings/dialogs.h"
 #include "strings/text_boxes.h"
 
@@ -18,24 +19,17 @@ PageDef ChangeList(std::vector<std::u16string> lines) {
   return DialogList(std::move(lines));
 }
 
-void SaveAndResetAction(const std::vector<std::u16string>& changes) {
-  SaveAndQuit(AfterSave::kReset, [&changes] {
-    StoreChangeLog(changes);
-    StoreFavourites();
-  });
-}
-
 }  // namespace
 
 void OpenSaveAndResetDialog() {
   CommitPendingEdit();
-  const std::vector<std::u16string> changes = CollectChangeLog();
+  VyStoreChoices();  // So that the list holds them.
   NodeRef ok;
   const SharedNode dialog = Dialog({
       .title = str::kSaveAndReset,
       .text = str::kSaveAndResetQuestion,
-      .body = {ChangeList(changes)},
-      .buttons = {OkButton([changes] { SaveAndResetAction(changes); }).Keep(ok), CancelButton()},
+      .body = {ChangeList(CollectChangeLog())},
+      .buttons = {OkButton([] { SaveAndQuit(AfterSave::kReset, StoreFavourites); }).Keep(ok), CancelButton()},
       .width = kLogWidth,
   });
   ShowPageNode(dialog, ok);

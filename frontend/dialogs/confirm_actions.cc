@@ -12,6 +12,7 @@
 #include "frontend/dialogs/change_log_dialogs.h"
 #include "frontend/dialogs/confirm_box.h"
 #include "frontend/dialogs/key_help.h"
+#include "frontend/features/change_log.h"
 #include "frontend/features/pending_boot_order.h"
 #include "frontend/features/performance_profile.h"
 #include "frontend/pages/advanced_mode.h"
@@ -56,6 +57,14 @@ void ClearPassword(const SetupControlRecord& control) {
   ReturnWithNewValues();
 }
 
+// Every save leaves what it changed for Last Modified.
+bool SaveAndLog() {
+  const std::vector<LoggedChange> changes = CollectChanges();
+  if (!SaveChangesWithoutPrompt()) return false;
+  StoreChangeLog(KeptChanges(changes));
+  return true;
+}
+
 }  // namespace
 
 void SaveAndQuit(AfterSave after, const Action& store_more) {
@@ -63,7 +72,7 @@ void SaveAndQuit(AfterSave after, const Action& store_more) {
   if (store_more) store_more();
   SaveStartPageOrder();
   VyStoreChoices();
-  if (!SaveChangesWithoutPrompt()) return ReturnToMainPage();
+  if (!SaveAndLog()) return ReturnToMainPage();
   if (after == AfterSave::kReset) SetupResetFlag = true;
   QuitSetup();
 }
@@ -93,7 +102,7 @@ void ConfirmLeaveToStartPage() {
 
 void ConfirmSaveSetupValues() {
   ShowConfirmBox(kSaveValuesBox, [] {
-    if (SaveChangesWithoutPrompt()) SetupSavedFlag = true;
+    if (SaveAndLog()) SetupSavedFlag = true;
     ReturnWithNewValues();
   });
 }

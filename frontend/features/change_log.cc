@@ -1,84 +1,135 @@
 #include "frontend/features/change_log.h"
 
 #include <algorithm>
+#include <map>
 
-#include "engine/data/variable_cache.h"
-#include "engine/data/variable_storage.h"
-#include "engine/forms/parser/form_handles.h"
-#include "frontend/bridge/engine_pages.h"
+#include "engine/data/control_instances.h"
+#include "engine/data/pending_changes.h"
+#include "engine/forms/controls.h"
+#include "engine/forms/expressions/conditions.h"
+#include "engine/forms/hii_strings.h"
 #include "frontend/features/setting_texts.h"
-#include "platform/setup/board_variables.h"
 #include "platform/support/byte_reader.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
+#include "strings/security.h"
 
 namespace foyer {
 namespace {
 
-constexpr Guid kLoggedFormsets[] = {SecureBootSetupGuid, "B04535E3-3004-4946-9EB7-149428983053"_guid};
-// The one form that is logged although it belongs to another driver.
-constexpr uefi::FormId kLoggedDriverForm = 0x7000;
-
-std::optional<VarCache> values_at_entry;
-
-// Those on the list of drivers, whose forms the setup database does not describe.
-bool IsOtherDriversPage(const SetupPageRecord& page) {
-  const HiiHandleRecord* driver = FindHandleRecord(page.hii_handle);
-  return driver && driver->listed;
+// The kinds whose value the user sets. The others show, link or act.
+bool HoldsSetting(const SetupControlRecord& control) {
+  using enum ControlKind;
+  return std::ranges::contains(std::array{kOneOf, kCheckbox, kFormTypeCheckbox, kNumeric, kString, kPassword},
+                               control.kind);
 }
 
-bool IsLogged(const SetupPageRecord& page) {
-  if (!IsSettingsForm(page)) return false;
-  if (IsOtherDriversPage(page)) return true;
-  return (!page.flags.driver_page || page.form_id == kLoggedDriverForm) &&
-         std::ranges::contains(kLoggedFormsets, FormsetGuidOf(page));
+bool IsInSight(const SetupControlRecord& control) {
+  const ConditionResult condition = EvaluateControlConditions(control);
+  return condition == ConditionResult::kNone || condition == ConditionResult::kGrayedOut;
 }
 
-// The value at setup's entry. A varstore that a driver's forms brought in since then has none, and the value
-// that its driver keeps takes its place.
-std::optional<Bytes> OldValue(const SetupControlRecord& control, size_t width) {
-  Bytes value(width);
-  if (std::to_underlying(control.variable) < values_at_entry->size() &&
-      Succeeded(VarCacheCopy(*values_at_entry, control.variable, control.var_offset, value)))
-    return value;
-  const SetupPageRecord* page = GetPageRecord(control.page);
-  if (!page || !IsOtherDriversPage(*page)) return std::nullopt;
-  const Result<PoolBuffer> stored = ReadVariableByIndex(control.variable);
-  if (!stored) return std::nullopt;
-  const Result<ByteSpan> field = SliceAt(*stored, control.var_offset, width);
-  if (!field) return std::nullopt;
-  return Bytes(std::from_range, *field);
+// The controls of the pages that hold the bytes of a pending change. A template stands for its instances: the
+// places of an order, for one.
+std::vector<ShownControl> ControlsOf(const std::map<VariableIndex, const PendingChange*>& changes) {
+  std::vector<ShownControl> found;
+  for (const SetupPageRecord& page : Tables().pages) {
+    if (!page.hii_handle) continue;
+    for (const SharedControl& control : page.controls) {
+      if (!HoldsSetting(*control) || !changes.contains(control->variable)) continue;
+      if (IsTemplateControl(*control)) {
+        found.append_range(ExpandControlInstances(control));
+      } else {
+        found.push_back({control});
+      }
+    }
+  }
+  return found;
 }
 
-std::optional<std::u16string> ChangeLine(const SetupControlRecord& control) {
-  const Bytes new_value = LiveSettingValue(control);
-  const std::optional<Bytes> old_value = OldValue(control, new_value.size());
-  if (!old_value || old_value == new_value) return std::nullopt;
+// Zeros past the end, as the cache reads.
+Bytes FieldOf(ByteSpan value, size_t offset, size_t width) {
+  Bytes field(width);
+  if (offset < value.size()) {
+    const ByteSpan present = value.subspan(offset, std::min(width, value.size() - offset));
+    std::ranges::copy(present, field.begin());
+  }
+  return field;
+}
 
-  const std::u16string old_text = SettingValueText(control, *old_value);
-  const std::u16string new_text = SettingValueText(control, new_value);
+// A password is named, never shown.
+std::pair<std::u16string, std::u16string> PasswordTexts(ByteSpan old_value, ByteSpan new_value) {
+  const auto is_set = [](ByteSpan value) {
+    return std::ranges::any_of(value, [](uint8_t byte) { return byte; });
+  };
+  const auto text = [&](ByteSpan value) {
+    return EngineText(is_set(value) ? str::kPasswordInstalled : str::kPasswordNotInstalled);
+  };
+  if (is_set(old_value) && is_set(new_value)) return {text(old_value), EngineText(str::kPasswordChanged)};
+  return {text(old_value), text(new_value)};
+}
+
+std::optional<LoggedChange> ChangeOf(const ShownControl& shown, const PendingChange& change) {
+  const SetupControlRecord& control = *shown.control;
+  const size_t width = IfrGetQuestionWidth(control.opcode);
+  const Bytes old_value = FieldOf(change.stored, control.var_offset, width);
+  Bytes new_value = FieldOf(change.saved, control.var_offset, width);
+  if (width == 0 || old_value == new_value) return std::nullopt;
+
+  const auto [old_text, new_text] =
+      control.kind == ControlKind::kPassword
+          ? PasswordTexts(old_value, new_value)
+          : std::pair{SettingValueText(control, old_value), SettingValueText(control, new_value)};
   if (old_text == new_text) return std::nullopt;
-  return WideFormat(u"%s [%s]->[%s]", SettingPrompt(control), old_text, new_text);
+  return LoggedChange{control.variable, control.var_offset, std::move(new_value),
+                      WideFormat(u"%s [%s]->[%s]", SettingPrompt(shown.PromptText()), old_text, new_text)};
 }
 
 }  // namespace
 
-void TakeChangeLogSnapshot() {
-  if (values_at_entry || !LiveCache) return;
-  values_at_entry.emplace();
-  for (const VariableIndex variable : AllVariables())
-    IgnoreStatus(values_at_entry->Assign(variable, LiveCache->Value(variable)));
+std::vector<LoggedChange> CollectChanges() {
+  const std::vector<PendingChange> pending = PendingChanges();
+  std::map<VariableIndex, const PendingChange*> changes;
+  for (const PendingChange& change : pending) changes.emplace(change.index, &change);
+
+  // One control for each place, in the order of the pages. Where several hold the same bytes, the first that
+  // is in sight names them.
+  std::vector<std::pair<VariableIndex, size_t>> places;
+  std::vector<ShownControl> chosen;
+  for (ShownControl& shown : ControlsOf(changes)) {
+    const std::pair place{shown.control->variable, size_t{shown.control->var_offset}};
+    const auto known = std::ranges::find(places, place);
+    if (known == places.end()) {
+      places.push_back(place);
+      chosen.push_back(std::move(shown));
+    } else if (ShownControl& first = chosen[known - places.begin()];
+               !IsInSight(*first.control) && IsInSight(*shown.control)) {
+      first = std::move(shown);
+    }
+  }
+
+  std::vector<LoggedChange> logged;
+  for (const ShownControl& shown : chosen) {
+    std::optional<LoggedChange> change = ChangeOf(shown, *changes.at(shown.control->variable));
+    if (change && !std::ranges::contains(logged, change->line, &LoggedChange::line))
+      logged.push_back(*std::move(change));
+  }
+  return logged;
 }
 
 std::vector<std::u16string> CollectChangeLog() {
   std::vector<std::u16string> lines;
-  if (!values_at_entry) return lines;
-  for (const SetupPageRecord& page : Tables().pages) {
-    if (!IsLogged(page)) continue;
-    for (const SharedControl& control : ListedSettings(page)) {
-      std::optional<std::u16string> line = ChangeLine(*control);
-      if (line && !std::ranges::contains(lines, *line)) lines.push_back(*std::move(line));
-    }
+  for (LoggedChange& change : CollectChanges()) lines.push_back(std::move(change.line));
+  return lines;
+}
+
+std::vector<std::u16string> KeptChanges(const std::vector<LoggedChange>& changes) {
+  std::map<VariableIndex, Bytes> stored;
+  std::vector<std::u16string> lines;
+  for (const LoggedChange& change : changes) {
+    if (!stored.contains(change.variable)) stored.emplace(change.variable, StoredValue(change.variable));
+    if (FieldOf(stored.at(change.variable), change.offset, change.saved.size()) == change.saved)
+      lines.push_back(change.line);
   }
   return lines;
 }

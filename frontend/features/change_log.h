@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/setup/variables.h"
 #include "platform/support/variables.h"
 
 namespace foyer {
@@ -13,11 +14,18 @@ inline constexpr Guid FrontEndVariableGuid = "4034591C-48EA-4CDC-864F-E7CB61CFD0
 // Terminated texts, one after the other: a time stamp, then a line for each change.
 inline constexpr VariableName kBiosEventLogVariable{u"BiosEventLog", FrontEndVariableGuid};
 
-// Remembers the live values as the old ones. Only the first call in a boot does anything.
-void TakeChangeLogSnapshot();
+// A setting that a save would change: its live value differs from the stored one.
+struct LoggedChange {
+  VariableIndex variable;
+  size_t offset;
+  Bytes saved;
+  std::u16string line;  // "prompt [old]->[new]"
+};
+std::vector<LoggedChange> CollectChanges();
+std::vector<std::u16string> CollectChangeLog();  // Their lines.
 
-// "prompt [old]->[new]" for each setting that differs from the snapshot.
-std::vector<std::u16string> CollectChangeLog();
+// After a save, the lines of those that storage holds now. A driver may take a value and keep another.
+std::vector<std::u16string> KeptChanges(const std::vector<LoggedChange>& changes);
 
 // With no lines, the earlier log stays.
 void StoreChangeLog(const std::vector<std::u16string>& lines);

@@ -60,10 +60,14 @@ std::vector<SharedControl> ListedSettings(const SetupPageRecord& page) {
   return settings;
 }
 
-std::u16string SettingPrompt(const SetupControlRecord& control) {
-  std::u16string prompt = StripEscapeSequences(ControlPromptText(control));
+std::u16string SettingPrompt(std::u16string prompt) {
+  prompt = StripEscapeSequences(prompt);
   prompt.erase(0, prompt.find_first_not_of(u' '));
   return prompt.erase(prompt.find_last_not_of(u' ') + 1);
+}
+
+std::u16string SettingPrompt(const SetupControlRecord& control) {
+  return SettingPrompt(ControlPromptText(control));
 }
 
 std::u16string SettingValueText(const SetupControlRecord& control, ByteSpan value) {
@@ -76,9 +80,9 @@ std::u16string SettingValueText(const SetupControlRecord& control, ByteSpan valu
   }
 
   const OptionList list = GetControlOptionList(control);
-  if (list.options.empty()) return {};
-  const std::u16string text =
-      HiiText(list.package, list.options[FindOptionIndex(list, number).value_or(0)].text);
+  const std::optional<size_t> option = FindOptionIndex(list, number);
+  if (!option) return WideFormat(u"%d", number);
+  const std::u16string text = HiiText(list.package, list.options[*option].text);
   const std::optional<ColourMarkup> markup = ParseColourMarkup(text);
   return StripEscapeSequences(markup ? markup->text.value_or(u"") : text);
 }

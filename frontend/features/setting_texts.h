@@ -13,7 +13,9 @@ bool IsSettingsForm(const SetupPageRecord& page);
 // The page's one-ofs, checkboxes, numbers and texts that are in sight, without the special controls.
 std::vector<SharedControl> ListedSettings(const SetupPageRecord& page);
 
-// Both without colours, and the prompt without blanks at its ends. `value` is the control's stored bytes.
+// Both without colours, and the prompt without blanks at its ends. `value` is the control's stored bytes; one
+// that no option has reads as its number.
+std::u16string SettingPrompt(std::u16string prompt);
 std::u16string SettingPrompt(const SetupControlRecord& control);
 std::u16string SettingValueText(const SetupControlRecord& control, ByteSpan value);
 

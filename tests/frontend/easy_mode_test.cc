@@ -86,6 +86,18 @@ TEST_F(EasyMode, ADraggedOrderIsSavedAroundTheOptionsWithoutARow) {
   EXPECT_TRUE(machine.WasReset());
 }
 
+TEST_F(EasyMode, ADraggedOrderIsListedBeforeTheSave) {
+  AddNumberedOptions(3);
+  EnterEasyMode();
+  DragOnto(u"System 3.", u"System 1.");
+  machine.Press(Key::kF10);
+  EXPECT_HIDES(u"You have not made any changes");
+  EXPECT_SHOWS(u"Boot Option #1 [System 1.]->[System 3.]");
+  EXPECT_SHOWS(u"Boot Option #3 [System 3.]->[System 2.]");
+  machine.Click(u"Ok");
+  EXPECT_EQ(StoredBootOrder(), (Order{3, 1, 2}));
+}
+
 TEST_F(EasyMode, TwelveOptionsFitTheEnlargedList) {
   AddNumberedOptions(12);
   EnterEasyMode();

@@ -1,4 +1,5 @@
 // Saving, discarding, defaults and the log of changes.
+#include "engine/post/passwords.h"
 #include "frontend/features/change_log.h"
 #include "frontend/features/pending_boot_order.h"
 #include "frontend/pages/start_page.h"
@@ -73,6 +74,120 @@ TEST_F(Saving, ARefusedSaveWritesNothingAndKeepsTheEdits) {
   EXPECT_EQ(StoredTuning().sustained_watts, 65);
   EXPECT_TRUE(machine.Variable(u"BiosEventLog").empty());
   EXPECT_FALSE(machine.WasReset());
+}
+
+// The list is what the save then writes: orders and passwords too, and nothing that it leaves alone.
+class WhatASaveWrites : public SetupTest {
+ protected:
+  // Lists in the dialog, then leaves it.
+  void ExpectListed(std::initializer_list<std::u16string_view> lines) {
+    machine.Press(Key::kF10);
+    for (const std::u16string_view line : lines) EXPECT_SHOWS(line);
+    EXPECT_HIDES(u"You have not made any changes");
+    machine.Click(u"Cancel");
+  }
+
+  // Exit > Save Changes: without a reset.
+  void SaveChanges() {
+    machine.Open(u"Save Changes");
+    machine.Press(Key::kEnter);
+  }
+
+  uint32_t StoredAttributes(uint16_t number) const {
+    const Bytes option = machine.Variable(OptionVariableName(OptionKind::kBoot, number));
+    return ReadAt<uint32_t>(option).value_or(UINT32_MAX);
+  }
+};
+
+TEST_F(WhatASaveWrites, ABootOptionSwitchedOffIsListedAndStoredAsInactive) {
+  AddBootOptions({{.description = u"First"}, {.description = u"Second"}});
+  machine.EnterSetup();
+  machine.Choose(u"Boot Option #1", u"Disabled");
+  ExpectListed({u"Boot Option #1 [First]->[Second]", u"Boot Option #2 [Second]->[Disabled]"});
+  machine.Press(Key::kF10);
+  machine.Click(u"Ok");
+  EXPECT_EQ(StoredAttributes(1) & LoadOption::kActive, 0u);
+  EXPECT_EQ(StoredBootOrder(), (std::vector<uint16_t>{2, 1}));
+  EXPECT_EQ(ReadStoredChangeLog().at(1), u"Boot Option #1 [First]->[Second]");
+}
+
+TEST_F(WhatASaveWrites, AnOrderAndATimeoutAreListedTogetherAndASavedChangeNoLonger) {
+  AddBootOptions({{.description = u"First"}, {.description = u"Second"}});
+  machine.EnterSetup();
+  machine.Choose(u"Boot Option #1", u"Second");
+  machine.Fill(u"Wait for a Key (seconds)", u"12");
+  ExpectListed({u"Boot Option #1 [First]->[Second]", u"Boot Option #2 [Second]->[First]",
+                u"Wait for a Key (seconds) [5]->[12]"});
+
+  SaveChanges();
+  EXPECT_EQ(StoredBootOrder(), (std::vector<uint16_t>{2, 1}));
+  machine.Click(u"Last Modified");
+  EXPECT_SHOWS(u"Wait for a Key (seconds) [5]->[12]");
+  EXPECT_SHOWS(u"Boot Option #2 [Second]->[First]");
+  machine.Press(Key::kEscape);
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"You have not made any changes");
+  EXPECT_HIDES(u"Wait for a Key");
+}
+
+TEST_F(WhatASaveWrites, APasswordIsNamedWithoutItsText) {
+  const auto answer = [this](std::initializer_list<std::u16string_view> fields) {
+    machine.Open(u"Security");
+    machine.Open(u"User Password");
+    for (const std::u16string_view text : fields) {
+      machine.Type(text);
+      machine.Press(Key::kEnter);
+    }
+    machine.Press(Key::kEnter);
+    if (fields.size() == 3 && fields.end()[-1].empty()) machine.Press(Key::kEnter);  // Clear the old one.
+    machine.Press(Key::kEscape);
+  };
+  const auto user_field = [this] {
+    const Bytes stored = machine.Variable(u"QULFRNSetup");
+    return Bytes(stored.begin(), stored.begin() + sizeof(PasswordField));
+  };
+  machine.EnterSetup();
+  answer({u"sesame", u"sesame"});
+  ExpectListed({u"User Password [Not Installed]->[Installed]"});
+  EXPECT_HIDES(u"SESAME");
+  SaveChanges();
+  EXPECT_NE(user_field(), Bytes(sizeof(PasswordField)));
+
+  answer({u"sesame", u"sesam", u"sesam"});
+  ExpectListed({u"User Password [Installed]->[Changed]"});
+  SaveChanges();
+
+  answer({u"sesam", u"", u""});
+  ExpectListed({u"User Password [Installed]->[Not Installed]"});
+  machine.Press(Key::kF10);
+  machine.Click(u"Ok");
+  EXPECT_EQ(user_field(), Bytes(sizeof(PasswordField)));
+  EXPECT_EQ(ReadStoredChangeLog().at(1), u"User Password [Installed]->[Not Installed]");
+}
+
+// A stored value that no option has, which the row replaces by the default, reads as its number.
+TEST_F(WhatASaveWrites, AValueThatNoOptionHasIsListedAsItsNumber) {
+  machine.StartBoard();
+  Bytes setup = machine.Variable(u"Setup");
+  setup.at(std::to_underlying(SetupByte::kFastBoot)) = 7;
+  machine.SetVariable(kSetupVariable, setup, uefi::kVariableNonVolatile | uefi::kVariableBootService);
+  machine.EnterSetup();
+  machine.Select(u"Fast Boot");
+  EXPECT_EQ(machine.ValueOf(u"Fast Boot"), u"Enabled");
+  ExpectListed({u"Fast Boot [7]->[Enabled]"});
+}
+
+// The defaults go back to what a save without a reset stored, not to what setup started with.
+TEST_F(WhatASaveWrites, DefaultsAfterASaveListWhatTheyUndo) {
+  machine.EnterSetup();
+  machine.Choose(u"Clock Tuning", u"Manual");
+  machine.Fill(u"Base Clock (MHz)", u"118");
+  SaveChanges();
+  Confirm(Key::kF5);
+  ExpectListed({u"Clock Tuning [Manual]->[Auto]", u"Base Clock (MHz) [118]->[100]"});
+  machine.Press(Key::kF10);
+  machine.Click(u"Ok");
+  EXPECT_EQ(StoredTuning().base_clock_mhz, 100);
 }
 
 struct ExitCase {

@@ -131,6 +131,19 @@ TEST_F(PeerForms, TheSaveListsTheirEdits) {
   EXPECT_EQ(driver->buffers[u"Data"][0], 1);
 }
 
+// Last Modified names what storage holds after the save, not what the driver was sent.
+TEST_F(PeerForms, AValueThatTheDriverDoesNotKeepIsNotLoggedAsSaved) {
+  driver->keeps_routed = false;
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Open(u"Turbo");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Turbo [Disabled]->[Enabled]");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(driver->buffers[u"Data"][0], 0);
+  EXPECT_TRUE(machine.Variable(u"BiosEventLog").empty());
+}
+
 // Network drivers publish their forms again, with new varstores, once setup runs.
 TEST_F(PeerForms, TheSaveListsEditsInFormsPublishedLater) {
   machine.EnterSetup();

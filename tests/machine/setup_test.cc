@@ -18,6 +18,7 @@ namespace {
 // Places on the English screen.
 constexpr int kTabY = 100;
 constexpr int kAdvancedTabX = 306;
+constexpr int kBootTabX = 467;
 constexpr int kToolsTabX = 529;
 constexpr int kExitTabX = 588;
 constexpr int kFieldX = 680;
@@ -102,6 +103,25 @@ TEST_F(GraphicalSetup, ByPointerASettingIsSavedAndListedAsLastModified) {
   EXPECT_TRUE(Logged(u"IOMMU [Enabled]->[Disabled]"));
   user.Click(718, 738);
   EXPECT_TRUE(qemu.WaitForScreen("the last changes", SetupUser::ShowsDialog));
+}
+
+TEST_F(GraphicalSetup, ABootOptionSwitchedOffIsListedAndStoredAsInactive) {
+  Enter();
+  ClickTab(kBootTabX);
+  user.Press({"ret", "end", "ret"});  // Boot Option #1, Disabled.
+  SaveByKeyboard();
+  EXPECT_TRUE(Logged(u"Boot Option #1 [UEFI OS"));
+  EXPECT_TRUE(Logged(u"]->[Disabled]"));
+  size_t disks = 0;
+  for (const uint16_t number : ReadArray<uint16_t>(qemu.nvram().Get(kBootOrderVariable).value_or(Bytes()))) {
+    const std::u16string name = OptionVariableName(OptionKind::kBoot, number);
+    const Result<LoadOption> option =
+        LoadOption::Parse(qemu.nvram().Get(GlobalVariable(name.c_str())).value_or(Bytes()));
+    if (!option || !option->description().starts_with(u"UEFI OS")) continue;
+    EXPECT_FALSE(option->active());
+    ++disks;
+  }
+  EXPECT_EQ(disks, 1u);
 }
 
 TEST_F(GraphicalSetup, ALanguageThatThePlatformDoesNotKnowSurvivesARestart) {

@@ -145,8 +145,11 @@ Status FormsDriver::OnRoute(const char16_t* configuration, const char16_t** prog
   }
   Bytes* buffer = BufferNamed(address.varstore);
   if (!buffer) return Status::kNotFound;
-  size_t size = buffer->size();
-  return Routing()->ConfigToBlock(Routing(), configuration, buffer->data(), &size, progress);
+  Bytes taken = *buffer;
+  size_t size = taken.size();
+  const Status status = Routing()->ConfigToBlock(Routing(), configuration, taken.data(), &size, progress);
+  if (keeps_routed) *buffer = std::move(taken);
+  return status;
 }
 
 Status FormsDriver::OnCallback(uefi::BrowserAction action, uefi::QuestionId question, uefi::IfrType type,

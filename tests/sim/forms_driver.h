@@ -51,6 +51,9 @@ class FormsDriver : public uefi::HiiConfigAccessProtocol {
   // that name although its forms declare it under the buffer's own.
   std::map<std::u16string, std::u16string> answers_as;
   std::map<std::u16string, std::u16string> named_values;  // As hexadecimal digits.
+  // False for one that takes a routed configuration into its form only, as network drivers do, and stores it
+  // when an action of the form asks.
+  bool keeps_routed = true;
   std::function<Status(Call)> on_callback = [](Call) { return Status::kSuccess; };
 
  private:
