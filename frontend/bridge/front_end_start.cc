@@ -1,6 +1,7 @@
 #include "frontend/bridge/front_end_start.h"
 
 #include "engine/core/hook_table.h"
+#include "engine/data/allowed_values.h"
 #include "engine/data/default_sets.h"
 #include "engine/data/variable_cache.h"
 #include "engine/data/variable_storage.h"
@@ -44,7 +45,9 @@ Status PrepareEngine() {
   RunSetupDataReadyHook();
   if (const std::optional<VariableIndex> request = FindVariableById(kResetRequestVarstoreId))
     IgnoreStatus(VarCacheWrite(*request, 0, AsBytes(uint16_t{0})));
+  // After the snapshot, so that a stored value that no question takes is a change that the log lists.
   TakeChangeLogSnapshot();
+  ReplaceDisallowedValues();
   return Status::kSuccess;
 }
 

@@ -77,8 +77,10 @@ std::u16string SettingValueText(const SetupControlRecord& control, ByteSpan valu
 
   const OptionList list = GetControlOptionList(control);
   if (list.options.empty()) return {};
-  const std::u16string text =
-      HiiText(list.package, list.options[FindOptionIndex(list, number).value_or(0)].text);
+  const std::optional<size_t> index = FindOptionIndex(list, number);
+  // As stored, so that putting an option in its place reads as the change that it is.
+  if (!index) return WideFormat(u"%d", number);
+  const std::u16string text = HiiText(list.package, list.options[*index].text);
   const std::optional<ColourMarkup> markup = ParseColourMarkup(text);
   return StripEscapeSequences(markup ? markup->text.value_or(u"") : text);
 }
