@@ -104,6 +104,14 @@ TEST_F(GraphicalSetup, ByPointerASettingIsSavedAndListedAsLastModified) {
   EXPECT_TRUE(qemu.WaitForScreen("the last changes", SetupUser::ShowsDialog));
 }
 
+// The platform's own drivers keep values that their questions do not take, as for an unconfigured network
+// attempt: they are no change.
+TEST_F(GraphicalSetup, ANewMachineHasNothingToSave) {
+  Enter();
+  SaveByKeyboard();
+  EXPECT_FALSE(qemu.nvram().Get(kBiosEventLogVariable));
+}
+
 TEST_F(GraphicalSetup, ErasedSettingsAreListedAndSavedAsTheirDefaults) {
   for (const auto& [variable, size] : {std::pair{kOcSettingsVariable, sizeof(board::TuningSettings)},
                                        {board::kPlatformSettingsVariable, sizeof(board::PlatformSettings)},
