@@ -3,6 +3,7 @@
 #include <map>
 
 #include "board/forms/machine_facts.h"
+#include "board/forms/question_rules.h"
 #include "board/forms/settings_profile.h"
 #include "board/forms/stored_settings.h"
 #include "board/forms/variable_list.h"
@@ -116,6 +117,11 @@ Status PublishForms() {
 }
 
 void RefreshMachineFacts() { TheForms().ShowFacts(); }
+
+Bytes AllowedSetting(const VariableName& variable, ByteSpan defaults) {
+  const PoolBuffer stored = GetVariableAlloc(variable).value_or({});
+  return KeepAllowedValues(kPackageList, variable, stored, defaults);
+}
 
 void SetReadingSource(uefi::StringId row, std::function<Reading()> source) {
   TheForms().reading_sources[row] = std::move(source);

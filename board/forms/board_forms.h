@@ -5,6 +5,7 @@
 
 #include "board/forms/live_texts.h"
 #include "platform/support/result.h"
+#include "platform/support/variables.h"
 
 namespace foyer::board {
 
@@ -13,6 +14,14 @@ namespace foyer::board {
 Status PublishForms();
 // Once the firmware volume is open: it says which version this is.
 void RefreshMachineFacts();
+
+// A stored setting where a question of the forms takes it, as setup shows it, and its default elsewhere: in
+// each field that no question takes or edits. A setting of another size is the default whole.
+Bytes AllowedSetting(const VariableName& variable, ByteSpan defaults);
+template <Plain T>
+T ReadSetting(const VariableName& variable, const T& defaults) {
+  return ReadAt<T>(AllowedSetting(variable, AsBytes(defaults))).value_or(defaults);
+}
 
 // Connects a row of the monitor page, named by its prompt in "board_strings/forms.h", to its sensor.
 void SetReadingSource(uefi::StringId row, std::function<Reading()> source);

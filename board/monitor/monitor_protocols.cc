@@ -85,7 +85,7 @@ void ShowVoltage(uefi::StringId row, Sensor sensor, uint64_t lowest, uint64_t hi
 }
 
 void ConnectMonitorPage() {
-  const FanSettings fans = ReadVariable<FanSettings>(kFanSettingsVariable).value_or(kFans);
+  const FanSettings fans = ReadSetting(kFanSettingsVariable, kFans);
   ShowTemperature(text::kCpuTemperature, Sensor::kCpuTemperature, 85);
   ShowTemperature(text::kBoardTemperature, Sensor::kBoardTemperature, 60);
   ShowFan(text::kCpuFanSpeed, Sensor::kCpuFan, fans.cpu);

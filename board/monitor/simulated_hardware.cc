@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/forms/board_forms.h"
+
 namespace foyer::board {
 namespace {
 
@@ -27,9 +29,8 @@ uint32_t ChosenOr(uint32_t setting, uint32_t automatic) {
 }  // namespace
 
 SimulatedHardware::SimulatedHardware()
-    : fans(ReadVariable<FanSettings>(kFanSettingsVariable).value_or(kFans),
-           ReadVariable<FanConfig>(kFanConfigVariable).value_or(kFanConfig)),
-      tuning_(ReadVariable<TuningSettings>(kOcSettingsVariable).value_or(kTuning)) {}
+    : fans(ReadSetting(kFanSettingsVariable, kFans), ReadSetting(kFanConfigVariable, kFanConfig)),
+      tuning_(ReadSetting(kOcSettingsVariable, kTuning)) {}
 
 uint32_t SimulatedHardware::ratio() const {
   const uint32_t automatic = 36 + (tuning_.boost ? 4 : 0) - (tuning_.power_saving ? 6 : 0);

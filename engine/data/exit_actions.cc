@@ -5,6 +5,7 @@
 #include "engine/boot/legacy_groups.h"
 #include "engine/boot/legacy_order.h"
 #include "engine/core/hook_table.h"
+#include "engine/data/allowed_values.h"
 #include "engine/data/default_sets.h"
 #include "engine/data/legacy_order_storage.h"
 #include "engine/data/order_edits.h"
@@ -139,6 +140,7 @@ void LoadPreviousValues(Confirm confirm) {
   PublishLegacyGroupSize();
   SetupResetFlag &= SetupSavedFlag;
   CallAllInteractiveControls(ControlEvent::kRetrieve);
+  ReplaceDisallowedValues();
   SignalProtocolGuid(LoadPreviousValuesGuid);
 }
 

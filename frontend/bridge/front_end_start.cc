@@ -1,6 +1,7 @@
 #include "frontend/bridge/front_end_start.h"
 
 #include "engine/core/hook_table.h"
+#include "engine/data/allowed_values.h"
 #include "engine/data/default_sets.h"
 #include "engine/data/variable_cache.h"
 #include "engine/data/variable_storage.h"
@@ -43,6 +44,8 @@ Status PrepareEngine() {
   RunSetupDataReadyHook();
   if (const std::optional<VariableIndex> request = FindVariableById(kResetRequestVarstoreId))
     IgnoreStatus(VarCacheWrite(*request, 0, AsBytes(uint16_t{0})));
+  // A stored value that no question takes is then a pending change like any other, which the log lists.
+  ReplaceDisallowedValues();
   return Status::kSuccess;
 }
 

@@ -81,6 +81,7 @@ std::u16string SettingValueText(const SetupControlRecord& control, ByteSpan valu
 
   const OptionList list = GetControlOptionList(control);
   const std::optional<size_t> option = FindOptionIndex(list, number);
+  // As stored, so that putting an option in its place reads as the change that it is.
   if (!option) return WideFormat(u"%d", number);
   const std::u16string text = HiiText(list.package, list.options[*option].text);
   const std::optional<ColourMarkup> markup = ParseColourMarkup(text);

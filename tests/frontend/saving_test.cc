@@ -1,4 +1,5 @@
 // Saving, discarding, defaults and the log of changes.
+#include "board/forms/variable_list.h"
 #include "engine/post/passwords.h"
 #include "frontend/features/change_log.h"
 #include "frontend/features/pending_boot_order.h"
@@ -188,6 +189,64 @@ TEST_F(WhatASaveWrites, DefaultsAfterASaveListWhatTheyUndo) {
   machine.Press(Key::kF10);
   machine.Click(u"Ok");
   EXPECT_EQ(StoredTuning().base_clock_mhz, 100);
+}
+
+// As an interrupted write or another program can leave them, their sizes kept.
+class ErasedSettings : public SetupTest {
+ protected:
+  ErasedSettings() {
+    for (const auto& [variable, size] : {std::pair{kOcSettingsVariable, sizeof(board::TuningSettings)},
+                                         {board::kPlatformSettingsVariable, sizeof(board::PlatformSettings)},
+                                         {kFanSettingsVariable, sizeof(FanSettings)}})
+      machine.SetVariable(variable, Bytes(size, 0xFF));
+  }
+
+  template <Plain T>
+  T StoredSettings(const VariableName& variable) const {
+    return *ReadAt<T>(machine.Variable(variable.name));
+  }
+};
+
+TEST_F(ErasedSettings, ShowTheDefaultsInsteadAndASaveStoresThem) {
+  machine.EnterSetup();
+  for (const std::u16string_view tab : {u"Main", u"Tuning", u"Advanced", u"Monitor", u"Boot"}) {
+    machine.OpenTab(tab);
+    for (const std::u16string_view number : {u"65025", u"65535", u"65.535", u"167114", u"255"})
+      EXPECT_HIDES(number);
+  }
+  machine.OpenTab(u"Tuning");
+  EXPECT_EQ(machine.ValueOf(u"Sustained Power Limit (W)"), u"65");
+  EXPECT_EQ(machine.ValueOf(u"Memory Speed"), u"Auto");
+
+  machine.Press(Key::kF10);
+  const std::vector<std::u16string> changes = CollectChangeLog();
+  for (const std::u16string_view line :
+       {u"Sustained Power Limit (W) [65535]->[65]", u"Memory Speed [65535]->[Auto]",
+        u"Primary Display [255]->[Auto]", u"CPU Fan Control [255]->[Auto]"}) {
+    EXPECT_TRUE(std::ranges::contains(changes, line)) << ToUtf8(line);
+  }
+  machine.Click(u"Ok");
+  ASSERT_TRUE(machine.WasReset());
+  EXPECT_EQ(machine.Variable(kOcSettingsVariable.name), Bytes(std::from_range, AsBytes(board::kTuning)));
+  EXPECT_EQ(ReadStoredChangeLog().size(), changes.size() + 1);
+
+  // The fields that no question edits keep what is stored.
+  auto platform = StoredSettings<board::PlatformSettings>(board::kPlatformSettingsVariable);
+  std::ranges::copy(board::kPlatform.asset_tag, platform.asset_tag);
+  EXPECT_EQ(Bytes(std::from_range, AsBytes(platform)), Bytes(std::from_range, AsBytes(board::kPlatform)));
+  const auto fans = StoredSettings<FanSettings>(kFanSettingsVariable);
+  EXPECT_EQ(fans.cpu.control, board::kFans.cpu.control);
+  EXPECT_EQ(fans.chassis.upper_temperature, board::kFans.chassis.upper_temperature);
+  EXPECT_EQ(fans.chassis.allow_stop, board::kFans.chassis.allow_stop);
+}
+
+TEST_F(ErasedSettings, AreReplacedAgainWhenThePreviousValuesAreLoaded) {
+  machine.EnterSetup();
+  machine.Fill(u"Peak Power Limit (W)", u"120");
+  Confirm(Key::kF2);
+  EXPECT_EQ(machine.ValueOf(u"Peak Power Limit (W)"), u"88");
+  EXPECT_EQ(machine.ValueOf(u"Sustained Power Limit (W)"), u"65");
+  EXPECT_TRUE(std::ranges::contains(CollectChangeLog(), u"Peak Power Limit (W) [65535]->[88]"));
 }
 
 struct ExitCase {

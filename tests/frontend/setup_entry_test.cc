@@ -144,6 +144,29 @@ TEST_F(PeerForms, AValueThatTheDriverDoesNotKeepIsNotLoggedAsSaved) {
   EXPECT_TRUE(machine.Variable(u"BiosEventLog").empty());
 }
 
+// An unconfigured network attempt holds zeros where its questions ask for more: they are the driver's to
+// judge.
+TEST_F(SetupEntry, APeerKeepsItsValuesEvenThoseThatItsQuestionsDoNotTake) {
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  FormsDriver driver;
+  driver.buffers[u"Data"] = {3, 0};
+  tools::IfrBuilder ifr = driver.BeginForms(u"Widget Card");
+  ifr.Form(1, driver.Text(u"Widget Card"));
+  ifr.OneOf({.prompt = driver.Text(u"Speed"), .id = 1, .varstore = 1});
+  ifr.Option(driver.Text(u"Slow"), 0).Option(driver.Text(u"Fast"), 1).End();
+  ifr.Numeric({.prompt = driver.Text(u"Timeout"), .id = 2, .varstore = 1, .varstore_info = 1},
+              {.minimum = 1, .maximum = 9})
+      .Default(5)
+      .End();
+  driver.Publish(ifr.Finish());
+
+  machine.EnterSetup();
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"You have not made any changes");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(driver.buffers[u"Data"], (Bytes{3, 0}));
+}
+
 // Network drivers publish their forms again, with new varstores, once setup runs.
 TEST_F(PeerForms, TheSaveListsEditsInFormsPublishedLater) {
   machine.EnterSetup();

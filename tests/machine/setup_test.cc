@@ -124,6 +124,28 @@ TEST_F(GraphicalSetup, ABootOptionSwitchedOffIsListedAndStoredAsInactive) {
   EXPECT_EQ(disks, 1u);
 }
 
+// The platform's own drivers keep values that their questions do not take, as for an unconfigured network
+// attempt: they are no change.
+TEST_F(GraphicalSetup, ANewMachineHasNothingToSave) {
+  Enter();
+  SaveByKeyboard();
+  EXPECT_FALSE(qemu.nvram().Get(kBiosEventLogVariable));
+}
+
+TEST_F(GraphicalSetup, ErasedSettingsAreListedAndSavedAsTheirDefaults) {
+  for (const auto& [variable, size] : {std::pair{kOcSettingsVariable, sizeof(board::TuningSettings)},
+                                       {board::kPlatformSettingsVariable, sizeof(board::PlatformSettings)},
+                                       {kFanSettingsVariable, sizeof(FanSettings)}})
+    qemu.nvram().Set(variable, Bytes(size, 0xFF));
+  Enter();
+  SaveByKeyboard();
+  EXPECT_EQ(qemu.nvram().Get(kOcSettingsVariable), Bytes(std::from_range, AsBytes(board::kTuning)));
+  EXPECT_TRUE(Logged(u"Sustained Power Limit (W) [65535]->[65]"));
+  EXPECT_TRUE(Logged(u"Primary Display [255]->[Auto]"));
+  EXPECT_EQ(Stored<FanSettings>(kFanSettingsVariable).cpu.upper_temperature,
+            board::kFans.cpu.upper_temperature);
+}
+
 TEST_F(GraphicalSetup, ALanguageThatThePlatformDoesNotKnowSurvivesARestart) {
   const auto language = [&] { return AsciiIn(qemu.nvram().Get(kPlatformLangVariable).value_or(Bytes())); };
   Enter();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/forms/number_range.h"
+#include "platform/setup/number_range.h"
 #include "toolkit/views/typed_value.h"
 
 namespace foyer {

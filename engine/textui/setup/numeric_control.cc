@@ -68,10 +68,7 @@ NumericControl::NumericControl(SetupApplication& application, size_t max_length,
   range_.step = IfrGetStep(control().opcode);
 }
 
-uint64_t NumericControl::Extend(uint64_t stored) const {
-  const unsigned spare_bits = 8 * (sizeof stored - width_);
-  return range_.is_signed ? int64_t(stored << spare_bits) >> spare_bits : stored;
-}
+uint64_t NumericControl::Extend(uint64_t stored) const { return range_.Widen(stored, width_); }
 
 uint64_t NumericControl::Value() const {
   uint64_t value = ReadControlNumber(control()).value_or(0);

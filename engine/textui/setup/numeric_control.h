@@ -1,8 +1,8 @@
 // A number that is typed in place, or stepped with "+" and "-".
 #pragma once
 
-#include "engine/forms/number_range.h"
 #include "engine/textui/setup/page_control.h"
+#include "platform/setup/number_range.h"
 
 namespace foyer {
 

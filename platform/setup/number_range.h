@@ -1,6 +1,7 @@
-// The numbers that a numeric question takes.
+// The numbers that a numeric question takes. The driver and a board judge stored numbers by the same rule.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace foyer {
@@ -22,6 +23,17 @@ struct NumberRange {
 
   constexpr bool Contains(uint64_t number) const {
     return Rank(number) >= Rank(minimum) && Rank(number) <= Rank(maximum);
+  }
+
+  // An edit lands on a step from the minimum, so a number between steps was not set in setup.
+  constexpr bool Takes(uint64_t number) const {
+    return Contains(number) && (step == 0 || (Rank(number) - Rank(minimum)) % step == 0);
+  }
+
+  // A number stored in `width` bytes, as the range compares it.
+  constexpr uint64_t Widen(uint64_t stored, size_t width) const {
+    const unsigned spare_bits = width > 0 && width < sizeof stored ? 8 * (sizeof stored - width) : 0;
+    return is_signed ? int64_t(stored << spare_bits) >> spare_bits : stored;
   }
 
   // Stays where a step would leave the range.

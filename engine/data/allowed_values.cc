@@ -1,0 +1,105 @@
+#include "engine/data/allowed_values.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/forms/controls.h"
+#include "engine/forms/parser/form_handles.h"
+#include "engine/forms/special_controls.h"
+#include "platform/setup/number_range.h"
+
+namespace foyer {
+namespace {
+
+using enum VariableIndex;
+
+// Their values are boot options, languages or drives, which the engine itself keeps in step.
+constexpr VariableIndex kKeptByEngine[] = {
+    kLanguage,           kDriveSecurity, kBootOrder,           kLegacyDevOrder,
+    kBootOptionToDelete, kDriverOrder,   kDriverOptionToDelete};
+
+// The place of a value. Questions that share it, each under a condition of its own, share one value.
+struct Field {
+  VariableIndex variable;
+  uint16_t offset;
+  size_t width;
+
+  auto operator<=>(const Field&) const = default;
+};
+
+// A driver whose forms the database does not describe keeps its values by rules of its own: an unconfigured
+// network attempt holds zeros that its questions do not take.
+bool IsOtherDriversQuestion(const SetupControlRecord& control) {
+  const HiiHandleRecord* driver = FindHandleRecord(control.hii_handle);
+  return driver && driver->listed;
+}
+
+bool IsChecked(const SetupControlRecord& control) {
+  using enum ControlKind;
+  if (!std::ranges::contains(std::array{kOneOf, kCheckbox, kNumeric}, control.kind)) return false;
+  if (!control.opcode || control.instance || control.filled_options || FindConditionQuestion(control) ||
+      IsOtherDriversQuestion(control))
+    return false;
+  const SetupVariableRecord* variable = GetVariableRecord(control.variable);
+  return variable && !variable->flags.never_written && !variable->flags.cache_only &&
+         !std::ranges::contains(kKeptByEngine, control.variable);
+}
+
+size_t WidthOf(const SetupControlRecord& control) {
+  return std::min(IfrGetQuestionWidth(control.opcode), sizeof(uint64_t));
+}
+
+NumberRange RangeOf(const SetupControlRecord& control) {
+  const uint8_t display = control.opcode.As<uefi::IfrNumeric>().flags & uefi::IfrNumeric::kDisplayMask;
+  NumberRange range{.step = IfrGetStep(control.opcode),
+                    .is_signed = display == uefi::IfrNumeric::kDisplaySigned};
+  range.minimum = range.Widen(IfrGetMinimum(control.opcode), WidthOf(control));
+  range.maximum = range.Widen(IfrGetMaximum(control.opcode), WidthOf(control));
+  return range;
+}
+
+uint64_t Replacement(const SetupControlRecord& control) {
+  uint64_t standard = 0;
+  IgnoreStatus(ReadControlValue(control, AsWritableBytes(standard).first(WidthOf(control)),
+                                ValueSource::kStandardDefaults));
+  if (AllowsNumber(control, standard)) return standard;
+  if (control.kind != ControlKind::kNumeric)
+    return std::ranges::min(GetControlOptionList(control).options, {}, &ControlOption::value).value;
+  const NumberRange range = RangeOf(control);
+  return range.Clamp(range.Widen(standard, WidthOf(control)));
+}
+
+}  // namespace
+
+bool AllowsNumber(const SetupControlRecord& control, uint64_t number) {
+  switch (control.kind) {
+    case ControlKind::kOneOf:
+    case ControlKind::kCheckbox: {
+      const OptionList list = GetControlOptionList(control);
+      return list.options.empty() || std::ranges::contains(list.options, number, &ControlOption::value);
+    }
+    case ControlKind::kNumeric: {
+      const NumberRange range = RangeOf(control);
+      return range.Takes(range.Widen(number, WidthOf(control)));
+    }
+    default:
+      return true;
+  }
+}
+
+void ReplaceDisallowedValues() {
+  std::map<Field, std::vector<SharedControl>> fields;
+  for (const SharedControl& control : AllControls()) {
+    if (IsChecked(*control))
+      fields[{control->variable, control->var_offset, WidthOf(*control)}].push_back(control);
+  }
+  for (const auto& [field, questions] : fields) {
+    const Result<uint64_t> stored = ReadControlNumber(*questions.front());
+    if (!stored) continue;
+    const auto allows = [&](const SharedControl& question) { return AllowsNumber(*question, *stored); };
+    if (std::ranges::none_of(questions, allows))
+      IgnoreStatus(WriteControlNumber(*questions.front(), Replacement(*questions.front())));
+  }
+}
+
+}  // namespace foyer

@@ -1,0 +1,20 @@
+// Stored settings that no question allows. NVRAM holds what an interrupted write or another program left, so
+// a stored value is shown only where its question takes it. Elsewhere the question's default takes its place
+// in the live cache: a change like any other, which the change log lists and a save writes.
+#pragma once
+
+#include "engine/data/setup_tables.h"
+
+namespace foyer {
+
+// One of its options, or for a number one in its range and on its steps. A question of another kind, and one
+// without options, takes any value.
+bool AllowsNumber(const SetupControlRecord& control, uint64_t number);
+
+// For each field whose value no question on it takes, writes the default of its first question into the live
+// cache, or where that is not taken either the smallest option or the nearest number in range. The order,
+// language, deletion and drive variables, those that are never saved, the special controls and the forms of
+// drivers that the database does not describe keep what they hold.
+void ReplaceDisallowedValues();
+
+}  // namespace foyer
