@@ -6,6 +6,7 @@
 #include "strings/text_boxes.h"
 #include "toolkit/containers/page_container.h"
 #include "toolkit/graphics/screen_scale.h"
+#include "toolkit/text/text_layout.h"
 
 namespace foyer {
 namespace {
@@ -85,7 +86,8 @@ PageDef CancelButton(Action action) { return Button(str::kCancel, std::move(acti
 PageDef DialogList(std::vector<std::u16string> texts, std::function<void(size_t)> choose) {
   const int rows = std::clamp(texts.size(), kFewestListRows, kMostListRows);
   return ListBox([texts = std::move(texts)] { return texts; }, std::move(choose))
-      .With(Property::kHeight, rows * kListRowHeight + kListFrameHeight);
+      .With(Property::kHeight, rows * kListRowHeight + kListFrameHeight)
+      .With(Property::kTextFit, TextFit::kEllipsis);  // Names of boot options and of files.
 }
 
 PageDef DialogField(TextSource caption, const PageDef& field) {

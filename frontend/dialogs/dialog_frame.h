@@ -28,7 +28,7 @@ PageDef OkButton(Action action);
 PageDef CancelButton(Action action = CloseDialog);
 
 // A list for a dialog's body. It is as high as the rows that it has now, within limits, and scrolls beyond
-// that.
+// that. Each row is one line, which ends in an ellipsis when its text is too long.
 PageDef DialogList(std::vector<std::u16string> texts, std::function<void(size_t row)> choose = {});
 
 // A line of a dialog's body: a caption, and on the right an edit box, a combo box or a switch.

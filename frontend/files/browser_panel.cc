@@ -4,6 +4,7 @@
 #include "frontend/bridge/page_switching.h"
 #include "platform/firmware_files.h"
 #include "strings/files.h"
+#include "toolkit/text/text_layout.h"
 
 namespace foyer {
 namespace {
@@ -48,18 +49,21 @@ std::vector<PageDef> BrowserPanel(Point at, FileBrowser& browser, std::vector<Br
   const auto [width, height] = options.size;
   const int lists_y = at.y + kListsY;
   const int folder_x = options.drives_width + theme::kWideGap;
-  const PageDef drive_list = ListBox(drive_labels, open_drive);
+  const PageDef drive_list = ListBox(drive_labels, open_drive).With(Property::kTextFit, TextFit::kEllipsis);
   if (options.drive_list) drive_list.Keep(*options.drive_list);
   const auto path_line = [&browser, after = options.after_path] {
     return EngineText(str::kFilePathCaption) + browser.path() + after();
   };
   return {
-      Label(path_line, theme::Line()).At(at.x, at.y).Sized(width, kLineHeight),
+      Label(path_line, theme::Line().With(Property::kTextFit, TextFit::kPath))
+          .At(at.x, at.y)
+          .Sized(width, kLineHeight),
       Caption(str::kDriveColumn, at.x, lists_y - kLineHeight),
       Caption(str::kFolderColumn, at.x + folder_x, lists_y - kLineHeight),
       drive_list.At(at.x, lists_y).Sized(options.drives_width, height - kListsY),
       ListBox([&browser] { return browser.Rows(); }, open_entry)
           .With(Property::kFont, FontFileGuid2)  // The rows line their columns up with blanks.
+          .With(Property::kTextFit, TextFit::kEllipsis)
           .At(at.x + folder_x, lists_y)
           .Sized(width - folder_x, height - kListsY)
           .Keep(*folder),

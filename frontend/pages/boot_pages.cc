@@ -8,6 +8,7 @@
 #include "images/setup.h"
 #include "strings/popups.h"
 #include "toolkit/containers/page_container.h"
+#include "toolkit/text/text_layout.h"
 
 namespace foyer {
 namespace {
@@ -38,7 +39,8 @@ PageDef BootPage(StringId title, const PageDef& list, void (*confirm)(Action can
 
 PageDef DeviceRow(std::u16string name, BootDeviceClass device, Action action) {
   return Button(std::move(name), std::move(action), theme::DeviceButton(IconOf(device)))
-      .Sized(kRowSize.width, kRowSize.height);
+      .Sized(kRowSize.width, kRowSize.height)
+      .With(Property::kTextFit, TextFit::kEllipsis);
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "frontend/pages/advanced_mode.h"
 #include "frontend/pages/advanced_navigation.h"
 #include "images/setup.h"
+#include "platform/setup/board_variables.h"
 #include "strings/security.h"
 #include "toolkit/graphics/screen_scale.h"
+#include "toolkit/text/text_layout.h"
 
 namespace foyer {
 namespace {
@@ -40,6 +42,17 @@ constexpr uint8_t kLastChannel = 3;
 bool IsOnForm(const SetupControlRecord& control, BoardForm form) {
   const SetupPageRecord* page = GetPageRecord(control.page);
   return page && IsBoardForm(*page, form);
+}
+
+// The names of boot options, devices and drivers, and what other drivers' forms say, can be of any length:
+// rows that show them keep their height, and what does not fit gives way to an ellipsis.
+bool ShowsOutsideText(const ControlRow& row) {
+  const SetupPageRecord* page = GetPageRecord(row.control().page);
+  return row.shown.source != row.shown.control || !page || FormsetGuidOf(*page) != SecureBootSetupGuid;
+}
+
+PageDef FitOutsideText(const ControlRow& row, const PageDef& item) {
+  return ShowsOutsideText(row) ? item.With(Property::kTextFit, TextFit::kEllipsis) : item;
 }
 
 // The rows of a kind are styled alike: they share one copy of each of their styles. There are only a few.
@@ -100,8 +113,8 @@ PageDef Glyph(ImageId image, int x) {
 }
 
 PageDef SubtitleRow(const SharedRow& row) {
-  return Row({Spanning(Label(PromptOf(row), theme::Heading()), kPromptX, kRowEnd)}, theme::kRowPadding,
-             row->shown.PromptText().empty() ? 0 : kHeadingHeight);
+  return Row({Spanning(FitOutsideText(*row, Label(PromptOf(row), theme::Heading())), kPromptX, kRowEnd)},
+             theme::kRowPadding, row->shown.PromptText().empty() ? 0 : kHeadingHeight);
 }
 
 PageDef TextRow(const SharedRow& row) {
@@ -113,10 +126,11 @@ PageDef TextRow(const SharedRow& row) {
   const int size = dense ? theme::kCaptionSize : theme::kBodySize;
   const int value_x = dense ? kDenseValueX : kTextValueX;
   const bool has_value = row->control().opcode.As<uefi::IfrText>().second_text != 0;
-  const PageDef prompt = Label(PromptOf(row), theme::Label(size, theme::kMutedText));
-  const PageDef value = PageDef(WidgetTypeId::kLabel, theme::Label(size)).Shows(ValueType::kText, [row] {
-    return GetItemValue(row->control());
-  });
+  const PageDef prompt = FitOutsideText(*row, Label(PromptOf(row), theme::Label(size, theme::kMutedText)));
+  const PageDef value =
+      FitOutsideText(*row, PageDef(WidgetTypeId::kLabel, theme::Label(size))).Shows(ValueType::kText, [row] {
+        return GetItemValue(row->control());
+      });
   const std::vector<PageDef> items =
       has_value
           ? std::vector{Spanning(prompt, kPromptX, value_x - theme::kGap), Spanning(value, value_x, kRowEnd)}
@@ -131,8 +145,12 @@ PageDef LinkRow(const SharedRow& row) {
   const ImageId glyph = control.kind == ControlKind::kPassword ? img::kPasswordGlyph
                         : leads_to_page                        ? img::kSubPageGlyph
                                                                : img::kActionGlyph;
-  const PageDef link =
-      Button(PromptOf(row), [row] { OnControlActivated(SharedControl(row->shown.control)); }, theme::Link());
+  // Its text ends before the glyph.
+  const PageDef link = FitOutsideText(
+      *row,
+      Button(
+          PromptOf(row), [row] { OnControlActivated(SharedControl(row->shown.control)); }, theme::Link())
+          .With(Property::kTextRightInset, theme::kIconSize + theme::kGap));
   if (control.kind != ControlKind::kPassword)
     return Row({Glyph(glyph, kRowEnd - theme::kIconSize), Spanning(link, kPromptX, kRowEnd)});
   // Whether a password is set can be seen without opening its dialog.
@@ -178,7 +196,7 @@ void FinishEdit(const SharedRow& row, const OwnerEvent& event) {
 }
 
 PageDef ValueItem(const SharedRow& row) {
-  return ValueWidget(row->control().kind)
+  return FitOutsideText(*row, ValueWidget(row->control().kind))
       .With(Property::kX, kValueX)
       .Keep(row->value)
       .Limits([row] { return BuildBoundData(row->control()); })
@@ -219,9 +237,10 @@ PageDef SettingRow(const SharedRow& row) {
   std::vector<PageDef> items = MemoryCells(row);
   const int prompt_end =
       items.empty() ? kPromptX + kPromptWidth : *items[0].node().properties.Get(Property::kX);
-  const PageDef prompt = Label(PromptOf(row)).On(OwnerEventCode::kLabelClick, [row](const OwnerEvent&) {
-    FocusPageNode(*row->node);
-  });
+  const PageDef prompt =
+      FitOutsideText(*row, Label(PromptOf(row))).On(OwnerEventCode::kLabelClick, [row](const OwnerEvent&) {
+        FocusPageNode(*row->node);
+      });
   items.insert(items.begin(), Spanning(prompt, kPromptX, prompt_end));
   if (ControlValueType(row->control()) != ValueType::kNone) items.push_back(ValueItem(row));
   return Row(items);

@@ -12,6 +12,7 @@
 #include "frontend/pages/easy_panels.h"
 #include "images/easy_mode.h"
 #include "strings/easy_mode.h"
+#include "toolkit/text/text_layout.h"
 
 namespace foyer {
 namespace {
@@ -46,7 +47,8 @@ PageDef BootRow(const BootOptionRecord& option) {
           Picture(IconOf(ClassOf(option)), theme::kIconSize, theme::kIconSize)
               .At(theme::kGap, (kRowHeight - theme::kIconSize) / 2)
               .PassesPointer(),
-          Label(GetBootOptionDisplayName(option), theme::Line(theme::kSmallSize))
+          Label(GetBootOptionDisplayName(option),
+                theme::Line(theme::kSmallSize).With(Property::kTextFit, TextFit::kEllipsis))
               .At(kNameX, theme::kTightGap / 2)
               .Sized(kGripX - kNameX, kRowHeight - theme::kTightGap)
               .PassesPointer(),

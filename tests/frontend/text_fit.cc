@@ -24,8 +24,10 @@ bool IsCutOff(const CView& label) {
   return false;
 }
 
+// Our own texts are to fit whole, also where a long name would end in an ellipsis.
 bool Overflows(const CTextLabel& label) {
   const auto [width, height] = label.view().GetSize();
+  if (label.layout().shown_text() != label.layout().display_text()) return true;
   if (!label.format.multi_line) return MeasureTextWidth(label.layout().display_text(), label.font()) > width;
   return label.layout().LineCount(label.font(), label.format, width) * label.font().size() > height;
 }

@@ -23,7 +23,8 @@ void Collect(CView& view, Rect clip, std::vector<ShownText>& texts) {
   const auto* label = view.GetDelegate() ? view.GetDelegate()->As<CTextLabel>() : nullptr;
   if (label && view.GetSurface()) {
     const Rect area = view.GetSurface()->area().Moved(view.GetBounds().origin()).Intersection(bounds);
-    if (!area.empty()) texts.push_back({label->layout().display_text(), area, &view});
+    if (!area.empty())
+      texts.push_back({label->layout().display_text(), area, &view, label->layout().shown_text()});
   }
   for (CView& child : view.children()) Collect(child, view.GetClipsChildren() ? bounds : clip, texts);
 }
@@ -46,8 +47,8 @@ std::optional<ShownText> FindShownText(std::u16string_view text) {
 
 std::string DescribeShownTexts() {
   std::string description;
-  for (const auto& [text, area, view] : ShownTexts())
-    description += std::format("{:4},{:4}  {}\n", area.left, area.top, ToUtf8(text));
+  for (const ShownText& shown : ShownTexts())
+    description += std::format("{:4},{:4}  {}\n", shown.area.left, shown.area.top, ToUtf8(shown.drawn));
   return description;
 }
 
@@ -56,7 +57,7 @@ std::string ListShownTexts() {
   std::ranges::stable_sort(texts, {},
                            [](const ShownText& text) { return std::pair(text.area.top, text.area.left); });
   std::string list;
-  for (const auto& [text, area, view] : texts) {
+  for (const auto& [text, area, view, drawn] : texts) {
     std::string line = ToUtf8(text);
     for (size_t at = 0; (at = line.find_first_of("\r\n", at)) != line.npos;) line.replace(at, 1, "\\n");
     list += std::format("{}, {}  {}\n", area.left, area.top, line);

@@ -14,6 +14,7 @@ struct ShownText {
   std::u16string text;  // Without colour sequences.
   Rect area;            // What can be seen of it.
   CView* view;
+  std::u16string drawn;  // As it was drawn: a text that is fitted to its line may end in an ellipsis.
 };
 
 constexpr Point CentreOf(const Rect& area) {

@@ -1,6 +1,7 @@
 #include "toolkit/containers/list_scroller.h"
 
-#include "toolkit/graphics/canvas.h"
+#include <algorithm>
+
 #include "toolkit/runtime/application.h"
 
 namespace foyer {
@@ -8,6 +9,8 @@ namespace {
 
 constexpr int kThumbInset = 10;  // From the right edge to the thumb's left.
 constexpr int kThumbWidth = 3;
+// In a long list the thumb would shrink to a dot: it stays long enough to be seen and held.
+constexpr int kShortestThumb = 20;
 
 }  // namespace
 
@@ -17,12 +20,18 @@ CListScroller::CListScroller(CView& parent, Axes axes) : CElement(parent), axes_
   view().SetContentChanged(true);
   parent.NotifyEventSink(view());
   // A view hears of its children's moves as a change of y.
-  view().AddListener(view(), kYChanged, [this] { view().SetNeedsRepaint(); });
+  view().AddListener(view(), kYChanged, [this] { PlaceThumb(); });
 }
 
 void CListScroller::Attach(CView& content) {
   content_ = &content;
   fling_.SetTarget(&content);
+  if (axes_ == Axes::kY) {
+    if (!thumb_) thumb_ = &CView::Create(view());
+    thumb_->SetExcludedFromLayout(true);
+    thumb_->SetBackgroundColour(kWhite);
+    thumb_->BringToFront();
+  }
   UpdateRange();
   content.AddListener(view(), kWidthChanged | kHeightChanged, [this] { OnContentResized(); });
 }
@@ -31,6 +40,17 @@ void CListScroller::UpdateRange() {
   if (!content_) return;
   fling_.SetXLimits({.lower = view().GetWidth() - content_->GetWidth(), .upper = 0});
   fling_.SetYLimits({.lower = view().GetHeight() - content_->GetHeight(), .upper = 0});
+  PlaceThumb();
+}
+
+// A change tells this view's listeners, so only a change is made.
+void CListScroller::PlaceThumb() {
+  if (!thumb_) return;
+  const Rect thumb = Thumb();
+  if (thumb_->GetVisible() != !thumb.empty()) thumb_->SetVisible(!thumb.empty());
+  if (thumb.empty()) return;
+  if (Point{thumb_->GetX(), thumb_->GetY()} != thumb.origin()) thumb_->SetPosition(thumb.origin());
+  if (thumb_->GetSize() != thumb.size()) thumb_->SetSize(thumb.size());
 }
 
 // Content that shrinks while it is scrolled far must not be left out of sight.
@@ -49,19 +69,19 @@ Rect CListScroller::Thumb() const {
   const int64_t shown = view().GetHeight();
   if (axes_ != Axes::kY || !content_ || shown <= 0 || shown >= content_->GetHeight()) return {};
   const int64_t whole = content_->GetHeight();
-  const int length = shown - (whole - shown) * shown / whole;
-  const int top = std::min(-(shown * content_->GetY() / whole), shown - length);
-  return Rect::At({view().GetWidth() - kThumbInset, top}, {kThumbWidth, length});
-}
-
-void CListScroller::OnDraw(Canvas& canvas) {
-  if (const Rect thumb = Thumb(); !thumb.empty()) canvas.DrawRect(thumb, {.colour = kWhite});
+  const int64_t scrolled = std::clamp<int64_t>(-content_->GetY(), 0, whole - shown);
+  const int64_t share = shown - (whole - shown) * shown / whole;
+  const int64_t length = std::min<int64_t>(std::max<int64_t>(share, kShortestThumb), shown);
+  // The thumb's travel stands for all of the content's, also when it is longer than its share.
+  const int64_t top = scrolled * (shown - length) / (whole - shown);
+  return Rect::At({view().GetWidth() - kThumbInset, int(top)}, {kThumbWidth, int(length)});
 }
 
 void CListScroller::OnPointerDown(const PointerEvent&) {
   // The event's position is that within the row it climbed from.
   const Point press = GetApplication().pointer - view().GetBounds().origin();
-  fling_.SetThumbDrag(Thumb().Moved({1, 1}).Contains(press));
+  const Rect thumb = Thumb();
+  fling_.SetThumbDrag(thumb.Moved({1, 1}).Contains(press), view().GetHeight() - thumb.height());
   fling_.Press();
 }
 

@@ -8,7 +8,8 @@ namespace foyer {
 
 class CListScroller : public CElement {
  public:
-  // Only a scroller for Axes::kY has a scroll bar. It lies in the last 10 columns, under the content.
+  // Only a scroller for Axes::kY has a scroll bar. It lies in the last 10 columns, over the content, so that
+  // no row's ground hides it.
   CListScroller(CView& parent, Axes axes);
 
   // `content` is a child of the scroller's view.
@@ -17,7 +18,6 @@ class CListScroller : public CElement {
   // In the scroller's coordinates. Empty when all of the content is in sight.
   Rect Thumb() const;
 
-  void OnDraw(Canvas& canvas) override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnWidthChanged() override { UpdateRange(); }
@@ -28,10 +28,12 @@ class CListScroller : public CElement {
  private:
   void UpdateRange();
   void OnContentResized();
+  void PlaceThumb();
 
   Axes axes_;
   CFlingScroller fling_;
   WeakRef<CView> content_;
+  WeakRef<CView> thumb_;  // Made with the content, and kept after it.
   Size content_size_;
 };
 

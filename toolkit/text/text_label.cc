@@ -1,5 +1,7 @@
 #include "toolkit/text/text_label.h"
 
+#include <algorithm>
+
 namespace foyer {
 
 CTextLabel::CTextLabel(CView& parent) : CElement(parent) {
@@ -23,8 +25,12 @@ void CTextLabel::SetText(std::u16string_view text) {
   } else if (own.GetAutoHeight()) {
     own.SetHeight(HeightWithin(own.GetWidth()));
   }
-  if (own.GetAutoSize() || (own.GetAutoWidth() && !own.GetAutoHeight()))
-    own.SetWidth(2 * margin_x + OneLineWidth() - right_inset + ShadowRoom());
+  if (own.GetAutoSize() || (own.GetAutoWidth() && !own.GetAutoHeight())) {
+    const int width = 2 * margin_x + OneLineWidth() - right_inset + ShadowRoom();
+    // A fitted text gives way where its view would pass its parent's edge.
+    const bool fitted = format.fit != TextFit::kWrap && own.GetAutoSize() && own.GetParent();
+    own.SetWidth(fitted ? std::min(width, own.GetParent()->GetWidth()) : width);
+  }
   own.SetNeedsRepaint();
 }
 
@@ -34,6 +40,11 @@ int CTextLabel::HeightWithin(int width) const {
 }
 
 int CTextLabel::OneLineWidth() const { return MeasureTextWidth(layout_.display_text(), font()); }
+
+int CTextLabel::ShownWidth(int room) const {
+  if (format.fit == TextFit::kWrap) return OneLineWidth();
+  return MeasureTextWidth(FitText(layout_.display_text(), font(), room, format.fit), font());
+}
 
 Rect CTextLabel::TextRect() const {
   return Rect::At({left_offset + margin_x, margin_y},
@@ -52,8 +63,9 @@ void CTextLabel::OnDraw(Canvas& canvas) {
   const auto caret = caret_shown ? std::optional(caret_index) : std::nullopt;
   if (view().GetShadowShown()) DrawShadow(canvas, caret);
   if (horizontal_alignment == HorizontalAlignment::kCentre)
-    rect.left = view().GetWidth() / 2 - OneLineWidth() / 2;
-  if (horizontal_alignment == HorizontalAlignment::kRight) rect.left = view().GetWidth() - OneLineWidth();
+    rect.left = view().GetWidth() / 2 - ShownWidth(rect.width()) / 2;
+  if (horizontal_alignment == HorizontalAlignment::kRight)
+    rect.left = view().GetWidth() - ShownWidth(rect.width());
   layout_.Draw(canvas, rect, font(), format, {.colour = colour, .blur_radius = float(glow_radius)}, caret);
 }
 

@@ -53,6 +53,8 @@ class CTextLabel : public CElement {
   int TextWidthWithin(int width) const { return width - 2 * margin_x - right_inset; }
   int ShadowRoom() const { return view().GetShadowShown() ? 2 * shadow_margin : 0; }
   int OneLineWidth() const;
+  // Of what is drawn in a line of `room` pixels.
+  int ShownWidth(int room) const;
   void DrawShadow(Canvas& canvas, std::optional<size_t> caret);
 
   std::u16string text_;

@@ -29,7 +29,62 @@ size_t LineLength(std::u16string_view text, const Font& font, bool word_wrap, in
   return word_wrap ? BreakLine(text, font, width) : CountCharsToWidth(text, font, width);
 }
 
+// The longest start of `text` that is at most `width` wide, without the blanks that would end it.
+size_t HeadWithin(std::u16string_view text, const Font& font, int width) {
+  std::u16string_view rest = text;
+  size_t end = 0;
+  while (!rest.empty()) {
+    width -= font.Advance(TakeCharacter(rest));
+    if (width < 0) break;
+    end = text.size() - rest.size();
+  }
+  while (end > 0 && IsWhiteSpace(text[end - 1])) --end;
+  return end;
+}
+
+// Where the shortest end of `text` begins that is at most `width` wide.
+size_t TailWithin(std::u16string_view text, const Font& font, int width) {
+  int beyond = MeasureTextWidth(text, font) - width;
+  std::u16string_view rest = text;
+  while (beyond > 0 && !rest.empty()) beyond -= font.Advance(TakeCharacter(rest));
+  return text.size() - rest.size();
+}
+
+FittedLine FitPath(std::u16string_view text, const Font& font, int width) {
+  constexpr char16_t kSeparator = u'\\';
+  const size_t root = text.find(kSeparator);
+  if (root == text.npos) return FitLine(text, font, width, TextFit::kEllipsis);
+  const size_t root_end = root + 1;
+  const int room =
+      width - MeasureTextWidth(EllipsisFor(font), font) - MeasureTextWidth(text.substr(0, root_end), font);
+  if (room <= 0) return FitLine(text, font, width, TextFit::kEllipsis);
+
+  const std::u16string_view folders = text.substr(root_end);
+  size_t tail = root_end + TailWithin(folders, font, room);
+  // Whole folders, when the one that holds the end is not all that is left.
+  const size_t folder_start = text.find(kSeparator, tail);
+  if (folder_start < text.size() - 1) tail = folder_start;
+  return {.head_end = root_end, .tail_start = tail};
+}
+
 }  // namespace
+
+FittedLine FitLine(std::u16string_view text, const Font& font, int width, TextFit fit) {
+  if (fit == TextFit::kWrap || MeasureTextWidth(text, font) <= width) return {text.size(), text.size()};
+  if (fit == TextFit::kPath) return FitPath(text, font, width);
+  const int room = width - MeasureTextWidth(EllipsisFor(font), font);
+  return {.head_end = HeadWithin(text, font, room), .tail_start = text.size()};
+}
+
+std::u16string_view EllipsisFor(const Font& font) { return font.HasGlyph(U'\u2026') ? u"\u2026" : u"..."; }
+
+std::u16string FitText(std::u16string_view text, const Font& font, int width, TextFit fit) {
+  const FittedLine line = FitLine(text, font, width, fit);
+  if (!line.cut()) return std::u16string(text);
+  return std::u16string(text.substr(0, line.head_end))
+      .append(EllipsisFor(font))
+      .append(text.substr(line.tail_start));
+}
 
 int MeasureTextWidth(std::u16string_view text, const Font& font) {
   int width = 0;
@@ -70,6 +125,7 @@ size_t BreakLine(std::u16string_view text, const Font& font, int width) {
 void TextLayout::SetText(std::u16string_view text) {
   display_text_.clear();
   colour_changes_.clear();
+  fitted_.reset();
   while (!text.empty()) {
     const size_t lead = EscapeLeadLength(text);
     if (lead == 0) {
@@ -87,6 +143,7 @@ void TextLayout::SetText(std::u16string_view text) {
 
 int TextLayout::LineCount(const Font& font, const TextFormat& format, int width) const {
   if (width <= 0) return 0;
+  if (format.fit != TextFit::kWrap) return 1;
   int count = 0;
   std::u16string_view rest = display_text_;
   do {
@@ -106,7 +163,7 @@ float TextLayout::LineHeight(const Font& font, const TextFormat& format) {
 
 float TextLayout::VerticalOffset(const Rect& rect, const Font& font, const TextFormat& format) const {
   if (format.vertical_alignment == VerticalAlignment::kTop) return 0;
-  const bool whole_block = format.multi_line && format.word_wrap;
+  const bool whole_block = format.multi_line && format.word_wrap && format.fit == TextFit::kWrap;
   const float spare =
       rect.height() - (whole_block ? Height(font, format, rect.width()) : LineHeight(font, format));
   return format.vertical_alignment == VerticalAlignment::kCentre ? spare / 2 : spare;
@@ -116,7 +173,9 @@ void TextLayout::Draw(Canvas& canvas, const Rect& rect, const Font& font, const 
                       Paint paint, std::optional<size_t> caret) {
   const std::u16string_view text = display_text_;
   lines_.clear();
+  fitted_.reset();
   if (rect.width() <= 0 || text.empty()) return;
+  if (format.fit != TextFit::kWrap) return DrawFitted(canvas, rect, font, format, paint);
 
   const FontMetrics metrics = font.metrics();
   const float line_height = LineHeight(font, format);
@@ -124,7 +183,7 @@ void TextLayout::Draw(Canvas& canvas, const Rect& rect, const Font& font, const 
   size_t start = 0;
   do {
     const size_t end = start + LineLength(text.substr(start), font, format.word_wrap, rect.width());
-    DrawRuns(canvas, start, end, {double(rect.left), baseline}, font, paint);
+    DrawRuns(canvas, text, start, end, {double(rect.left), baseline}, font, paint);
     if (format.word_wrap) {
       const bool broken = text[end - 1] == u'\n' || (text[end - 1] == u' ' && end < text.size());
       lines_.push_back({.start = start, .end = end - broken, .baseline = int(baseline)});
@@ -139,17 +198,40 @@ void TextLayout::Draw(Canvas& canvas, const Rect& rect, const Font& font, const 
     lines_.push_back({.start = text.size(), .end = text.size(), .baseline = int(baseline)});
 }
 
+// The ellipsis takes the colour of what it stands for the start of.
+void TextLayout::DrawFitted(Canvas& canvas, const Rect& rect, const Font& font, const TextFormat& format,
+                            Paint paint) {
+  std::u16string line = display_text_;
+  std::ranges::replace_if(line, [](char16_t unit) { return unit < u' '; }, u' ');
+  const FittedLine fitted = FitLine(line, font, rect.width(), format.fit);
+  if (fitted.cut()) fitted_ = FitText(line, font, rect.width(), format.fit);
+
+  const float baseline = rect.top + VerticalOffset(rect, font, format) - font.metrics().ascent;
+  PointF origin{double(rect.left), baseline};
+  origin.x = DrawRuns(canvas, line, 0, fitted.head_end, origin, font, paint);
+  if (!fitted.cut()) return;
+  TakeColourAt(fitted.head_end, paint);
+  origin.x += canvas.DrawText(EllipsisFor(font), origin, font, paint);
+  TakeColourAt(fitted.tail_start, paint);
+  DrawRuns(canvas, line, fitted.tail_start, line.size(), origin, font, paint);
+}
+
 // One run of glyphs for each colour. The last colour stays in `paint`.
-void TextLayout::DrawRuns(Canvas& canvas, size_t start, size_t end, PointF origin, const Font& font,
-                          Paint& paint) const {
-  const std::u16string_view text = display_text_;
+double TextLayout::DrawRuns(Canvas& canvas, std::u16string_view text, size_t start, size_t end, PointF origin,
+                            const Font& font, Paint& paint) const {
   auto change = std::ranges::lower_bound(colour_changes_, start, {}, &ColourChange::index);
   for (; change != colour_changes_.end() && change->index < end; ++change) {
     origin.x += canvas.DrawText(text.substr(start, change->index - start), origin, font, paint);
     paint.colour = change->colour;
     start = change->index;
   }
-  canvas.DrawText(text.substr(start, end - start), origin, font, paint);
+  return origin.x + canvas.DrawText(text.substr(start, end - start), origin, font, paint);
+}
+
+// The colour of the last change at or before `index`, which is at least as late as the paint's.
+void TextLayout::TakeColourAt(size_t index, Paint& paint) const {
+  const auto after = std::ranges::upper_bound(colour_changes_, index, {}, &ColourChange::index);
+  if (after != colour_changes_.begin()) paint.colour = std::prev(after)->colour;
 }
 
 // For a caret in the line that was drawn last, or just behind the character that broke it.

@@ -23,9 +23,35 @@ size_t BreakLine(std::u16string_view text, const Font& font, int width);
 enum class HorizontalAlignment : uint8_t { kLeft, kCentre, kRight };
 enum class VerticalAlignment : uint8_t { kTop, kCentre, kBottom };
 
+// How a text ends that is wider than its line. A fitted text is one line, whatever the format says, and its
+// line breaks, tabs and other control characters are drawn as blanks: it is for names and paths that come
+// from outside, in rows that keep their height.
+enum class TextFit : uint8_t {
+  kWrap,      // As the format says. A single line ends where its last word or character fits.
+  kEllipsis,  // The end gives way to an ellipsis.
+  kPath,      // "Caption fs0:\a\b\c\": the folders after the volume give way to an ellipsis, so that the
+              // caption, the volume and the folders nearest the end stay.
+};
+
+// The text stays up to `head_end` and from `tail_start` on, and an ellipsis stands between when they differ.
+struct FittedLine {
+  size_t head_end = 0;
+  size_t tail_start = 0;
+
+  bool cut() const { return head_end != tail_start; }
+};
+
+// Where `text` is cut to be at most `width` pixels wide as one line. Characters stay whole.
+FittedLine FitLine(std::u16string_view text, const Font& font, int width, TextFit fit);
+// U+2026, or three full stops in a font that lacks it.
+std::u16string_view EllipsisFor(const Font& font);
+// `text` as one line of at most `width` pixels, as FitLine cuts it.
+std::u16string FitText(std::u16string_view text, const Font& font, int width, TextFit fit);
+
 struct TextFormat {
   bool multi_line = true;
   bool word_wrap = true;  // The word rule, else the character rule.
+  TextFit fit = TextFit::kWrap;
   VerticalAlignment vertical_alignment = VerticalAlignment::kCentre;
   float line_spacing_factor = 1.0f;
   float line_spacing_extra = 4.0f;
@@ -46,6 +72,8 @@ class TextLayout {
   void SetText(std::u16string_view text);
   // The text without those sequences.
   const std::u16string& display_text() const { return display_text_; }
+  // What the last Draw showed of it: less than all when it was fitted to a line that was too short.
+  const std::u16string& shown_text() const { return fitted_ ? *fitted_ : display_text_; }
 
   // No lines when `width` is 0 or less; an empty text has one.
   int LineCount(const Font& font, const TextFormat& format, int width) const;
@@ -77,8 +105,11 @@ class TextLayout {
   };
 
   float VerticalOffset(const Rect& rect, const Font& font, const TextFormat& format) const;
-  void DrawRuns(Canvas& canvas, size_t start, size_t end, PointF origin, const Font& font,
-                Paint& paint) const;
+  void DrawFitted(Canvas& canvas, const Rect& rect, const Font& font, const TextFormat& format, Paint paint);
+  // Gives the x at which the run ended.
+  double DrawRuns(Canvas& canvas, std::u16string_view text, size_t start, size_t end, PointF origin,
+                  const Font& font, Paint& paint) const;
+  void TakeColourAt(size_t index, Paint& paint) const;
   void DrawCaret(Canvas& canvas, size_t caret, int left, const Font& font, float line_height,
                  const Paint& paint) const;
   Boundary FirstBoundaryFrom(const Font& font, size_t line, int x) const;
@@ -86,6 +117,7 @@ class TextLayout {
   std::u16string display_text_;
   std::vector<ColourChange> colour_changes_;
   std::vector<TextLine> lines_;
+  std::optional<std::u16string> fitted_;  // Only while it differs from the display text.
 };
 
 // The caret stands on the baseline.

@@ -15,8 +15,11 @@ class CFlingScroller : private CAnimationListener {
   // Of the target's position, for the drag and the glide.
   void SetXLimits(Limits limits) { tracker_.x_limits = limits; }
   void SetYLimits(Limits limits) { tracker_.y_limits = limits; }
-  // See CDragTracker::thumb_drag. No glide follows such a drag.
-  void SetThumbDrag(bool on) { tracker_.thumb_drag = on; }
+  // See CDragTracker::thumb_drag and thumb_travel. No glide follows such a drag.
+  void SetThumbDrag(bool on, int travel = 0) {
+    tracker_.thumb_drag = on;
+    tracker_.thumb_travel = travel;
+  }
   // A glide ends on a multiple of these; 0 is anywhere.
   void SetGrid(Size grid) { grid_ = grid; }
 

@@ -32,6 +32,7 @@ enum class Property : uint16_t {
   kTextAlignY = 328,      // 0 top, 1 centre, 2 bottom.
   kTextX = 333,           // (x)
   kTextRightInset = 334,  // (x)
+  kTextFit = 1104,        // TextFit, of a label, of a button's title and of the rows of a list box.
 
   // Colours by state. 0 means "not set".
   kTextColour = 305,

@@ -47,8 +47,11 @@ void CDragTracker::Move(Point pointer) {
   const CView* parent = target ? target->GetParent() : nullptr;
   if (!active() || !parent) return;
   Point travel = pointer - begin_pointer_;
-  if (thumb_drag && parent->GetHeight() > 0)
-    travel = {0, int(-int64_t{travel.y} * target->GetHeight() / parent->GetHeight())};
+  if (thumb_drag && parent->GetHeight() > 0) {
+    const bool by_share = thumb_travel <= 0;
+    const int64_t reach = by_share ? target->GetHeight() : target->GetHeight() - parent->GetHeight();
+    travel = {0, int(-int64_t{travel.y} * reach / (by_share ? parent->GetHeight() : thumb_travel))};
+  }
   Place(begin_absolute_ + travel - parent->GetBounds().origin());
 }
 

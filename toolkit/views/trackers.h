@@ -69,6 +69,9 @@ class CDragTracker : public PointerTracker {
   // The pointer holds a scroll bar's thumb: the target moves against it, by its travel times the target's
   // height over the height of the target's parent.
   bool thumb_drag = false;
+  // Unless the thumb is longer than its share, and then this is how far it can move: the target moves by
+  // as much of its own travel as the thumb moved of this.
+  int thumb_travel = 0;
 
  private:
   void SampleVelocity(Point pointer);

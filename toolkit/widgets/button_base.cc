@@ -30,6 +30,8 @@ void CButtonBase::SetProperties(const PropertyList& properties) {
   if (const auto on = properties.Get<bool>(kAutoSize)) title.SetAutoSize(*on);
   if (const auto x = properties.Get(kTextX)) title.SetX(*x);
   properties.Read(kFitToTitle, fit_to_title_);
+  properties.Read(kTextFit, title_.format.fit);
+  properties.Read(kTextRightInset, title_.right_inset);
   if (const auto size = properties.Get(kIconSize)) icon_.SetSize({*size, *size});
   if (properties.Read(kTitleWidth, title_width_)) view().SetWidth(title_width_);
   properties.Read(kIconPlacement, placement_);

@@ -16,7 +16,8 @@ PropertyList ListProperties(const PropertyList& properties) {
   PropertyList list;
   for (const auto& [id, value] : properties) {
     const bool font = id == kFont || id == kFontSize || id == kDisabledTextColour;
-    const bool rows = (id >= kListTextColour && id <= kRowHoveredFocusedBackground) || id == kRowPadding;
+    const bool rows =
+        (id >= kListTextColour && id <= kRowHoveredFocusedBackground) || id == kRowPadding || id == kTextFit;
     const bool frame = (id >= kCornerRadius && id <= kFrameInset) || id == kFillColour || id == kShadowShown;
     if (font || rows || frame) list.Set(id, value);
     if (id == kHoveredBorderColour) list.Set(kBorderColour, value);
@@ -48,6 +49,7 @@ CComboBox::CComboBox(CView& parent)
   content_view().SetClipsChildren(false);
   frame().border = kWhite;
   label_.format.multi_line = label_.format.word_wrap = false;
+  label_.format.fit = TextFit::kEllipsis;
   OwnInner(drop_button_, [this](const OwnerEvent& event) { OnDropButtonEvent(event); });
   OwnInner(list_, [this](const OwnerEvent& event) { OnListEvent(event); });
   list_.view().SetVisible(false);

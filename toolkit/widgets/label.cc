@@ -13,6 +13,7 @@ void CLabel::SetProperties(const PropertyList& properties) {
   CTextControl::SetProperties(properties);
   properties.Read(Property::kTextAlignX, label_.horizontal_alignment);
   properties.Read(Property::kTextAlignY, label_.format.vertical_alignment);
+  properties.Read(Property::kTextFit, label_.format.fit);
   properties.Read(Property::kMinimumHeight, minimum_height_);
   GiveFont(label_);
   TakeBackground(label_.view(), style().background[Look::kNormal]);

@@ -50,6 +50,7 @@ CListBox::CListBox(CView& parent)
 void CListBox::SetProperties(const PropertyList& properties) {
   CWidget::SetProperties(properties);
   properties.Read(kFitToRows, fit_to_rows_);
+  properties.Read(kTextFit, row_fit_);
   if (options()) BuildRows();
 }
 
@@ -109,6 +110,7 @@ void CListBox::BindRow(CListRow& row, std::u16string_view option, const WidgetSt
   if (plain.font_size != 0) label.font_size = plain.font_size;
   label.margin_y = ScaleY(properties().Get(kRowPadding).value_or(0));
   label.format.vertical_alignment = VerticalAlignment::kCentre;
+  label.format.fit = row_fit_;
   row.view().SetWidth(list_.GetWidth());
   label.view().SetX(CListRow::kTextInset);
   label.view().SetWidth(list_.GetWidth() - CListRow::kTextInset);

@@ -64,6 +64,7 @@ class CListBox : public CWidget {
   std::optional<size_t> chosen_;
   bool highlight_shown_ = false;
   bool fit_to_rows_ = true;
+  TextFit row_fit_ = TextFit::kWrap;  // A list of names and paths from outside keeps its rows one line high.
 };
 
 }  // namespace foyer

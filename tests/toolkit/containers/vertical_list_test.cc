@@ -112,6 +112,21 @@ TEST_F(VerticalListTest, ThePointerDragsTheRowsOrTheThumbWithinBounds) {
   EXPECT_EQ(FocusIn(rows_), 8);
 }
 
+TEST_F(VerticalListTest, TheThumbOfALongListCanBeSeenAndDraggedToTheEnd) {
+  Fill(2000, 27);
+  constexpr int kShortestThumb = 20;
+  const int end = 2000 * 27 - 220;
+  EXPECT_EQ(list_.scroller().Thumb(), (Rect{290, 0, 293, kShortestThumb}));
+  screen_.Drag({392, 105}, {392, 105 + 220 - kShortestThumb});
+  EXPECT_EQ(Scrolled(), end);
+  EXPECT_EQ(list_.scroller().Thumb(), (Rect{290, 220 - kShortestThumb, 293, 220}));
+  EXPECT_EQ(screen_.ColourAt({391, 319}), kWhite);
+
+  screen_.Drag({392, 315}, {392, 315 - (220 - kShortestThumb) / 2});
+  EXPECT_NEAR(Scrolled(), end / 2, 27);
+  EXPECT_EQ(list_.scroller().Thumb().height(), kShortestThumb);
+}
+
 TEST_F(VerticalListTest, ContentOnePixelTooTallCannotBeDraggedAway) {
   Fill(1, 221);
   screen_.Drag({200, 300}, {200, 0});

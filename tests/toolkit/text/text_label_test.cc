@@ -39,6 +39,25 @@ TEST_F(TextLabelTest, SizesItsViewAsTheViewAsks) {
   EXPECT_EQ(view.GetHeight(), 26);
 }
 
+TEST_F(TextLabelTest, AFittedTextStaysOneLineWithinItsParent) {
+  const std::u16string name(400, u'w');
+  CView& parent = CView::Create(screen_.root());
+  parent.SetSize({200, 100});
+  CTextLabel& label = Create<CTextLabel>(parent);
+  label.format.fit = TextFit::kEllipsis;
+  label.view().SetAutoSize(true);
+  label.SetText(name);
+  EXPECT_EQ(label.view().GetSize(), (Size{200, 26}));
+
+  label.view().SetAutoSize(false);
+  label.view().SetAutoHeight(true);
+  label.SetText(name + u"\n" + name);
+  EXPECT_EQ(label.view().GetHeight(), 26);
+  screen_.Settle();
+  EXPECT_TRUE(label.layout().shown_text().ends_with(EllipsisFor(label.font())));
+  EXPECT_LE(MeasureTextWidth(label.layout().shown_text(), label.font()), 200);
+}
+
 TEST_F(TextLabelTest, TheHelpBoxGrowsWithItsText) {
   auto& box = Create<CTextBox>(screen_.root());
   box.view().SetPosition({10, 10});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/support/text.h"
 #include "tests/sim/firmware.h"
 #include "tests/sim/toolkit_screen.h"
 #include "toolkit/text/font_table.h"
@@ -120,6 +121,62 @@ TEST_F(TextLayoutTest, OnlyASequenceOfThreeNumbersChangesTheColour) {
     EXPECT_TRUE(Has(bitmap, kWhite) && Has(bitmap, row.second_colour)) << &row - cases;
     EXPECT_EQ(std::ranges::count(layout_.display_text(), u'E'), 4);
     EXPECT_LE(layout_.display_text().size(), 5u);
+  }
+}
+
+TEST_F(TextLayoutTest, FitsALongTextIntoOneLine) {
+  const std::u16string ellipsis(EllipsisFor(font_));
+  const int dots = Width(ellipsis);
+  const std::u16string path = u"File Path: fs0:\\alpha\\beta\\gamma\\";
+  const int root = Width(u"File Path: fs0:\\");
+  const struct {
+    TextFit fit;
+    std::u16string_view text;
+    int width;
+    std::u16string shown;
+  } cases[] = {
+      {TextFit::kEllipsis, u"Short name", Width(u"Short name"), u"Short name"},
+      {TextFit::kEllipsis, u"Windows Boot Manager", Width(u"Windows Boot ") + dots + 1,
+       u"Windows Boot" + ellipsis},
+      {TextFit::kEllipsis, u"要保存设置并重启吗", Width(u"要保存") + dots, u"要保存" + ellipsis},
+      {TextFit::kEllipsis, u"\U0001F600\U0001F600\U0001F600", Width(u"\U0001F600") + dots + 1,
+       u"\U0001F600" + ellipsis},
+      {TextFit::kEllipsis, u"wide", 0, ellipsis},
+      {TextFit::kPath, path, root + dots + Width(u"\\gamma\\"),
+       u"File Path: fs0:\\" + ellipsis + u"\\gamma\\"},
+      // Folders stay whole while a whole one fits.
+      {TextFit::kPath, path, root + dots + Width(u"ta\\gamma\\"),
+       u"File Path: fs0:\\" + ellipsis + u"\\gamma\\"},
+      {TextFit::kPath, u"File Path: fs0:\\a\\averyverylongfolder\\", root + dots + Width(u"longfolder\\"),
+       u"File Path: fs0:\\" + ellipsis + u"longfolder\\"},
+      {TextFit::kPath, u"no separators at all", Width(u"no separators") + dots + 1,
+       u"no separators" + ellipsis},
+      {TextFit::kPath, path, Width(u"File Path:") + dots, u"File Path:" + ellipsis},
+      {TextFit::kWrap, u"Windows Boot Manager", 10, u"Windows Boot Manager"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    const std::u16string shown = FitText(row.text, font_, row.width, row.fit);
+    EXPECT_EQ(ToUtf8(shown), ToUtf8(row.shown));
+    if (row.fit != TextFit::kWrap && row.width > dots) EXPECT_LE(Width(shown), row.width);
+  }
+}
+
+TEST_F(TextLayoutTest, AFittedTextIsOneLineInTheColoursItWouldHave) {
+  format_.fit = TextFit::kPath;
+  font_ = GetFontTable().Find({}, 40);  // Stems wide enough to be solid.
+  const std::u16string_view text = u"fs0:\\\x1B[1;33;40maaaaaaaaaaaaaaa\\b\\";
+  const int width = Width(u"fs0:\\") + Width(EllipsisFor(font_)) + Width(u"\\b\\");
+  Bitmap bitmap = Draw(text, {width, 90});
+  EXPECT_EQ(layout_.shown_text(), u"fs0:\\" + std::u16string(EllipsisFor(font_)) + u"\\b\\");
+  EXPECT_TRUE(Has(bitmap, 0xFFFFF100)) << "The end lost the colour that was set in what gave way";
+
+  format_.fit = TextFit::kEllipsis;
+  bitmap = Draw(u"one\ntwo\tthree four five six seven", {300, 100});
+  EXPECT_TRUE(layout_.shown_text().starts_with(u"one two three")) << ToUtf8(layout_.shown_text());
+  EXPECT_EQ(layout_.LineCount(font_, format_, 300), 1);
+  for (int y = 50; y < 100; ++y) {
+    for (int x = 0; x < 300; ++x) ASSERT_NE(bitmap.ColourAt({x, y}), kWhite) << "A second line at " << y;
   }
 }
 

@@ -58,6 +58,22 @@ TEST_F(OptionLists, ALongListScrollsPagesAndSelects) {
   EXPECT_EQ(TakeNumbers(), Numbers{1});
 }
 
+// As a folder of two thousand files, whose marked first row lies over the top of the scroll bar.
+TEST_F(OptionLists, TheThumbOfALongListIsSeenOverItsRows) {
+  CListBox& list = AddList(2000);
+  screen.Settle();
+  const Rect box = list.view().GetBounds();
+  int longest_run = 0;
+  for (int x = box.right - 15; x < box.right; ++x) {
+    int run = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+      run = screen.ColourAt({x, y}) == kWhite ? run + 1 : 0;
+      longest_run = std::max(longest_run, run);
+    }
+  }
+  EXPECT_GE(longest_run, 20);
+}
+
 // As a drive list beside its folder list: the drive that was opened stays marked while the folder has the
 // focus, in a look that is neither the focus nor a plain row, and the keys go on from where the highlight
 // was.
