@@ -19,6 +19,7 @@
 #include "frontend/pages/advanced_navigation.h"
 #include "frontend/pages/easy_mode.h"
 #include "platform/support/text.h"
+#include "toolkit/runtime/desktop.h"
 
 namespace foyer {
 namespace {
@@ -84,7 +85,10 @@ void SelectLanguage(size_t index) {
 }
 
 void FollowLanguageVariable() {
-  if (ShowTextsInLiveLanguage()) RefreshFixedPages();
+  if (!ShowTextsInLiveLanguage()) return;
+  if (const CDesktop* desktop = GetDesktopObject())
+    desktop->screen_root().BroadcastEvent(ViewEventCode::kLanguageChanged);
+  RefreshFixedPages();
 }
 
 // The pages that are out of sight are refreshed when they are shown.

@@ -20,7 +20,7 @@ namespace {
 
 using enum BoardValue;
 
-constexpr std::u16string_view kAbsent = u"N/A";
+std::u16string Absent() { return EngineText(str::kNotAvailable); }
 
 std::optional<uint64_t> PlatformValue(uint32_t PlatformValueProtocol::* member) {
   const auto* values = LocateProtocol<PlatformValueProtocol>();
@@ -159,10 +159,11 @@ std::optional<uint64_t> GetBoardValue(BoardValue item) {
   return std::nullopt;
 }
 
-std::u16string FormatBoardText(BoardValue item) {
-  const std::optional<uint64_t> value = GetBoardValue(item);
+std::u16string FormatBoardText(BoardValue item) { return FormatBoardText(item, GetBoardValue(item)); }
+
+std::u16string FormatBoardText(BoardValue item, std::optional<uint64_t> value) {
   const bool is_fan = item == kCpuFanSpeed || item == kChassisFanSpeed || item == kSpareFanSpeed;
-  if (!value || (is_fan && value == 0)) return WideFormat(u"%s%s", kGreyText, kAbsent);
+  if (!value || (is_fan && value == 0)) return WideFormat(u"%s%s", kGreyText, Absent());
   return WideFormat(u"%s%s", IsAlarming(item, *value) ? kRedText : u"", WithUnit(item, *value));
 }
 
@@ -185,8 +186,7 @@ std::u16string FormatProcessorName() {
 
 std::u16string FormatMemorySummary() {
   const auto* values = LocateProtocol<PlatformValueProtocol>();
-  return values ? WideFormat(u"%d MB (DDR4 %dMHz)", values->memory_megabytes, values->memory_mhz)
-                : std::u16string(kAbsent);
+  return values ? WideFormat(u"%d MB (DDR4 %dMHz)", values->memory_megabytes, values->memory_mhz) : Absent();
 }
 
 std::u16string FormatDimmLine(uint8_t slot) {
@@ -195,7 +195,7 @@ std::u16string FormatDimmLine(uint8_t slot) {
   const std::u16string value =
       modules && Succeeded(modules->Get(slot, &module))
           ? WideFormat(u"%s %dMB %dMHz", TextIn(AsBytes(module.text)), module.megabytes, module.mhz)
-          : std::u16string(kAbsent);
+          : Absent();
   return WideFormat(u"%sDIMM_%c1: %s%s", kGreyText, u'A' + slot, kWhiteText, value);
 }
 

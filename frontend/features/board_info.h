@@ -41,7 +41,10 @@ enum class BoardValue {
 std::optional<uint64_t> GetBoardValue(BoardValue item);
 
 // With its unit; red outside its safe range. "N/A" without a source, and for a fan that stands still.
+// Texts are in the current language, so a page that keeps a reading keeps its value and formats it when
+// shown.
 std::u16string FormatBoardText(BoardValue item);
+std::u16string FormatBoardText(BoardValue item, std::optional<uint64_t> value);
 
 // The model and the firmware's version.
 std::u16string FormatBoardLine();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/forms/hii_strings.h"
 #include "frontend/features/board_info.h"
 #include "platform/hardware.h"
 #include "platform/protocols/system_information.h"
@@ -13,6 +14,7 @@
 #include "platform/support/wide_format.h"
 #include "platform/uefi/disk_info.h"
 #include "platform/uefi/pci_io.h"
+#include "strings/advanced.h"
 
 namespace foyer {
 namespace {
@@ -45,7 +47,12 @@ constexpr ProcessorFamily kFamilies[] = {
     {.signature = 0x810F00, .chipset_port = {1, 2}, .own_sata = {8, 2}, .sata_function = 0, .m2_port = 1},
 };
 
-std::array<std::u16string, kStorageLineCount> lines;
+// What was found at each place; a place without a drive reads "N/A" in the language of the moment.
+struct Drive {
+  std::optional<std::u16string> description;
+  bool on_m2_label = false;
+};
+std::array<Drive, kStorageLineCount> drives;
 
 std::optional<ProcessorFamily> IdentifyProcessor() {
   constexpr uint32_t kSignatureBits = 0x0FFF0F00, kDesktopPackage = 2;
@@ -171,10 +178,7 @@ class IdentifyData {
   std::array<uint16_t, 256> words_{};
 };
 
-void SetLine(size_t index, std::u16string_view value, bool is_m2) {
-  const std::u16string label = is_m2 ? u"M.2: " : WideFormat(u"SATA6G_%d: ", index + 1);
-  lines[index] = WideFormat(u"%s%s%s%s", kGreyText, label, kWhiteText, value);
-}
+void SetLine(size_t index, std::u16string value, bool is_m2) { drives[index] = {std::move(value), is_m2}; }
 
 void DescribeDrive(size_t line, uefi::DiskInfoProtocol& disk) {
   constexpr uint64_t kTenthOfAGigabyte = 100'000'000;
@@ -188,7 +192,7 @@ void DescribeDrive(size_t line, uefi::DiskInfoProtocol& disk) {
 }  // namespace
 
 void BuildStorageLines() {
-  for (size_t line = 0; line < kStorageLineCount; ++line) SetLine(line, u"N/A", line == kM2Line);
+  for (size_t line = 0; line < kStorageLineCount; ++line) drives[line] = {std::nullopt, line == kM2Line};
   const std::optional<ProcessorFamily> family = IdentifyProcessor();
   if (!family) return;
   for (const Handle handle : LocateHandles(uefi::DiskInfoProtocol::kGuid)) {
@@ -199,6 +203,11 @@ void BuildStorageLines() {
   }
 }
 
-const std::u16string& GetStorageLine(size_t index) { return lines.at(index); }
+std::u16string GetStorageLine(size_t index) {
+  const Drive& drive = drives.at(index);
+  const std::u16string label = drive.on_m2_label ? u"M.2: " : WideFormat(u"SATA6G_%d: ", index + 1);
+  return WideFormat(u"%s%s%s%s", kGreyText, label, kWhiteText,
+                    drive.description.value_or(EngineText(str::kNotAvailable)));
+}
 
 }  // namespace foyer

@@ -10,6 +10,7 @@ inline constexpr size_t kStorageLineCount = 5;
 // Asks the drives; InitBoardInfo calls it.
 void BuildStorageLines();
 
-const std::u16string& GetStorageLine(size_t index);
+// In the current language.
+std::u16string GetStorageLine(size_t index);
 
 }  // namespace foyer

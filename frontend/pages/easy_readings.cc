@@ -42,10 +42,12 @@ constexpr struct FanRow {
 constexpr BoardValue kRotation[] = {BoardValue::kCpuFanSpeed, BoardValue::kChassisFanSpeed,
                                     BoardValue::kCoreVoltage, BoardValue::kBoardTemperature};
 
+// The value and not its text, which follows the language.
 struct Reading {
-  uint64_t number = 0;
-  std::u16string text;
+  std::optional<uint64_t> value;
   NodeRef label;
+
+  uint64_t number() const { return value.value_or(0); }
 };
 
 struct Readings {
@@ -60,13 +62,12 @@ Readings& State() { return PerEntry<Readings>(); }
 
 void ReadSensor(BoardValue item) {
   Reading& reading = State().last[item];
-  reading.number = GetBoardValue(item).value_or(0);
-  reading.text = FormatBoardText(item);
+  reading.value = GetBoardValue(item);
   if (reading.label) RefreshPage(*reading.label);
 }
 
 uint16_t TemperatureSample() {
-  return std::min<uint64_t>(State().last[BoardValue::kCpuTemperature].number, kHottestShown);
+  return std::min<uint64_t>(State().last[BoardValue::kCpuTemperature].number(), kHottestShown);
 }
 
 void VyModeUpdateInfo() {
@@ -85,7 +86,7 @@ void VyModeUpdateInfo() {
 }
 
 PageDef ReadingLabel(BoardValue item, int size, int width) {
-  return Label([item] { return State().last[item].text; }, theme::Line(size))
+  return Label([item] { return FormatBoardText(item, State().last[item].value); }, theme::Line(size))
       .Sized(width, size + theme::kGap)
       .Keep(State().last[item].label);
 }
@@ -104,13 +105,13 @@ PageDef ListPanel(const Rect& place, TextSource title, const std::vector<TextSou
 }
 
 PageDef InformationPanel() {
-  const auto titled = [](TextSource title, std::u16string text) {
-    return TextSource([title = std::move(title), text = std::move(text)] { return title() + text; });
+  const auto titled = [](TextSource title, TextSource text) {
+    return TextSource([title = std::move(title), text = std::move(text)] { return title() + text(); });
   };
   return ListPanel({kLeft, kTop, kLeft + kFirstColumnWidth, kMiddleRow - kGap}, str::kInformation,
-                   {FormatBoardLine(), FormatProcessorName(),
-                    titled(str::kProcessorSpeed, FormatBoardText(BoardValue::kProcessorMhz)),
-                    titled(str::kMemorySummary, FormatMemorySummary())});
+                   {FormatBoardLine, FormatProcessorName,
+                    titled(str::kProcessorSpeed, [] { return FormatBoardText(BoardValue::kProcessorMhz); }),
+                    titled(str::kMemorySummary, FormatMemorySummary)});
 }
 
 PageDef TemperaturePanel() {
@@ -151,7 +152,8 @@ PageDef ReadingPanel(int index, uefi::StringId title, BoardValue item) {
 PageDef MemoryPanel() {
   std::vector<TextSource> lines;
   lines.reserve(kDimmSlotCount);
-  for (uint8_t slot = 0; slot < kDimmSlotCount; ++slot) lines.push_back(FormatDimmLine(slot));
+  for (uint8_t slot = 0; slot < kDimmSlotCount; ++slot)
+    lines.push_back([slot] { return FormatDimmLine(slot); });
   return ListPanel(Rect::At({kLeft, kMiddleRow}, {kFirstColumnWidth, kMemoryPanelHeight}), str::kDramStatus,
                    lines);
 }
@@ -159,7 +161,8 @@ PageDef MemoryPanel() {
 PageDef StoragePanel() {
   std::vector<TextSource> lines;
   if (LiveSetupByte(SetupByte::kHideStorageList) != 1) {
-    for (size_t port = 0; port < kStorageLineCount; ++port) lines.push_back(GetStorageLine(port));
+    for (size_t port = 0; port < kStorageLineCount; ++port)
+      lines.push_back([port] { return GetStorageLine(port); });
   }
   return ListPanel({kSecondColumn, kMiddleRow, kLeft + kLeftWidth, kBottomRow - kGap}, str::kSataInformation,
                    lines);
@@ -206,7 +209,7 @@ void VyUpdateFanSpeeds(bool running) {
   using enum CFrameAnimation::Mode;
   for (size_t row = 0; row < std::size(kFanRows); ++row) {
     CFrameAnimation& icon = *State().fan_icons[row]->widget<CFrameAnimation>();
-    const uint64_t speed = State().last[kFanRows[row].speed].number;
+    const uint64_t speed = State().last[kFanRows[row].speed].number();
     icon.idle_image_id = speed == 0 ? img::kStoppedFan : 0;
     icon.SetMode(speed < kSlowFanBelow ? kTenFrames : kSixFrames);
     icon.Run(running && speed != 0);

@@ -43,7 +43,7 @@ constexpr size_t kReadingCount = std::size(kReadings);
 
 struct MonitorState {
   NodeRef panel;
-  std::array<std::u16string, kReadingCount> texts;
+  std::array<std::optional<uint64_t>, kReadingCount> values;  // Their texts follow the language.
   size_t next = 0;
 };
 
@@ -53,7 +53,7 @@ void RefreshMonitorPanel(MonitorState& state) {
     RefreshPage(*state.panel);
     state.next = 0;
   }
-  state.texts[state.next] = FormatBoardText(kReadings[state.next].item);
+  state.values[state.next] = GetBoardValue(kReadings[state.next].item);
   ++state.next;
 }
 
@@ -101,10 +101,11 @@ PageDef BuildMonitorPanel(int height) {
       panel.Children(SectionHeading(kReadings[index].section, y));
       y += kHeadingHeight;
     }
-    state->texts[index] = FormatBoardText(kReadings[index].item);
+    state->values[index] = GetBoardValue(kReadings[index].item);
     const bool alone = left && StartsSection(index + 1);
     panel.Children(Cell(
-        kReadings[index].label, [state, index] { return state->texts[index]; },
+        kReadings[index].label,
+        [state, index] { return FormatBoardText(kReadings[index].item, state->values[index]); },
         {left ? kMargin : kMargin + kCellWidth, y}, alone ? kInnerWidth : kCellWidth + theme::kTightGap));
     left = alone || !left;
     if (left) y += kCellHeight;

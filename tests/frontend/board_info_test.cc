@@ -17,6 +17,7 @@
 #include "tests/sim/board_settings.h"
 #include "tests/sim/firmware.h"
 #include "tests/sim/hardware.h"
+#include "tests/sim/toolkit_screen.h"
 
 namespace foyer::sim {
 namespace {
@@ -49,6 +50,7 @@ void OfferMemoryLayout(MemoryLayout layout) {
 // A firmware on the processor and chipset whose drives the storage lines list by connector.
 void StartOnTheBoardsChipset() {
   StartFirmware();
+  RegisterDriverStrings();
   Chipset.cpuid[hardware::kExtendedSignatureLeaf] = {.eax = 0x800F11, .ebx = 2u << 28};
   static constexpr CpuInfoProtocol::Chipset kChipset{.root_port = 7, .id = 0x43B01022};
   static CpuInfoProtocol processor{.chipset = &kChipset};
@@ -93,6 +95,7 @@ struct Drive : uefi::DiskInfoProtocol {
 
 TEST(BoardTexts, WithoutAnyProtocolAreAbsent) {
   StartFirmware();
+  RegisterDriverStrings();
   EXPECT_EQ(Plain(FormatBoardText(BoardValue::kRail12V)), "N/A");
   EXPECT_EQ(Plain(FormatDimmLine(1)), "DIMM_B1: N/A");
   EXPECT_EQ(FormatProcessorName(), u" ");

@@ -34,7 +34,10 @@ void OpenFontsAndImages() {
   ASSERT_EQ(LocateProtocol<ImageResourceProtocol>()->OpenPackage(&ImagePackageGuid), Status::kSuccess);
 }
 
-// The widgets' own words (weekdays, button titles) are the driver's strings, as in the product.
+Colour ColourOf(uefi::BltPixel pixel) { return WithAlpha(std::bit_cast<Colour>(pixel), kOpaqueAlpha); }
+
+}  // namespace
+
 void RegisterDriverStrings() {
   static const Bytes list = tools::ReadFile(BuildPath("generated/strings.hii"));
   auto* database = LocateProtocol<uefi::HiiDatabaseProtocol>();
@@ -44,10 +47,6 @@ void RegisterDriverStrings() {
             Status::kSuccess);
   PlatformLangCache = "en-US";  // Which the front end would have taken from "PlatformLang".
 }
-
-Colour ColourOf(uefi::BltPixel pixel) { return WithAlpha(std::bit_cast<Colour>(pixel), kOpaqueAlpha); }
-
-}  // namespace
 
 ToolkitScreen::ToolkitScreen(Size size) : display({{uint32_t(size.width), uint32_t(size.height)}}) {
   StartFirmware();

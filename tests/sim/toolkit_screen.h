@@ -20,6 +20,10 @@
 
 namespace foyer::sim {
 
+// The driver's strings in the HII database, in English, as the driver's entry registers them: the widgets'
+// own words (weekdays, button titles) and the texts of code that runs here without the driver.
+void RegisterDriverStrings();
+
 class ToolkitScreen : public OwnerContext, private PointerSource {
  public:
   explicit ToolkitScreen(Size size = {1024, 768});

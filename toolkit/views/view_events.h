@@ -31,6 +31,9 @@ enum class ViewEventCode : uint32_t {
   kHoverEntered = 0x10003,
   kHoverLeft = 0x10004,
   kRepaintRequest = 0x10009,
+  // Broadcast when the texts are to be shown in another language: what a widget fetched itself, it fetches
+  // again.
+  kLanguageChanged = 0x1000A,
 };
 
 // Between the nine navigation keys and their codes. Anything else gives none.

@@ -53,7 +53,7 @@ void CTwoOptionSwitch::SetProperties(const PropertyList& properties) {
     if (!on.file || !off.file) on.file = off.file = std::nullopt;  // Files count only in pairs.
   }
   for (CTextLabel* legend : legends_) legend->view().SetVisible(legend_mode_ != SwitchLegends::kNone);
-  NameLegends(EngineText(str::kSwitchOn), EngineText(str::kSwitchOff));
+  NameLegends({str::kSwitchOn, str::kSwitchOff});
   UpdateStateColours();
 }
 
@@ -61,18 +61,27 @@ void CTwoOptionSwitch::SetValue(Value value) {
   CControl::SetValue(std::move(value));
   const bool was_on = on_;
   if (value_.number()) on_ = static_cast<uint8_t>(*value_.number()) != 0;
-  NameLegends(EngineText(str::kSwitchOnCapitals), EngineText(str::kSwitchOffCapitals));
+  NameLegends({str::kSwitchOnCapitals, str::kSwitchOffCapitals});
   // The owner answers a click or Enter with the new value while the focus and the pointer stay, so nothing
   // else would show it.
   if (on_ != was_on) UpdateStateColours();
 }
 
-// The first names stay.
-void CTwoOptionSwitch::NameLegends(std::u16string_view on, std::u16string_view off) {
-  if (legend_mode_ == SwitchLegends::kNone || !legends_[0]->text().empty()) return;
+// The first names stay, and are fetched again each time, since the language may have changed since.
+void CTwoOptionSwitch::NameLegends(const LegendNames& names) {
+  if (legend_mode_ == SwitchLegends::kNone) return;
+  if (!legend_names_) legend_names_ = names;
   const bool on_off = legend_mode_ == SwitchLegends::kOnOff;
-  legends_[0]->SetText(on_off ? on : u"PWM");
-  legends_[1]->SetText(on_off ? off : u"DC");
+  const std::u16string texts[] = {on_off ? EngineText(legend_names_->on) : u"PWM",
+                                  on_off ? EngineText(legend_names_->off) : u"DC"};
+  for (size_t side = 0; side < legends_.size(); ++side) {
+    if (legends_[side]->text() != texts[side]) legends_[side]->SetText(texts[side]);
+  }
+}
+
+void CTwoOptionSwitch::OnEvent(ViewEventCode code) {
+  if (code == ViewEventCode::kLanguageChanged && legend_names_) NameLegends(*legend_names_);
+  CControl::OnEvent(code);
 }
 
 void CTwoOptionSwitch::UpdateStateColours() {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "platform/uefi/hii.h"
 #include "toolkit/widgets/control.h"
 
 namespace foyer {
@@ -25,6 +27,7 @@ class CTwoOptionSwitch : public CControl {
   void OnClick(const PointerEvent& event) override;
   void OnHoverEnter(const PointerEvent& event) override;
   void OnHoverLeave(const PointerEvent& event) override;
+  void OnEvent(ViewEventCode code) override;
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 
@@ -34,11 +37,17 @@ class CTwoOptionSwitch : public CControl {
     ImageSource off;
   };
 
-  void NameLegends(std::u16string_view on, std::u16string_view off);
+  struct LegendNames {
+    uefi::StringId on;
+    uefi::StringId off;
+  };
+
+  void NameLegends(const LegendNames& names);
   void PlaceParts();
 
   CView& picture_;
   std::array<CTextLabel*, 2> legends_;
+  std::optional<LegendNames> legend_names_;
   SwitchLegends legend_mode_ = SwitchLegends::kOnOff;
   PerLook<Pictures> pictures_;
   bool on_ = false;
