@@ -1,7 +1,10 @@
 #include "frontend/bridge/pointer_adapter.h"
 
+#include "engine/hooks/secure_boot_status.h"
 #include "engine/post/graphics_screen.h"
 #include "frontend/bridge/on_screen_keyboard.h"
+#include "frontend/features/change_log.h"
+#include "platform/setup/board_variables.h"
 #include "toolkit/runtime/screen_blitter.h"
 
 namespace foyer {
@@ -24,6 +27,14 @@ PointerAction ActionOf(PointerButtons buttons) {
     default:
       return PointerAction::kNone;
   }
+}
+
+// What was started, a key enrolment tool say, may have changed the keys. The page shows them as they are now,
+// and that is nobody's change.
+void RefreshSecureBootState() {
+  SyncSecureBootVariables();
+  FollowReportedValue(kSecureVarPresentVariable);
+  for (const VariableName& variable : kSecureBootModeVariables) FollowReportedValue(variable);
 }
 
 }  // namespace
@@ -81,6 +92,7 @@ Status BootFromSetup(const std::function<Status()>& boot) {
   IgnoreStatus(pointer.Stop(&pointer));
 
   const Status status = boot();
+  RefreshSecureBootState();
 
   IgnoreStatus(pointer.Initialize(&pointer, kPointerInitializeAll));
   IgnoreStatus(pointer.Resume(&pointer));

@@ -70,6 +70,15 @@ void TakeChangeLogSnapshot() {
     IgnoreStatus(values_at_entry->Assign(variable, LiveCache->Value(variable)));
 }
 
+void FollowReportedValue(const VariableName& variable) {
+  if (!values_at_entry || !LiveCache) return;
+  for (const VariableIndex index : AllVariables()) {
+    const SetupVariableRecord& record = *GetVariableRecord(index);
+    if (record.name == variable.name && record.guid == variable.vendor)
+      IgnoreStatus(values_at_entry->Assign(index, LiveCache->Value(index)));
+  }
+}
+
 std::vector<std::u16string> CollectChangeLog() {
   std::vector<std::u16string> lines;
   if (!values_at_entry) return lines;

@@ -16,6 +16,9 @@ inline constexpr VariableName kBiosEventLogVariable{u"BiosEventLog", FrontEndVar
 // Remembers the live values as the old ones. Only the first call in a boot does anything.
 void TakeChangeLogSnapshot();
 
+// What the platform reports in `variable` is nobody's change: the snapshot takes its live value.
+void FollowReportedValue(const VariableName& variable);
+
 // "prompt [old]->[new]" for each setting that differs from the snapshot.
 std::vector<std::u16string> CollectChangeLog();
 
