@@ -8,6 +8,7 @@
 #include "board/forms/stored_settings.h"
 #include "board/forms/variable_list.h"
 #include "board_strings/forms.h"
+#include "platform/setup/secure_boot_keys.h"
 #include "platform/setup/special_actions.h"
 #include "platform/support/device_path.h"
 #include "platform/support/protocol.h"
@@ -113,6 +114,8 @@ BoardForms& TheForms() {
 
 Status PublishForms() {
   StoreMissingSettings(kDefaultsImage);
+  // The Secure Boot page shows the keys as they are now.
+  IgnoreStatus(StoreKeyStatuses().status());
   return TheForms().Publish();
 }
 

@@ -22,10 +22,7 @@ const VariableName& OrderVariable(OptionKind kind) {
 }
 
 void LoadOptionVariable(OptionTable& table, const NumberedVariable& variable) {
-  // Of two spellings the standard one holds, since that is the one a save writes.
-  Result<PoolBuffer> value =
-      GetVariableAlloc(GlobalVariable(OptionVariableName(table.kind(), variable.number).c_str()));
-  if (!value) value = GetVariableAlloc(GlobalVariable(variable.name.c_str()));
+  const Result<PoolBuffer> value = GetVariableAlloc(GlobalVariable(variable.name.c_str()));
   if (!value) return;
   Result<LoadOption> option = LoadOption::Parse(*value);
   if (!option) return;

@@ -8,6 +8,7 @@
 #include "engine/forms/browser/callbacks.h"
 #include "engine/forms/hii_strings.h"
 #include "engine/forms/parser/form_parser.h"
+#include "engine/hooks/secure_boot_status.h"
 #include "engine/post/post_state.h"
 #include "frontend/bridge/engine_pages.h"
 #include "frontend/bridge/graphical_setup.h"
@@ -40,6 +41,8 @@ Status PrepareEngine() {
   const Status caches = BuildCaches();
   FreeVarCacheSnapshot();
   TRY(caches);
+  // What ran since the platform started, an operating system's tool say, may have enrolled keys.
+  SyncSecureBootVariables();
 
   RunAdjustPageTreeHook();
   RunSetupDataReadyHook();

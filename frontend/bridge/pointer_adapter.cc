@@ -1,5 +1,6 @@
 #include "frontend/bridge/pointer_adapter.h"
 
+#include "engine/hooks/secure_boot_status.h"
 #include "engine/post/graphics_screen.h"
 #include "frontend/bridge/on_screen_keyboard.h"
 #include "toolkit/runtime/screen_blitter.h"
@@ -25,6 +26,10 @@ PointerAction ActionOf(PointerButtons buttons) {
       return PointerAction::kNone;
   }
 }
+
+// What was started, a key enrolment tool say, may have changed the keys. The page shows them as they are now;
+// they are stored as they are shown, so that is nobody's change.
+void RefreshSecureBootState() { SyncSecureBootVariables(); }
 
 }  // namespace
 
@@ -81,6 +86,7 @@ Status BootFromSetup(const std::function<Status()>& boot) {
   IgnoreStatus(pointer.Stop(&pointer));
 
   const Status status = boot();
+  RefreshSecureBootState();
 
   IgnoreStatus(pointer.Initialize(&pointer, kPointerInitializeAll));
   IgnoreStatus(pointer.Resume(&pointer));

@@ -35,7 +35,8 @@ PointerDeviceProtocol* SetupPointerDevice();
 // Periodic refreshes wait while the user is working the pointer.
 bool IsPointerActive();
 
-// Lends the screen and the pointer to `boot`, and takes both back when it returns. Gives its result.
+// Lends the screen and the pointer to `boot`, and takes both back when it returns. Gives its result. What was
+// started may have changed the Secure Boot keys, so their page is brought up to date.
 Status BootFromSetup(const std::function<Status()>& boot);
 
 }  // namespace foyer

@@ -1,15 +1,14 @@
 #include "platform/support/load_option.h"
 
 #include "platform/support/byte_writer.h"
-#include "platform/support/hex_text.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
 
 namespace foyer {
 namespace {
 
-// The vendor of a name is not looked at, so a name can come twice.
-std::vector<std::u16string> AllVariableNames() {
+// Options live only under the global vendor.
+std::vector<std::u16string> GlobalVariableNames() {
   std::vector<std::u16string> names;
   std::vector<char16_t> name(40);
   for (Guid vendor{};;) {
@@ -19,7 +18,7 @@ std::vector<std::u16string> AllVariableNames() {
       name.resize(size / sizeof(char16_t) + 1);
     } else if (Failed(status)) {
       return names;
-    } else {
+    } else if (vendor == uefi::kGlobalVariableGuid) {
       names.emplace_back(name.data());
     }
   }
@@ -35,15 +34,24 @@ std::vector<uint16_t> ReadOptionOrder(const VariableName& variable) {
   return ReadArray<uint16_t>(GetVariableAlloc(variable).value_or({}));
 }
 
+std::optional<uint16_t> NumberInOptionName(std::u16string_view name, std::u16string_view prefix) {
+  constexpr size_t kDigitCount = 4;
+  constexpr std::u16string_view kDigits = u"0123456789ABCDEF";
+  if (name.size() != prefix.size() + kDigitCount || !name.starts_with(prefix)) return std::nullopt;
+  uint16_t number = 0;
+  for (const char16_t digit : name.substr(prefix.size())) {
+    const size_t value = kDigits.find(digit);
+    if (value == kDigits.npos) return std::nullopt;
+    number = number << 4 | value;
+  }
+  return number;
+}
+
 std::vector<NumberedVariable> FindNumberedVariables(std::u16string_view prefix) {
-  constexpr size_t kDigits = 4;
   std::vector<NumberedVariable> found;
-  // Names are matched under any vendor, though the options are read under the global one.
-  for (const std::u16string& name : AllVariableNames()) {
-    if (name.size() != prefix.size() + kDigits) continue;
-    if (!std::ranges::equal(name.substr(0, prefix.size()), prefix, {}, ToUpperAscii, ToUpperAscii)) continue;
-    const std::u16string_view digits = LeadingHexDigits(std::u16string_view(name).substr(prefix.size()));
-    if (digits.size() == kDigits) found.push_back({name, *ReadAt<uint16_t>(HexStringToBytes(digits))});
+  for (std::u16string& name : GlobalVariableNames()) {
+    if (const std::optional<uint16_t> number = NumberInOptionName(name, prefix))
+      found.push_back({std::move(name), *number});
   }
   return found;
 }

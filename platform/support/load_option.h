@@ -24,7 +24,11 @@ std::u16string OptionVariableName(OptionKind kind, uint16_t number);
 // The numbers in an order variable; none when it is missing.
 std::vector<uint16_t> ReadOptionOrder(const VariableName& variable);
 
-// The names of all variables that are `prefix` and four hexadecimal digits, in any case.
+// The number in a name such as "Boot000A" or "Key0001": `prefix` as it stands and four upper-case hexadecimal
+// digits. A name in another spelling is nobody's option: the operating system's tools pass it over too.
+std::optional<uint16_t> NumberInOptionName(std::u16string_view name, std::u16string_view prefix);
+
+// The global variables whose names are `prefix` and a number, as above.
 struct NumberedVariable {
   std::u16string name;
   uint16_t number;

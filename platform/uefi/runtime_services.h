@@ -12,6 +12,8 @@ inline constexpr uint32_t kVariableBootService = 0x02;
 inline constexpr uint32_t kVariableRuntime = 0x04;
 inline constexpr uint32_t kVariableDefaultAttributes =
     kVariableNonVolatile | kVariableBootService | kVariableRuntime;
+// Writes carry a signed time stamp, as the Secure Boot keys do.
+inline constexpr uint32_t kVariableTimeBasedAuthenticated = 0x20;
 
 enum class ResetType : uint32_t { kCold, kWarm, kShutdown };
 

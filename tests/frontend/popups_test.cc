@@ -229,6 +229,31 @@ TEST_F(BootPopups, ADraggedOrderIsStoredOnOkAndTheBbsMenuFollowsIt) {
   EXPECT_SHOWS(u"Shell");
 }
 
+// Only "Boot" and four upper-case digits name an option. A name in another spelling is nobody's: it is
+// neither listed nor put in the order, and it stays as it is.
+TEST_F(Popups, OnlyTheStandardSpellingOfANameIsABootOption) {
+  for (const char16_t* name : {u"Boot0000", u"boot000b", u"Boot000C", u"BOOT000D"}) {
+    const LoadOption option = LoadOption::Make(LoadOption::kActive, name, BuildFileDevicePath(nullptr, name));
+    machine.SetVariable(GlobalVariable(name), option.Serialize());
+  }
+  machine.SetVariable(kBootOrderVariable, ElementBytes(std::vector<uint16_t>{0x0, 0xB, 0xC, 0xD}));
+  machine.PowerOn();
+  machine.Press(Key::kF8);
+  ASSERT_TRUE(machine.WaitUntil([this] { return machine.Shows(u"Boot000C"); }));
+  EXPECT_SHOWS(u"Boot0000");
+  EXPECT_HIDES(u"boot000b");
+  EXPECT_HIDES(u"BOOT000D");
+
+  machine.Click(u"Enter Setup");
+  machine.Choose(u"Fast Boot", u"Disabled");
+  machine.Press(Key::kF10);
+  machine.Click(u"Ok");
+  ASSERT_TRUE(machine.WasReset());
+  EXPECT_EQ(StoredBootOrder(), (std::vector<uint16_t>{0x0, 0xC}));
+  EXPECT_FALSE(machine.Variable(u"boot000b").empty());
+  EXPECT_FALSE(machine.Variable(u"BOOT000D").empty());
+}
+
 TEST_F(Popups, WithoutBootOptionsTheMenuSaysSo) {
   machine.EnterSetup();
   machine.Run(ShowBootMenu);

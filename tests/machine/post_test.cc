@@ -28,18 +28,28 @@ bool ShowsLogoAndHint(const Screen& screen) {
   return screen.Count(kLogoArea, kLogoWhite) > 1000 && screen.Count(kHintArea, kHintGrey) > 500;
 }
 
+// The program on the disk of a new machine.
+bool ShowsMemoryTest(const Screen& screen) {
+  constexpr uint32_t kMemoryTestBlue = 0x0000AA;
+  return screen.width() == 640 && screen.Count(screen.bounds(), kMemoryTestBlue) > 640 * 300;
+}
+
 // A machine with the boot probe on its USB drive.
 class Boot : public testing::Test {
  protected:
   Boot() { qemu.CopyToUsbDrive(FirmwareFile("boot_probe.efi"), "EFI/BOOT/BOOTX64.EFI"); }
 
-  // Gives the variable's value. The option names any USB device, so the probe has to be looked for.
+  // The option names any USB device, so the probe has to be looked for.
+  static Bytes ProbeOption(std::u16string_view probe_options) {
+    return LoadOption::Make(LoadOption::kActive, u"Probe",
+                            DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF}),
+                            Bytes(std::from_range, ElementBytes(probe_options)))
+        .Serialize();
+  }
+
+  // Gives the variable's value.
   Bytes AddOption(uint16_t number, std::u16string_view probe_options) {
-    const Bytes value =
-        LoadOption::Make(LoadOption::kActive, u"Probe",
-                         DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF}),
-                         Bytes(std::from_range, ElementBytes(probe_options)))
-            .Serialize();
+    const Bytes value = ProbeOption(probe_options);
     Set(OptionVariableName(OptionKind::kBoot, number), value);
     return value;
   }
@@ -72,11 +82,7 @@ TEST(Post, ANewMachineShowsTheLogoWaitsAndBootsTheMemoryTest) {
   qemu.Start();
   ASSERT_TRUE(qemu.WaitForPost());
   EXPECT_TRUE(qemu.WaitForScreen("the logo", ShowsLogoAndHint));
-
-  constexpr uint32_t kMemoryTestBlue = 0x0000AA;
-  EXPECT_TRUE(qemu.WaitForScreen("the memory test", [](const Screen& screen) {
-    return screen.width() == 640 && screen.Count(screen.bounds(), kMemoryTestBlue) > 640 * 300;
-  }));
+  EXPECT_TRUE(qemu.WaitForScreen("the memory test", ShowsMemoryTest));
 }
 
 TEST(Post, TabShowsTheTextScreen) {
@@ -155,6 +161,27 @@ TEST_F(Boot, TheBootMenuStartsTheChosenRowInWhateverOrder) {
     EXPECT_EQ(Started(), second);
     qemu.Stop();
   }
+}
+
+// Only "Boot" and four upper-case digits name an option, as for the operating system's tools. The menu's last
+// row before "Enter Setup" is then the board's option for the disk, and a variable of another spelling stays
+// as it is.
+TEST_F(Boot, TheMenuListsNoOptionForANameInAnotherSpelling) {
+  AddOption(0, u"fail zero");
+  AddOption(0xC, u"fail twelve");
+  Set(u"boot000b", ProbeOption(u"lower"));
+  SetOrder({0, 0xC});
+
+  qemu.Start();
+  ASSERT_TRUE(qemu.WaitForPost());
+  qemu.Press("f8");
+  ASSERT_TRUE(qemu.WaitForScreen("the boot menu", SetupUser::ShowsDialog));
+  SetupUser(qemu).Press({"end", "up", "ret"});
+  EXPECT_TRUE(qemu.WaitForScreen("the memory test", ShowsMemoryTest));
+  EXPECT_FALSE(qemu.Serial().contains("lower"));
+  qemu.Stop();
+  EXPECT_FALSE(std::ranges::contains(ReadArray<uint16_t>(qemu.nvram().Get(kBootOrderVariable).value()), 0xB));
+  EXPECT_TRUE(qemu.nvram().Get(GlobalVariable(u"boot000b")));
 }
 
 TEST_F(Boot, TheRightPasswordBootsAndThreeWrongOnesHalt) {

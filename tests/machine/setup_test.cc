@@ -7,9 +7,12 @@
 #include "board/forms/variable_list.h"
 #include "frontend/features/change_log.h"
 #include "platform/support/bmp_format.h"
+#include "platform/support/byte_writer.h"
 #include "platform/support/load_option.h"
 #include "platform/support/text.h"
+#include "platform/uefi/signature_list.h"
 #include "tests/machine/setup_user.h"
+#include "toolkit/widgets/theme.h"
 #include "tools/common/tool.h"
 
 namespace foyer::machine {
@@ -17,6 +20,7 @@ namespace {
 
 // Places on the English screen.
 constexpr int kTabY = 100;
+constexpr int kMainTabX = 154;
 constexpr int kAdvancedTabX = 306;
 constexpr int kBootTabX = 467;
 constexpr int kToolsTabX = 529;
@@ -176,6 +180,58 @@ TEST_F(GraphicalSetup, SendFormShowsAPeersFormAndReturns) {
   user.WaitForRows();
   user.Press({"esc", "ret"});
   EXPECT_TRUE(qemu.WaitForSerial("SendForm gave 0"));
+}
+
+// The rows of the keys on Main > Security > Secure Boot, and what their values show.
+class SecureBootPage : public GraphicalSetup {
+ protected:
+  enum Key { kPlatformKey, kKeyExchangeKeys, kAllowedSignatures, kForbiddenSignatures };
+
+  // "Custom" has fewer letters than "Not Installed".
+  std::vector<int> TextOfValues() {
+    const Screen screen = qemu.Screenshot();
+    std::vector<int> pixels;
+    for (int row = kPlatformKey; row <= kForbiddenSignatures; ++row) {
+      const Area value{560, 316 + 40 * row, 200, 22};
+      pixels.push_back(value.width * value.height - screen.Count(value, screen.At(value.left, value.top)));
+    }
+    return pixels;
+  }
+};
+
+TEST_F(SecureBootPage, ShowsTheKeysAtTheFirstStartAndAfterAProgramFromSetupEnrolledOne) {
+  ByteWriter digest;  // Its owner and the digest.
+  digest.Write(
+      uefi::SignatureListHeader{uefi::kCertSha256Guid, sizeof(uefi::SignatureListHeader) + 48, 0, 48});
+  digest.Append(Bytes(48, 1));
+  qemu.nvram().Set({u"db", uefi::kImageSecurityDatabaseGuid}, digest.bytes(),
+                   uefi::kVariableDefaultAttributes | uefi::kVariableTimeBasedAuthenticated);
+  qemu.CopyToUsbDrive(FirmwareFile("boot_probe.efi"), "EFI/BOOT/BOOTX64.EFI");
+  const DevicePath any_usb_device = DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF});
+  qemu.nvram().Set(GlobalVariable(u"Boot0005"),
+                   LoadOption::Make(LoadOption::kActive, u"Enrol", any_usb_device,
+                                    Bytes(std::from_range, ElementBytes(std::u16string_view(u"enrol"))))
+                       .Serialize());
+  qemu.nvram().Set(kBootOrderVariable, AsBytes(uint16_t{5}));
+
+  Enter();
+  // Security is the fifth row from the focus, and Secure Boot the fourth in it.
+  user.Press({"down", "down", "down", "down", "ret", "down", "down", "down", "down", "ret"});
+  std::vector<int> text = TextOfValues();
+  EXPECT_LT(text[kAllowedSignatures], text[kPlatformKey]);
+  EXPECT_EQ(text[kKeyExchangeKeys], text[kPlatformKey]);
+  EXPECT_EQ(text[kForbiddenSignatures], text[kPlatformKey]);
+
+  // Boot Now lists the option first, then the board's for the stick and the disk.
+  ClickTab(kBootTabX);
+  user.Press({"end", "up", "up"});
+  qemu.Press("ret");  // The screen comes back as it was.
+  ASSERT_TRUE(qemu.WaitForSerial("probe: enrolled: EFI_SUCCESS"));
+  user.WaitForRows();
+  ClickTab(kMainTabX);  // It shows the page that it showed.
+  text = TextOfValues();
+  EXPECT_EQ(text[kForbiddenSignatures], text[kAllowedSignatures]);
+  EXPECT_LT(text[kForbiddenSignatures], text[kPlatformKey]);
 }
 
 TEST_F(GraphicalSetup, ACaptureEqualsTheScreen) {

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/support/byte_writer.h"
+#include "platform/support/text.h"
 
 namespace foyer {
 namespace {
@@ -62,6 +63,26 @@ TEST(LoadOption, AMadeOptionHasOnePathAndParsesBackToItsParts) {
   EXPECT_TRUE(parsed->further_paths().empty());
   EXPECT_EQ(Bytes(std::from_range, parsed->optional_data()), kOptionalData);
   EXPECT_EQ(parsed->Serialize(), made.Serialize());
+}
+
+TEST(LoadOption, OnlyTheStandardSpellingOfAnOptionsNameHasANumber) {
+  const struct {
+    const char16_t* name;
+    const char16_t* prefix;
+    std::optional<uint16_t> number;
+  } cases[] = {
+      {u"Boot000C", u"Boot", 0x000C},        {u"BootFFFF", u"Boot", 0xFFFF},
+      {u"Driver00A0", u"Driver", 0x00A0},    {u"Key0001", u"Key", 0x0001},
+      {u"SysPrep0B00", u"SysPrep", 0x0B00},  {u"PlatformRecovery0000", u"PlatformRecovery", 0x0000},
+      {u"boot000b", u"Boot", std::nullopt},  {u"Boot000b", u"Boot", std::nullopt},
+      {u"BOOT000B", u"Boot", std::nullopt},  {u"key0001", u"Key", std::nullopt},
+      {u"Boot00C", u"Boot", std::nullopt},   {u"Boot0000C", u"Boot", std::nullopt},
+      {u"Boot 00C", u"Boot", std::nullopt},  {u"Boot00G0", u"Boot", std::nullopt},
+      {u"Boot", u"Boot", std::nullopt},      {u"Driver0001", u"Boot", std::nullopt},
+      {u"BootOrder", u"Boot", std::nullopt},
+  };
+  for (const auto& [name, prefix, number] : cases)
+    EXPECT_EQ(NumberInOptionName(name, prefix), number) << ToUtf8(name);
 }
 
 }  // namespace

@@ -120,8 +120,11 @@ TEST_F(BootOptionLists, ADeletionLastsOnlyWhenItIsSaved) {
 
   Delete(1);
   EXPECT_FALSE(machine.Variable(u"Boot0001").empty());
+  // Names in other spellings are not the option's, and stay.
+  SetGlobal(u"boot0001", machine.Variable(u"Boot0001"));
   BootOptions().CommitRemovals();
   EXPECT_TRUE(machine.Variable(u"Boot0001").empty());
+  EXPECT_FALSE(machine.Variable(u"boot0001").empty());
   EXPECT_FALSE(machine.Variable(u"Boot0002").empty());
 }
 

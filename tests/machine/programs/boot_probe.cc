@@ -1,6 +1,6 @@
 // A program to boot in tests. It reports on the serial console what it was started with. With load options
-// that begin with "fail" it returns an error; otherwise it takes the machine over as an operating system
-// does.
+// that begin with "fail" it returns an error, with "enrol" it enrols a key and returns; otherwise it takes
+// the machine over as an operating system does.
 #include <algorithm>
 #include <numeric>
 
@@ -13,6 +13,7 @@
 #include "platform/support/wide_format.h"
 #include "platform/uefi/acpi.h"
 #include "platform/uefi/loaded_image.h"
+#include "platform/uefi/signature_list.h"
 #include "tests/machine/programs/picture_hash.h"
 
 namespace foyer {
@@ -46,6 +47,25 @@ void ReportLogos() {
     const auto* table = reinterpret_cast<const uefi::BgrtTable*>(address);
     if (std::ranges::equal(table->header.signature, uefi::BgrtTable::kSignature)) ReportLogo(*table);
   }
+}
+
+// Enrols a digest in dbx as a key enrolment tool does while the platform has no Platform Key: with a
+// time-based authenticated write, whose signature the firmware does not look at in setup mode.
+Status EnrolForbiddenDigest() {
+  struct [[gnu::packed]] EnrolledDigest {
+    uefi::Time time_stamp{.year = 2026, .month = 1, .day = 1};
+    uint32_t certificate_length = 24;  // A header and a type, and no signature.
+    uint16_t certificate_revision = 0x0200;
+    uint16_t certificate_type = 0x0EF1;  // A certificate of the type below.
+    Guid pkcs7 = "4AAFD29D-68DF-49EE-8AA9-347D375665A7"_guid;
+    uefi::SignatureListHeader list{uefi::kCertSha256Guid, sizeof list + 48, 0, 48};
+    Guid owner{};
+    uint8_t digest[32] = {7};
+  } enrolled;
+  static_assert(sizeof enrolled == 16 + 24 + 28 + 48);
+  return Runtime().SetVariable(u"dbx", &uefi::kImageSecurityDatabaseGuid,
+                               uefi::kVariableDefaultAttributes | uefi::kVariableTimeBasedAuthenticated,
+                               sizeof enrolled, &enrolled);
 }
 
 // Nothing can be allocated afterwards.
@@ -83,6 +103,11 @@ Status EFIAPI BootProbeEntry(Handle image, uefi::SystemTable* system_table) {
   Print(u"started \"%s\" as option %d", options,
         ReadVariable<uint16_t>(kBootCurrentVariable).value_or(UINT16_MAX));
   if (options.starts_with(u"fail")) return Status::kLoadError;
+  if (options.starts_with(u"enrol")) {
+    const Status status = EnrolForbiddenDigest();
+    Print(u"enrolled: %r", status);
+    return status;
+  }
   ReportLogos();
   TakeOver(image);
 }
