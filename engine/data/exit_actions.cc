@@ -62,11 +62,16 @@ void SaveOrder(OptionTable& table, const VariableName& variable) {
   IgnoreStatus(WriteVariable(variable, uefi::kVariableDefaultAttributes, ElementBytes(order)));
 }
 
+// A varstore of another driver that is reached through configuration strings: it lives in that driver.
+bool IsDriverHeldVarstore(VariableIndex index) {
+  const SetupVariableRecord* record = GetVariableRecord(index);
+  return record && std::to_underlying(index) >= SetupDatabase().variables.size() &&
+         !IsGetVariableVarstore(index, *record);
+}
+
 // Another driver may take a routed configuration as a command: HTTP boot adds a boot option for each.
 bool IsUnchangedDriverVarstore(VariableIndex index) {
-  if (std::to_underlying(index) < SetupDatabase().variables.size()) return false;
-  if (IsGetVariableVarstore(index, *GetVariableRecord(index))) return false;
-  return std::ranges::equal(StoredValue(index), LiveCache->Value(index));
+  return IsDriverHeldVarstore(index) && std::ranges::equal(StoredValue(index), LiveCache->Value(index));
 }
 
 void SaveVariable(VariableIndex index) {
@@ -100,6 +105,10 @@ void LoadControlDefault(const SetupControlRecord& control, const VarCache& defau
     return;
   const VariableIndex index = control.variable;
   if (control.flags.has_value_expression || !HasDefaults(index)) return;
+  // Such a driver may commit its configuration only through the actions of its own forms, answering a routed
+  // one with success and dropping it (the platform's network and secure-boot drivers do): a default loaded
+  // here would be listed and never saved. Its defaults are its own to give, through the callback above.
+  if (IsDriverHeldVarstore(index)) return;
 
   const size_t width = control.kind == ControlKind::kOrderedList ? control.standard_default.size()
                                                                  : IfrGetQuestionWidth(control.opcode);

@@ -6,6 +6,7 @@
 #include "frontend/pages/start_page.h"
 #include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
+#include "tests/sim/forms_driver.h"
 #include "toolkit/runtime/desktop.h"
 
 namespace foyer::sim {
@@ -189,6 +190,39 @@ TEST_F(WhatASaveWrites, DefaultsAfterASaveListWhatTheyUndo) {
   machine.Press(Key::kF10);
   machine.Click(u"Ok");
   EXPECT_EQ(StoredTuning().base_clock_mhz, 100);
+}
+
+// A driver that takes a routed configuration into its form only, as network drivers do, keeps the values it
+// holds: loading defaults leaves them alone, and the list names only what the save then writes.
+TEST_F(WhatASaveWrites, DefaultsLeaveWhatAnotherDriverHoldsAndListOnlyWhatIsSaved) {
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  FormsDriver driver;
+  driver.keeps_routed = false;
+  driver.buffers[u"Data"] = {0, 3};
+  tools::IfrBuilder ifr = driver.BeginForms(u"Widget Card");
+  ifr.Form(1, driver.Text(u"Widget Card"));
+  ifr.OneOf({.prompt = driver.Text(u"Speed"), .id = 1, .varstore = 1});
+  ifr.Option(driver.Text(u"Slow"), 0)
+      .Option(driver.Text(u"Fast"), 1, 1, uefi::IfrOneOfOption::kDefault)
+      .End();
+  ifr.Numeric({.prompt = driver.Text(u"Timeout"), .id = 2, .varstore = 1, .varstore_info = 1},
+              {.minimum = 1, .maximum = 9})
+      .Default(5)
+      .End();
+  driver.Publish(ifr.Finish());
+
+  machine.EnterSetup();
+  machine.Choose(u"Clock Tuning", u"Manual");
+  machine.Fill(u"Base Clock (MHz)", u"118");
+  SaveChanges();
+  Confirm(Key::kF5);
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"Base Clock (MHz) [118]->[100]");
+  EXPECT_HIDES(u"Speed [");
+  EXPECT_HIDES(u"Timeout [");
+  machine.Click(u"Ok");
+  EXPECT_EQ(StoredTuning().base_clock_mhz, 100);
+  EXPECT_EQ(driver.buffers[u"Data"], (Bytes{0, 3}));
 }
 
 // As an interrupted write or another program can leave them, their sizes kept.

@@ -136,6 +136,17 @@ TEST_F(GraphicalSetup, ANewMachineHasNothingToSave) {
   EXPECT_FALSE(qemu.nvram().Get(kBiosEventLogVariable));
 }
 
+// The platform's network and secure-boot drivers drop a routed configuration that their own forms did not
+// commit: loading defaults leaves their values alone, and the list stays that of a new machine.
+TEST_F(GraphicalSetup, DefaultsListNothingThatThePlatformsDriversWouldDrop) {
+  Enter();
+  user.Press({"f10"});
+  const int unchanged = SetupUser::FocusedButtonTop(qemu.Screenshot());
+  user.Press({"esc", "f5", "ret", "f10"});
+  EXPECT_NE(unchanged, -1);
+  EXPECT_EQ(SetupUser::FocusedButtonTop(qemu.Screenshot()), unchanged);
+}
+
 TEST_F(GraphicalSetup, ErasedSettingsAreListedAndSavedAsTheirDefaults) {
   for (const auto& [variable, size] : {std::pair{kOcSettingsVariable, sizeof(board::TuningSettings)},
                                        {board::kPlatformSettingsVariable, sizeof(board::PlatformSettings)},

@@ -72,4 +72,12 @@ bool SetupUser::ShowsDialog(const Screen& screen) {
   return screen.At(600, 4) != Rgb(theme::kPanel) && screen.Count({0, 384, 1024, 1}, Rgb(theme::kPanel)) > 0;
 }
 
+int SetupUser::FocusedButtonTop(const Screen& screen) {
+  constexpr int kButtonRow = 100;
+  for (int y = 200; y < 700; ++y) {
+    if (screen.Count({400, y, 400, 1}, Rgb(theme::kAccent)) >= kButtonRow) return y;
+  }
+  return -1;
+}
+
 }  // namespace foyer::machine

@@ -22,6 +22,8 @@ class SetupUser {
   void ClickOk();
 
   static bool ShowsDialog(const Screen& screen);
+  // Where the focused button of a dialog begins, or -1: a dialog grows with its list.
+  static int FocusedButtonTop(const Screen& screen);
 
  private:
   void Do(std::string_view what, const std::function<void()>& input);
