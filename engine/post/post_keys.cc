@@ -96,6 +96,26 @@ Result<EngineKeyData> ReadKeyDroppingTypeAhead(KeyCodeProtocol& keyboard) {
   return key;
 }
 
+namespace {
+
+// The settle time of the last box, which ends in the timer's notify function.
+Event box_settle_timer;
+bool box_settling = false;
+
+}  // namespace
+
+void StartBoxSettle() {
+  if (!box_settle_timer) {
+    // At kNotify, so that it ends also for a box that runs in a notify function of its own.
+    Result<Event> timer = Event::OnSignal([] { box_settling = false; }, uefi::Tpl::kNotify);
+    if (!timer) return;
+    box_settle_timer = *std::move(timer);
+  }
+  box_settling = Succeeded(box_settle_timer.SetRelative(kBoxSettleTime));
+}
+
+bool BoxIsSettling() { return box_settling; }
+
 void DropWaitingKeys(KeyCodeProtocol& keyboard) {
   EngineKeyData key{};
   while (Succeeded(keyboard.ReadKey(&keyboard, &key))) continue;

@@ -44,7 +44,7 @@ Status ActionReader::Read() {
     return Status::kSuccess;
   }
   const Result<EngineKeyData> key = ReadKeyWithTimeout();
-  if (!key) return Status::kUnsupported;
+  if (!key || BoxIsSettling()) return Status::kUnsupported;
   action_.payload = *key;
   return Status::kSuccess;
 }
@@ -53,6 +53,7 @@ ActionRecord& ActionReader::Next() {
   action_.Clear();
   if (std::exchange(box_opening_, false)) {
     if (KeyCodeProtocol* keyboard = KeyboardForBoxes()) DropWaitingKeys(*keyboard);
+    StartBoxSettle();
   }
   while (Failed(Read())) {
   }

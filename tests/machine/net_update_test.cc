@@ -198,7 +198,7 @@ TEST_F(InternetUpdate, ASecondPressDuringTheDownloadAnswersNothing) {
   ASSERT_TRUE(qemu.WaitForScreen("the offer", ShowsPrimaryButton));
   qemu.Press("ret");
   std::this_thread::sleep_for(50ms);  // After the pause of Press, 0.3 s in all.
-  qemu.Press("ret");
+  qemu.PressAtOnce("ret");
   ASSERT_TRUE(qemu.WaitForSerial("Check CRC32 ok!!"));
   ASSERT_TRUE(qemu.WaitForScreen("the question", ShowsPrimaryButton));
   std::this_thread::sleep_for(10s);

@@ -10,6 +10,7 @@
 
 #include <thread>
 
+#include "engine/post/post_keys.h"
 #include "tools/common/tool.h"
 
 namespace foyer::machine {
@@ -181,15 +182,23 @@ void Qemu::SaveScreenshot(const fs::path& png) {
 }
 
 void Qemu::Press(std::string_view keys) {
+  // What the test waited for may be a box that has just come up, which throws keys away while it settles.
+  std::this_thread::sleep_for(kBoxSettleTime + kInputPause / 2);
+  PressAtOnce(keys);
+}
+
+void Qemu::PressAtOnce(std::string_view keys) {
   Execute("human-monitor-command", std::format(R"({{"command-line":"sendkey {} 30"}})", keys));
   std::this_thread::sleep_for(kInputPause);
 }
 
 void Qemu::Type(std::string_view text) {
+  bool first = true;
   for (const char character : text) {
-    Press(character == ' '
-              ? "spc"
-              : std::format("{}{:c}", std::isupper(character) ? "shift-" : "", std::tolower(character)));
+    const std::string key = character == ' ' ? "spc"
+                                             : std::format("{}{:c}", std::isupper(character) ? "shift-" : "",
+                                                           std::tolower(character));
+    std::exchange(first, false) ? Press(key) : PressAtOnce(key);
   }
 }
 

@@ -62,6 +62,8 @@ class Qemu {
 
   // In QEMU's names: "ret", "delete", "ctrl-f1".
   void Press(std::string_view keys);
+  // The same, without first giving a box that has just come up the time to settle.
+  void PressAtOnce(std::string_view keys);
   // Letters, digits and blanks.
   void Type(std::string_view text);
   // In pixels of a screen of 1024 x 768.

@@ -118,7 +118,7 @@ TEST_F(UpdateFromStick, AKeyPressedTwiceAnswersOnlyTheQuestionThatWasShown) {
   ASSERT_TRUE(WaitForAnotherDialog());
   qemu_.Press("ret");
   std::this_thread::sleep_for(50ms);  // After the pause of Press, 0.3 s in all.
-  qemu_.Press("ret");
+  qemu_.PressAtOnce("ret");
   ASSERT_TRUE(WaitForAnotherDialog());
   std::this_thread::sleep_for(10s);
   EXPECT_FALSE(qemu_.Serial().contains("board: flashing"));

@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "board/flash/flash_driver.h"
+#include "engine/post/post_keys.h"
 #include "frontend/driver_entry.h"
 #include "platform/firmware_files.h"
 #include "platform/support/text.h"
@@ -126,6 +127,8 @@ bool Machine::WaitUntil(const std::function<bool()>& condition, Duration limit) 
 }
 
 void Machine::Press(Key key, uint32_t modifiers) {
+  // As a person does, who sees a box before answering it.
+  RunUntil(kKeyPatience, [] { return !BoxIsSettling(); });
   keyboard.Press(key, modifiers);
   RunUntil(kKeyPatience, [&] { return !keyboard.has_key(); });
   Wait(kMoment);

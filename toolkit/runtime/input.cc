@@ -74,7 +74,7 @@ void DropWaitingKeys() {
 
 bool PollKeys() {
   const std::optional<EngineKeyData> key = ReadKey(GetApplication());
-  if (!key) return false;
+  if (!key || BoxIsSettling()) return false;
   GetApplication().current_key = *key;
   DispatchKey();
   return true;

@@ -1,4 +1,5 @@
 // The update utility as a user meets it, with the board's flash driver behind it.
+#include "engine/post/post_keys.h"
 #include "platform/firmware_files.h"
 #include "platform/protocols/flash_update.h"
 #include "platform/setup/boot_flow.h"
@@ -109,6 +110,24 @@ TEST_F(StickTest, AKeyPressedBeforeTheQuestionWasShownDoesNotAnswerIt) {
   EXPECT_SHOWS(u"Do you really want to update BIOS?");
   EXPECT_TRUE(FlashIsUntouched());
   EXPECT_FALSE(machine.keyboard.has_key());
+  machine.Press(Key::kEnter);
+  EXPECT_TRUE(machine.WaitUntil([&] { return machine.WasReset(); })) << machine.DescribeScreen();
+  EXPECT_TRUE(FlashIsUpdated());
+}
+
+// The second press of a double press comes a moment after the question, on a quick machine: it answers nothing.
+TEST_F(StickTest, AKeyPressedAsTheQuestionComesUpDoesNotAnswerIt) {
+  OpenUtility();
+  machine.Click(u"GOOD.CAP");
+  EXPECT_SHOWS(u"Do you want to read this file?");
+  ASSERT_TRUE(machine.WaitUntil([] { return !BoxIsSettling(); }));
+  machine.keyboard.Press(Key::kEnter);
+  ASSERT_TRUE(machine.WaitUntil([&] { return machine.Shows(u"Do you really want to update BIOS?"); }));
+  machine.keyboard.Press(Key::kEnter);
+  EXPECT_TRUE(machine.WaitUntil([&] { return !machine.keyboard.has_key(); }));
+  machine.Wait(10s);
+  EXPECT_SHOWS(u"Do you really want to update BIOS?");
+  EXPECT_TRUE(FlashIsUntouched());
   machine.Press(Key::kEnter);
   EXPECT_TRUE(machine.WaitUntil([&] { return machine.WasReset(); })) << machine.DescribeScreen();
   EXPECT_TRUE(FlashIsUpdated());
