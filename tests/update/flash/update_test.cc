@@ -115,7 +115,8 @@ TEST_F(StickTest, AKeyPressedBeforeTheQuestionWasShownDoesNotAnswerIt) {
   EXPECT_TRUE(FlashIsUpdated());
 }
 
-// The second press of a double press comes a moment after the question, on a quick machine: it answers nothing.
+// The second press of a double press comes a moment after the question, on a quick machine: it answers
+// nothing.
 TEST_F(StickTest, AKeyPressedAsTheQuestionComesUpDoesNotAnswerIt) {
   OpenUtility();
   machine.Click(u"GOOD.CAP");
