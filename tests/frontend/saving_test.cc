@@ -199,17 +199,7 @@ TEST_F(WhatASaveWrites, DefaultsLeaveWhatAnotherDriverHoldsAndListOnlyWhatIsSave
   FormsDriver driver;
   driver.keeps_routed = false;
   driver.buffers[u"Data"] = {0, 3};
-  tools::IfrBuilder ifr = driver.BeginForms(u"Widget Card");
-  ifr.Form(1, driver.Text(u"Widget Card"));
-  ifr.OneOf({.prompt = driver.Text(u"Speed"), .id = 1, .varstore = 1});
-  ifr.Option(driver.Text(u"Slow"), 0)
-      .Option(driver.Text(u"Fast"), 1, 1, uefi::IfrOneOfOption::kDefault)
-      .End();
-  ifr.Numeric({.prompt = driver.Text(u"Timeout"), .id = 2, .varstore = 1, .varstore_info = 1},
-              {.minimum = 1, .maximum = 9})
-      .Default(5)
-      .End();
-  driver.Publish(ifr.Finish());
+  PublishSpeedAndTimeout(driver, /*fast_by_default=*/true);
 
   machine.EnterSetup();
   machine.Choose(u"Clock Tuning", u"Manual");

@@ -150,15 +150,7 @@ TEST_F(SetupEntry, APeerKeepsItsValuesEvenThoseThatItsQuestionsDoNotTake) {
   ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
   FormsDriver driver;
   driver.buffers[u"Data"] = {3, 0};
-  tools::IfrBuilder ifr = driver.BeginForms(u"Widget Card");
-  ifr.Form(1, driver.Text(u"Widget Card"));
-  ifr.OneOf({.prompt = driver.Text(u"Speed"), .id = 1, .varstore = 1});
-  ifr.Option(driver.Text(u"Slow"), 0).Option(driver.Text(u"Fast"), 1).End();
-  ifr.Numeric({.prompt = driver.Text(u"Timeout"), .id = 2, .varstore = 1, .varstore_info = 1},
-              {.minimum = 1, .maximum = 9})
-      .Default(5)
-      .End();
-  driver.Publish(ifr.Finish());
+  PublishSpeedAndTimeout(driver);
 
   machine.EnterSetup();
   machine.Press(Key::kF10);

@@ -5,6 +5,7 @@
 
 #include "board/forms/settings.h"
 #include "platform/support/load_option.h"
+#include "tests/sim/forms_driver.h"
 #include "tests/sim/machine.h"
 #include "tests/sim/shown_texts.h"
 
@@ -12,6 +13,22 @@
 #define EXPECT_HIDES(text) EXPECT_FALSE(machine.Shows(text)) << machine.DescribeScreen()
 
 namespace foyer::sim {
+
+// A peer's form on the two bytes of its "Data": a Speed (Slow 0, Fast 1, and Fast the default when asked),
+// then a Timeout of 1 to 9 with the default 5.
+inline void PublishSpeedAndTimeout(FormsDriver& driver, bool fast_by_default = false) {
+  tools::IfrBuilder ifr = driver.BeginForms(u"Widget Card");
+  ifr.Form(1, driver.Text(u"Widget Card"));
+  ifr.OneOf({.prompt = driver.Text(u"Speed"), .id = 1, .varstore = 1});
+  ifr.Option(driver.Text(u"Slow"), 0)
+      .Option(driver.Text(u"Fast"), 1, 1, fast_by_default ? uefi::IfrOneOfOption::kDefault : 0)
+      .End();
+  ifr.Numeric({.prompt = driver.Text(u"Timeout"), .id = 2, .varstore = 1, .varstore_info = 1},
+              {.minimum = 1, .maximum = 9})
+      .Default(5)
+      .End();
+  driver.Publish(ifr.Finish());
+}
 
 // A new machine that is still switched off.
 class SetupTest : public testing::Test {
