@@ -39,6 +39,22 @@ class WithStick : public SetupTest {
     machine.Press(Key::kEnter);
   }
 
+  // In the stick's root; each leaves the page.
+  void SaveProfile(std::u16string_view name) {
+    machine.Open(u"Settings Profiles");
+    SaveAs(name);
+    machine.Press(Key::kEnter);
+    Confirm(Key::kEscape);
+  }
+  void LoadProfile(std::u16string_view file) {
+    machine.Open(u"Settings Profiles");
+    machine.Click(file);
+    machine.Click(u"Yes");
+    EXPECT_SHOWS(u"loaded successfully");
+    machine.Press(Key::kEnter);
+    Confirm(Key::kEscape);
+  }
+
   Volume disk;
   Volume stick{{.bus = Volume::Bus::kUsb}};
 };
@@ -165,19 +181,11 @@ TEST_F(WithStick, AProfileCarriesTheWaitTuningAndFans) {
   machine.OpenTab(u"Tuning");
   machine.Fill(u"Peak Power Limit (W)", u"111");
   cpu_fan_upper_temperature() = 63;
-  machine.Open(u"Settings Profiles");
-  SaveAs(u"all");
-  machine.Press(Key::kEnter);
-  Confirm(Key::kEscape);
+  SaveProfile(u"all");
 
   Confirm(Key::kF5);
   ASSERT_EQ(cpu_fan_upper_temperature(), board::kFanHeaderDefaults.upper_temperature);
-  machine.Open(u"Settings Profiles");
-  machine.Click(u"all.CMO");
-  machine.Click(u"Yes");
-  EXPECT_SHOWS(u"loaded successfully");
-  machine.Press(Key::kEnter);
-  Confirm(Key::kEscape);
+  LoadProfile(u"all.CMO");
   machine.OpenTab(u"Tuning");
   EXPECT_EQ(machine.ValueOf(u"Peak Power Limit (W)"), u"111");
   EXPECT_EQ(cpu_fan_upper_temperature(), 63);
@@ -204,18 +212,10 @@ TEST_F(WithStick, AProfileLoadsOnlyValuesThatTheQuestionsTake) {
   tuning.core_voltage_mode = board::VoltageMode::kManual;
   for (const auto& each : cases) tuning.*each.field = each.in_file;
   std::ranges::copy(AsBytes(tuning), SetupIfFindVariable(kOcSettingsVariable)->begin());
-  machine.Open(u"Settings Profiles");
-  SaveAs(u"wider");
-  machine.Press(Key::kEnter);
-  Confirm(Key::kEscape);
+  SaveProfile(u"wider");
   Confirm(Key::kF5);
 
-  machine.Open(u"Settings Profiles");
-  machine.Click(u"wider.CMO");
-  machine.Click(u"Yes");
-  EXPECT_SHOWS(u"loaded successfully");
-  machine.Press(Key::kEnter);
-  Confirm(Key::kEscape);
+  LoadProfile(u"wider.CMO");
   machine.OpenTab(u"Tuning");
   for (const auto& each : cases) {
     machine.Select(each.row);
