@@ -66,7 +66,7 @@ uint64_t Replacement(const SetupControlRecord& control) {
   if (control.kind != ControlKind::kNumeric)
     return std::ranges::min(GetControlOptionList(control).options, {}, &ControlOption::value).value;
   const NumberRange range = RangeOf(control);
-  return range.Clamp(range.Widen(standard, WidthOf(control)));
+  return range.Nearest(range.Widen(standard, WidthOf(control)));
 }
 
 }  // namespace

@@ -159,6 +159,8 @@ void LoadDefaults(const VarCache& defaults, const MessageBoxRecord* confirmation
     // Lets the drivers use the browser's copy of their variables.
     const ScopedValue in_callback(InCallback, true);
     for (const SharedControl& control : AllControls()) LoadControlDefault(*control, defaults);
+    // The factory images come from NVRAM, which holds what another firmware left.
+    ReplaceDisallowedValues();
     SignalProtocolGuid(LoadDefaultsGuid);
   }
   PublishLegacyGroupSize();

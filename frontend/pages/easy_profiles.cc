@@ -1,4 +1,5 @@
 // The easy mode's two choices of speed: the memory's profile and the system's.
+#include "engine/data/allowed_values.h"
 #include "frontend/bridge/page_binding.h"
 #include "frontend/bridge/per_entry.h"
 #include "frontend/features/board_info.h"
@@ -58,7 +59,11 @@ std::u16string MemoryProfileStatus() {
 
 void OnProfileSelect(const Value& index) {
   State().memory_choice = *index.number();
-  if (MemoryProfileProtocol* profiles = MemoryProfiles()) profiles->Select(profiles, State().memory_choice);
+  if (MemoryProfileProtocol* profiles = MemoryProfiles()) {
+    profiles->Select(profiles, State().memory_choice);
+    // The board writes the profile's settings from what the modules report.
+    ReplaceDisallowedValues();
+  }
   RefreshPage(*State().memory_panel);
 }
 

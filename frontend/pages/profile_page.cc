@@ -1,5 +1,6 @@
 #include "frontend/pages/profile_page.h"
 
+#include "engine/data/allowed_values.h"
 #include "engine/forms/hii_strings.h"
 #include "frontend/bridge/page_switching.h"
 #include "frontend/dialogs/edit_dialog.h"
@@ -120,7 +121,11 @@ class ProfilePage {
     }
     uint64_t size = profile->size();
     void* buffer = profile->data();
-    ShowMessageBox(str::kProfileTitle, LoadResultText(callback_(ProfileMode::kLoad, &size, &buffer)));
+    const ProfileResult result = callback_(ProfileMode::kLoad, &size, &buffer);
+    // A file from another firmware, or one edited by hand, may hold what no question here takes. A refused
+    // one may still have left some of its values.
+    ReplaceDisallowedValues();
+    ShowMessageBox(str::kProfileTitle, LoadResultText(result));
   }
 
   void Save() {

@@ -30,6 +30,16 @@ struct NumberRange {
     return Contains(number) && (step == 0 || (Rank(number) - Rank(minimum)) % step == 0);
   }
 
+  // The number that the range takes and that lies closest to `number`; the lower one of two as close.
+  constexpr uint64_t Nearest(uint64_t number) const {
+    const uint64_t clamped = Clamp(number);
+    if (step == 0 || Rank(minimum) > Rank(maximum)) return clamped;
+    const uint64_t past_step = (Rank(clamped) - Rank(minimum)) % step;
+    const uint64_t below = clamped - past_step;
+    const bool above_in_range = Rank(maximum) - Rank(below) >= step;
+    return above_in_range && step - past_step < past_step ? below + step : below;
+  }
+
   // A number stored in `width` bytes, as the range compares it.
   constexpr uint64_t Widen(uint64_t stored, size_t width) const {
     const unsigned spare_bits = width > 0 && width < sizeof stored ? 8 * (sizeof stored - width) : 0;

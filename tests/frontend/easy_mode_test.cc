@@ -171,6 +171,22 @@ TEST_F(EasyMode, TheMemoryProfileIsTheBoards) {
   EXPECT_HIDES(u"Profile#");
 }
 
+// A board takes a profile's settings from what the modules report, which need not be what the questions
+// offer.
+TEST_F(EasyMode, AMemoryProfileBringsOnlySettingsThatTheQuestionsTake) {
+  EnterEasyMode();
+  auto* profiles = LocateProtocol<MemoryProfileProtocol>();
+  profiles->Select = [](MemoryProfileProtocol*, uint8_t) EFIAPI {
+    const MutableByteSpan tuning = *SetupIfFindVariable(kOcSettingsVariable);
+    IgnoreStatus(WriteAt<uint16_t>(tuning, offsetof(board::TuningSettings, memory_speed), 3333));
+    IgnoreStatus(WriteAt<uint16_t>(tuning, offsetof(board::TuningSettings, memory_voltage), 1350));
+  };
+  machine.Type(u"-");
+  const auto tuning = *ReadAt<board::TuningSettings>(*SetupIfFindVariable(kOcSettingsVariable));
+  EXPECT_EQ(tuning.memory_speed, board::kTuning.memory_speed);
+  EXPECT_EQ(tuning.memory_voltage, 1350);
+}
+
 TEST_F(EasyMode, TheKeyboardReachesEveryChoice) {
   AddNumberedOptions(2);
   EnterEasyMode();

@@ -2,6 +2,7 @@
 #include "engine/boot/setup_interface.h"
 #include "engine/post/post_manager.h"
 #include "frontend/bridge/page_switching.h"
+#include "frontend/features/change_log.h"
 #include "frontend/pages/page_frame.h"
 #include "platform/support/bmp_format.h"
 #include "platform/support/text.h"
@@ -36,6 +37,22 @@ class WithStick : public SetupTest {
     machine.Press(Key::kF2, modifiers);
     machine.Type(name);
     machine.Press(Key::kEnter);
+  }
+
+  // In the stick's root; each leaves the page.
+  void SaveProfile(std::u16string_view name) {
+    machine.Open(u"Settings Profiles");
+    SaveAs(name);
+    machine.Press(Key::kEnter);
+    Confirm(Key::kEscape);
+  }
+  void LoadProfile(std::u16string_view file) {
+    machine.Open(u"Settings Profiles");
+    machine.Click(file);
+    machine.Click(u"Yes");
+    EXPECT_SHOWS(u"loaded successfully");
+    machine.Press(Key::kEnter);
+    Confirm(Key::kEscape);
   }
 
   Volume disk;
@@ -164,24 +181,57 @@ TEST_F(WithStick, AProfileCarriesTheWaitTuningAndFans) {
   machine.OpenTab(u"Tuning");
   machine.Fill(u"Peak Power Limit (W)", u"111");
   cpu_fan_upper_temperature() = 63;
-  machine.Open(u"Settings Profiles");
-  SaveAs(u"all");
-  machine.Press(Key::kEnter);
-  Confirm(Key::kEscape);
+  SaveProfile(u"all");
 
   Confirm(Key::kF5);
   ASSERT_EQ(cpu_fan_upper_temperature(), board::kFanHeaderDefaults.upper_temperature);
-  machine.Open(u"Settings Profiles");
-  machine.Click(u"all.CMO");
-  machine.Click(u"Yes");
-  EXPECT_SHOWS(u"loaded successfully");
-  machine.Press(Key::kEnter);
-  Confirm(Key::kEscape);
+  LoadProfile(u"all.CMO");
   machine.OpenTab(u"Tuning");
   EXPECT_EQ(machine.ValueOf(u"Peak Power Limit (W)"), u"111");
   EXPECT_EQ(cpu_fan_upper_temperature(), 63);
   machine.OpenTab(u"Boot");
   EXPECT_EQ(machine.ValueOf(u"Wait for a Key (seconds)"), u"20");
+}
+
+// Values as a later firmware with wider ranges, or a hand, writes them. The board makes the file from the
+// settings being edited, so they are put there first.
+TEST_F(WithStick, AProfileLoadsOnlyValuesThatTheQuestionsTake) {
+  const struct {
+    const char16_t* row;
+    uint16_t board::TuningSettings::* field;
+    uint16_t in_file;
+    const char16_t* loaded;
+  } cases[] = {
+      {u"Sustained Power Limit (W)", &board::TuningSettings::sustained_watts, 30, u"65"},  // Below its range.
+      {u"Peak Power Limit (W)", &board::TuningSettings::peak_watts, 255, u"88"},           // Above it.
+      {u"Fixed Core Voltage (mV)", &board::TuningSettings::core_voltage, 1203, u"1200"},   // Off its steps.
+      {u"Memory Speed", &board::TuningSettings::memory_speed, 3333, u"Auto"},              // No option's.
+      {u"SoC Voltage", &board::TuningSettings::soc_voltage, 1050, u"1.05 V"},              // Allowed.
+  };
+  board::TuningSettings tuning = board::kTuning;
+  tuning.core_voltage_mode = board::VoltageMode::kManual;
+  for (const auto& each : cases) tuning.*each.field = each.in_file;
+  std::ranges::copy(AsBytes(tuning), SetupIfFindVariable(kOcSettingsVariable)->begin());
+  SaveProfile(u"wider");
+  Confirm(Key::kF5);
+
+  LoadProfile(u"wider.CMO");
+  machine.OpenTab(u"Tuning");
+  for (const auto& each : cases) {
+    machine.Select(each.row);
+    EXPECT_EQ(machine.ValueOf(each.row), each.loaded) << ToUtf8(each.row);
+  }
+
+  machine.Press(Key::kF10);
+  const std::vector<std::u16string> changes = CollectChangeLog();
+  EXPECT_EQ(changes,
+            (std::vector<std::u16string>{u"Core Voltage [Auto]->[Manual]", u"SoC Voltage [Auto]->[1.05 V]"}));
+  machine.Click(u"Ok");
+  ASSERT_TRUE(machine.WasReset());
+  board::TuningSettings saved = board::kTuning;
+  saved.core_voltage_mode = board::VoltageMode::kManual;
+  saved.soc_voltage = 1050;
+  EXPECT_EQ(machine.Variable(kOcSettingsVariable.name), Bytes(std::from_range, AsBytes(saved)));
 }
 
 TEST_F(WithStick, AnExistingProfileIsReplacedOnlyWhenTheUserSaysSo) {

@@ -14,6 +14,7 @@
 #include "tests/machine/setup_user.h"
 #include "toolkit/widgets/theme.h"
 #include "tools/common/tool.h"
+#include "zlib.h"
 
 namespace foyer::machine {
 namespace {
@@ -297,6 +298,49 @@ TEST_F(GraphicalSetup, AProfileCarriesTheWaitTheTuningAndTheFans) {
   EXPECT_EQ(Stored<uint16_t>(board::kPostTimeoutVariable), 20);
   EXPECT_EQ(Stored<board::TuningSettings>(kOcSettingsVariable).peak_watts, 111);
   EXPECT_EQ(Stored<FanSettings>(kFanSettingsVariable).cpu.upper_temperature, 63);
+}
+
+// A profile that a later firmware or a hand wrote holds values that no question here takes. The loaded
+// settings are then what setup's start would make of them: the change list and the save see only allowed
+// values.
+TEST_F(GraphicalSetup, AProfileLoadsOnlyValuesThatTheQuestionsTake) {
+  board::TuningSettings tuning = board::kTuning;
+  tuning.peak_watts = 111;  // Marks the settings in the file.
+  qemu.nvram().Set(kOcSettingsVariable, AsBytes(tuning));
+  Enter();
+  ClickTab(kToolsTabX);
+  user.Press({"down", "ret", "f2"});
+  user.Type("wider");
+  user.Press({"ret", "ret", "esc", "ret"});
+  const std::filesystem::path saved = ReadStick() / "wider.CMO";
+
+  Bytes file = tools::ReadFile(saved);
+  const auto found = std::ranges::search(file, AsBytes(tuning));
+  ASSERT_FALSE(found.empty());
+  board::TuningSettings wider = tuning;
+  wider.sustained_watts = 30;  // Below its range.
+  wider.core_voltage = 1203;   // Off its steps.
+  wider.memory_speed = 3333;   // No option's.
+  wider.peak_watts = 120;      // Allowed: the one change.
+  std::ranges::copy(AsBytes(wider), found.begin());
+  const size_t content = file.size() - sizeof(uint32_t);
+  const uint32_t crc = crc32(0, file.data(), content);
+  std::ranges::copy(AsBytes(crc), file.begin() + content);
+  tools::WriteFile(saved, file);
+  qemu.CopyToUsbDrive(saved, "wider.CMO");
+
+  Enter();
+  ClickTab(kToolsTabX);
+  user.Press({"down", "ret", "right", "ret", "ret", "ret", "esc", "ret"});  // The stick's only profile.
+  SaveByKeyboard();
+  const auto stored = Stored<board::TuningSettings>(kOcSettingsVariable);
+  EXPECT_EQ(stored.peak_watts, 120);
+  EXPECT_EQ(stored.sustained_watts, board::kTuning.sustained_watts);
+  EXPECT_EQ(stored.core_voltage, board::kTuning.core_voltage);
+  EXPECT_EQ(stored.memory_speed, board::kTuning.memory_speed);
+  EXPECT_TRUE(Logged(u"Peak Power Limit (W) [111]->[120]"));
+  EXPECT_FALSE(Logged(u"Sustained Power Limit"));
+  EXPECT_FALSE(Logged(u"Memory Speed"));
 }
 
 }  // namespace

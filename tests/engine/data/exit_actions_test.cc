@@ -124,6 +124,52 @@ TEST_F(ExitActions, AFactoryImageOverridesTheFormsUnlessItIsDamaged) {
   }
 }
 
+// Values that a later firmware with wider ranges stores, and what each door makes of them: a question's
+// default where it takes that, else the nearest value that it takes.
+struct WiderValue {
+  StringId row;
+  uint64_t stored;
+  uint64_t nearest;
+  uint64_t by_default;
+};
+constexpr WiderValue kWiderValues[] = {
+    {text::kSustainedPower, 30, 35, board::kTuning.sustained_watts},     // Below its range.
+    {text::kPeakPower, 255, 250, board::kTuning.peak_watts},             // Above it.
+    {text::kFixedCoreVoltage, 1203, 1205, board::kTuning.core_voltage},  // Off its steps.
+    {text::kCoreVoltageOffset, uint16_t(-197), uint16_t(-195), 0},       // Signed, off its steps.
+    {text::kMemorySpeed, 3333, board::kTuning.memory_speed, board::kTuning.memory_speed},  // No option's.
+    {text::kSocVoltage, 1050, 1050, 1050},                                                 // Taken.
+};
+
+class WiderValues : public ExitActions {
+ protected:
+  WiderValues() {
+    OpenSettings(machine);
+    for (const WiderValue& value : kWiderValues) Change(value.row, value.stored);
+  }
+
+  static void Expect(uint64_t WiderValue::* expected) {
+    for (const WiderValue& value : kWiderValues)
+      EXPECT_EQ(ValueOf(value.row), value.*expected) << "string " << value.row;
+  }
+};
+
+TEST_F(WiderValues, AFactoryImageGivesTheNearestValuesThatTheQuestionsTake) {
+  const VariableDefinition tuning[] = {
+      {board::kTuningIndex, kOcSettingsVariable, LiveCache->Value(board::kTuningIndex)}};
+  machine.SetVariable(kStdDefaultsVariable, tools::BuildDefaultsImage(tuning));
+  EXPECT_EQ(LoadDefaultSets(), Status::kSuccess);
+  LoadDefaults(*StandardDefaults);
+  Expect(&WiderValue::nearest);
+}
+
+TEST_F(WiderValues, UserDefaultsGiveTheQuestionsDefaults) {
+  ASSERT_EQ(SaveVarSnapshot(), Status::kSuccess);
+  LoadPreviousValues();
+  RestoreVarSnapshot();
+  Expect(&WiderValue::by_default);
+}
+
 TEST_F(ExitActions, ADisabledOptionIsStoredAsInactiveBehindTheOthers) {
   AddBootOptions({LoadOption::kActive, LoadOption::kActive, LoadOption::kActive | LoadOption::kHidden});
   OpenSettings(machine);
