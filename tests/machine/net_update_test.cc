@@ -12,6 +12,7 @@
 #include "platform/support/firmware_identity.h"
 #include "platform/support/text.h"
 #include "tests/machine/qemu.h"
+#include "tests/sim/update_files.h"
 #include "toolkit/widgets/theme.h"
 #include "tools/common/tool.h"
 
@@ -124,6 +125,22 @@ class InternetUpdate : public testing::Test {
     return exists(copy) ? tools::ReadFile(copy) : Bytes{};
   }
 
+  // With a good copy of an earlier download on the stick, the one served now is refused.
+  void ExpectRefusalThatKeepsTheCopy() {
+    const fs::path earlier = qemu.state() / "earlier.cap";
+    tools::WriteFile(earlier, good_capsule_);
+    qemu.CopyToUsbDrive(earlier, "demonstration.cap");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Press({"ret"});
+    qemu.Press("ret");
+    ASSERT_NO_FATAL_FAILURE(ConfirmAfter("Rom name is FW.zip"));
+    ASSERT_TRUE(qemu.WaitForSerial("Check CRC32 ok!!"));
+    ASSERT_TRUE(qemu.WaitForScreen("the refusal", ShowsPrimaryButton));
+    qemu.Stop();
+    EXPECT_TRUE(StickCopy() == good_capsule_);
+    EXPECT_FALSE(qemu.Serial().contains("board: flashing"));
+  }
+
   std::string ServerLog() const {
     const fs::path log = qemu.state() / "server.log";
     return exists(log) ? tools::ReadTextFile(log) : "";
@@ -175,18 +192,15 @@ TEST_F(InternetUpdate, OverDhcp) {
 // network. One that is refused must not take the place of the good copy of an earlier download.
 TEST_F(InternetUpdate, ARefusedDownloadLeavesTheCopyOnTheStick) {
   served_capsule_[served_capsule_.size() / 2] ^= 1;
-  const fs::path earlier = qemu.state() / "earlier.cap";
-  tools::WriteFile(earlier, good_capsule_);
-  qemu.CopyToUsbDrive(earlier, "demonstration.cap");
-  ASSERT_NO_FATAL_FAILURE(Start());
-  Press({"ret"});
-  qemu.Press("ret");
-  ASSERT_NO_FATAL_FAILURE(ConfirmAfter("Rom name is FW.zip"));
-  ASSERT_TRUE(qemu.WaitForSerial("Check CRC32 ok!!"));
-  ASSERT_TRUE(qemu.WaitForScreen("the refusal", ShowsPrimaryButton));
-  qemu.Stop();
-  EXPECT_TRUE(StickCopy() == good_capsule_);
-  EXPECT_FALSE(qemu.Serial().contains("board: flashing"));
+  ASSERT_NO_FATAL_FAILURE(ExpectRefusalThatKeepsTheCopy());
+}
+
+// Signed by our own key, so that only the check of the driver that it brings refuses it.
+TEST_F(InternetUpdate, ADownloadForAnotherBoardLeavesTheCopyOnTheStick) {
+  served_capsule_ = sim::AnotherBoardsUpdate(tools::ReadFile(FirmwareFile("flash_driver.efi")));
+  ASSERT_NO_FATAL_FAILURE(ExpectRefusalThatKeepsTheCopy());
+  const std::string serial = qemu.Serial();
+  EXPECT_TRUE(serial.substr(serial.rfind("Check CRC32 ok!!")).contains("board: flash driver started"));
 }
 
 // The second of two quick presses comes while the image is fetched, and must not answer the question after.

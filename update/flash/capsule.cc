@@ -19,10 +19,10 @@ Result<ByteSpan> UpdateFileIn(ByteSpan capsule, const Guid& wrapper) {
 }
 
 Status FlashCapsule() {
-  const ByteSpan image = TRY(LoadImageFlashDriver(TRY(FindUpdateCapsule())));
-  TRY(VerifyImageWithFlashDriver(image));
+  const UpdateCheck check = CheckUpdate(TRY(FindUpdateCapsule()));
+  if (!check) return check.status();
   std::u16string unused_message;
-  return FlashImage(image, unused_message);
+  return FlashImage(*check.image, unused_message);
 }
 
 }  // namespace

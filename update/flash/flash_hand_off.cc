@@ -63,12 +63,8 @@ void EFIAPI ReportFlashProgress() {
 
 void ColdResetNotify() { Runtime().ResetSystem(uefi::ResetType::kCold, Status::kSuccess, 0, nullptr); }
 
-}  // namespace
-
-Result<ByteSpan> CheckUpdateSignature(ByteSpan file) { return CheckSignature(TRY(SkipCapsuleHeader(file))); }
-
 Result<ByteSpan> LoadImageFlashDriver(ByteSpan file) {
-  const ByteSpan image = TRY(CheckUpdateSignature(file));
+  const ByteSpan image = TRY(CheckSignature(TRY(SkipCapsuleHeader(file))));
   const FoundSection code = TRY(FfsFindSection(image, FlashDriverFileGuid, uefi::SectionType::kPe32));
   RetireFlashDrivers();
   Handle driver = nullptr;
@@ -83,6 +79,14 @@ Result<const FlashUpdateInfo*> VerifyImageWithFlashDriver(ByteSpan image) {
   *driver->info->options = FlashUpdateInfo::kOptions;
   if (driver->Check(image.data(), IgnoreProgress, driver->kMode) != 0) return Status::kUnsupported;
   return driver->info;
+}
+
+}  // namespace
+
+UpdateCheck CheckUpdate(ByteSpan file) {
+  const Result<ByteSpan> image = LoadImageFlashDriver(file);
+  if (!image) return {.image = image, .info = image.status()};
+  return {.image = image, .info = VerifyImageWithFlashDriver(*image)};
 }
 
 Status FlashImage(ByteSpan image, std::u16string& message) {

@@ -10,15 +10,23 @@
 
 namespace foyer {
 
-// The image within an update file, once it is found to be signed by a trusted key; else kSecurityViolation.
-Result<ByteSpan> CheckUpdateSignature(ByteSpan file);
+// What the flash would make of an update file, step by step.
+struct [[nodiscard]] UpdateCheck {
+  // The signed image within the file, with its driver started. Nothing of a file is searched, loaded or run
+  // unless a trusted key has signed it; such a file gives kSecurityViolation.
+  Result<ByteSpan> image;
+  // What that driver knows of the image, once it has taken it as one for this machine.
+  Result<const FlashUpdateInfo*> info;
 
-// Gives the signed image within the file, with its driver started. Nothing of a file is searched, loaded or
-// run unless a trusted key has signed it; such a file gives kSecurityViolation.
-Result<ByteSpan> LoadImageFlashDriver(ByteSpan file);
+  // The flash would take the image.
+  explicit operator bool() const { return static_cast<bool>(info); }
+  Status status() const { return image ? info.status() : image.status(); }
+};
 
-// Asks that driver whether the image is for this machine. Gives what it then knows of the image.
-Result<const FlashUpdateInfo*> VerifyImageWithFlashDriver(ByteSpan image);
+// The whole check that the flash makes of an update file. Whatever keeps, offers or flashes an update runs it
+// first, and goes no further with a file that it refuses: a file that passes a part of it may still be one
+// that would never be flashed.
+UpdateCheck CheckUpdate(ByteSpan file);
 
 // Shows its progress on the storage page. After a failure `message` says why.
 Status FlashImage(ByteSpan image, std::u16string& message);

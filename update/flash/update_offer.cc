@@ -17,12 +17,11 @@ void Tell(const TextSource& problem) { ShowMessageBox(str::kUpdateBoxTitle, prob
 }  // namespace
 
 void OfferUpdate(ByteSpan file, std::u16string_view first_line) {
-  const Result<ByteSpan> image = LoadImageFlashDriver(file);
-  if (!image) return Tell(str::kNotUefiBios);
-  const Result<const FlashUpdateInfo*> verified = VerifyImageWithFlashDriver(*image);
-  if (!verified) return Tell(str::kNotProperBios);
+  const UpdateCheck check = CheckUpdate(file);
+  if (!check.image) return Tell(str::kNotUefiBios);
+  if (!check.info) return Tell(str::kNotProperBios);
 
-  const FlashUpdateInfo& info = **verified;
+  const FlashUpdateInfo& info = **check.info;
   ShowImageInfo(info);
   const std::u16string details =
       WideFormat(u"%s%s%s\n  %s%a\n  %s%a%a\n  %s%a", first_line, first_line.empty() ? u"" : u"\n",
@@ -36,7 +35,7 @@ void OfferUpdate(ByteSpan file, std::u16string_view first_line) {
   if (first_line.empty())
     ShowImageName(WideFormat(u"%a-ZEVO-%a%a.CAP", +info.model, +info.major_version, +info.minor_version));
   std::u16string problem;
-  if (Succeeded(FlashImage(*image, problem))) ResetAfterFlash();
+  if (Succeeded(FlashImage(*check.image, problem))) ResetAfterFlash();
   ShowMessageBox(str::kBiosUpdateFailed, problem);
 }
 

@@ -25,7 +25,7 @@ std::vector<Bytes> Prepare() {
 }
 
 void Run(ByteSpan input) {
-  Require(!LoadImageFlashDriver(input) && LoadedPrograms.empty(), "an unsigned update is loaded");
+  Require(!CheckUpdate(input).image && LoadedPrograms.empty(), "an unsigned update is loaded");
   std::ignore = FfsFindSection(input, FlashDriverFileGuid, uefi::SectionType::kPe32);
   std::ignore = FfsFindSection(input, std::nullopt, uefi::SectionType::kPe32);
 }

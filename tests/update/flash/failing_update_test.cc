@@ -12,10 +12,10 @@ namespace foyer::sim {
 namespace {
 
 Status Update(ByteSpan file) {
-  const ByteSpan image = TRY(LoadImageFlashDriver(file));
-  TRY(VerifyImageWithFlashDriver(image));
+  const UpdateCheck check = CheckUpdate(file);
+  if (!check) return check.status();
   std::u16string message;
-  return FlashImage(image, message);
+  return FlashImage(*check.image, message);
 }
 
 TEST(FailingUpdate, NeverRunsAForgedImageOrReportsAFalseSuccessWhicheverCallFails) {

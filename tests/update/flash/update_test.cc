@@ -11,6 +11,7 @@
 #include "tests/sim/firmware_volume.h"
 #include "tests/sim/images.h"
 #include "tests/sim/paths.h"
+#include "tests/sim/update_files.h"
 #include "tests/sim/volume.h"
 #include "toolkit/widgets/theme.h"
 #include "tools/common/tool.h"
@@ -21,11 +22,6 @@ namespace foyer::sim {
 namespace {
 
 Bytes Built(const char* name) { return tools::ReadFile(BuildPath(name)); }
-
-Bytes SignedByUs(ByteSpan image) {
-  return tools::SignUpdate(
-      image, tools::SigningKey::Parse(tools::ReadFile(SourcePath("build/keys/development.der"))));
-}
 
 Bytes ImageOf(ByteSpan volume) { return tools::BuildUpdateImage(Built("flash_driver.efi"), volume); }
 
@@ -198,10 +194,7 @@ TEST_F(StickTest, NothingOfAFileWithoutOurSignatureIsLoaded) {
 }
 
 TEST_F(StickTest, AnotherBoardsImageIsRefusedByItsDriver) {
-  const Bytes identity = FirmwareIdentity{.model = u"Another Board"}.Serialize();
-  const Bytes volume = tools::BuildVolume(
-      {{kIdentityFileGuid, uefi::FileType::kFreeform, {{uefi::SectionType::kRaw, identity}}}});
-  stick.Put(u"OTHER.CAP", SignedByUs(ImageOf(volume)));
+  stick.Put(u"OTHER.CAP", AnotherBoardsUpdate(Built("flash_driver.efi")));
   OpenUtility();
   Read(u"OTHER.CAP");
   Dismiss(u"Selected file is not a proper BIOS!");

@@ -17,7 +17,6 @@
 #include "tests/sim/update_site.h"
 #include "tests/sim/volume.h"
 #include "tools/common/tool.h"
-#include "tools/update/update_builder.h"
 #include "update/net/net_connection.h"
 
 namespace foyer::sim {
@@ -50,9 +49,8 @@ struct Connection : testing::Test {
 };
 
 TEST_F(Connection, DownloadsOverANewConnectionWhenTheServerHasHungUp) {
-  // Only an update that is signed by us is copied to the sticks.
-  const Bytes image = tools::SignUpdate(
-      Bytes(10'000, 3), tools::SigningKey::Parse(tools::ReadFile(SourcePath("build/keys/development.der"))));
+  // Only an update that the flash would take is copied to the sticks.
+  const Bytes image = tools::ReadFile(BuildPath("demonstration.cap"));
   site.replies["/a/b.idx"] = {HttpResponse("<version>4024\r\n"), Then::kClose};
   site.replies["/fw.zip"] = {HttpResponse(ZipArchive("x/FW.CAP", image))};
   Volume stick({.bus = Volume::Bus::kUsb}), far_stick({.bus = Volume::Bus::kUsbBehindBridge}), disk;

@@ -11,6 +11,7 @@
 #include "tests/sim/firmware.h"
 #include "tests/sim/machine.h"
 #include "tests/sim/paths.h"
+#include "tests/sim/update_files.h"
 #include "tests/sim/update_site.h"
 #include "tests/sim/volume.h"
 #include "tools/common/tool.h"
@@ -250,10 +251,18 @@ TEST_F(InternetUpdate, OnlyAnImageThatWeWouldTakeIsCopiedToTheStick) {
   const Bytes good = DemonstrationImage();
   Bytes forged = good;
   forged[forged.size() / 2] ^= 1;
+  const Bytes flash_driver = tools::ReadFile(BuildPath("flash_driver.efi"));
   const Bytes foreign =
-      tools::SignUpdate(tools::BuildUpdateImage(tools::ReadFile(BuildPath("flash_driver.efi")),
-                                                tools::ReadFile(BuildPath("foyer.fv"))),
+      tools::SignUpdate(tools::BuildUpdateImage(flash_driver, tools::ReadFile(BuildPath("foyer.fv"))),
                         tools::SigningKey::Generate());
+  const struct {
+    Bytes file;
+    std::u16string_view refusal;
+  } refused[] = {
+      {forged, u"Selected file is not a UEFI BIOS!"},
+      {foreign, u"Selected file is not a UEFI BIOS!"},
+      {AnotherBoardsUpdate(flash_driver), u"Selected file is not a proper BIOS!"},
+  };
   Volume stick({.bus = Volume::Bus::kUsb});
   stick.Put(u"FW.CAP", Bytes(100, 1));
   Open();
@@ -269,9 +278,10 @@ TEST_F(InternetUpdate, OnlyAnImageThatWeWouldTakeIsCopiedToTheStick) {
   EXPECT_EQ(stick.Get(u"FW.CAP"), good);
   machine.Click(u"No");
   machine.Click(u"Internet (Offline)");
-  for (const Bytes& refused : {forged, foreign}) {
-    download(refused);
-    ExpectEnd(u"Selected file is not a UEFI BIOS!");
+  for (const auto& each : refused) {
+    SCOPED_TRACE(&each - refused);
+    download(each.file);
+    ExpectEnd(each.refusal);
     EXPECT_EQ(stick.Get(u"FW.CAP"), good);
   }
 }

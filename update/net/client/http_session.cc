@@ -92,9 +92,10 @@ Result<PoolBuffer> HttpSession::Download_File(std::string_view path, DownloadOpt
     NamedFile entry = TRY(Logged(u"File Unzip fail, Status = %r\n", UnzipRom(download)));
     download = std::move(entry.contents);
     copy_name = UsbCopyName(entry.name);
-    // A copy takes the place of the one on the stick, which may be flashed later: only an update we would
-    // take.
-    if (copy_name && !Logged(u"Image not copied, signature: %r\n", CheckUpdateSignature(download)))
+    // A copy takes the place of the one on the stick, which may be flashed later: only an update that the
+    // flash would take.
+    if (options.copy_to_usb && copy_name &&
+        Failed(Logged(u"Image not copied: %r\n", CheckUpdate(download).status())))
       copy_name.reset();
   }
   if (options.copy_to_usb && copy_name) IgnoreStatus(CopyFileToUSB(*copy_name, download));
