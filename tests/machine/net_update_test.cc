@@ -49,17 +49,20 @@ class InternetUpdate : public testing::Test {
   }
 
   // Starts both guests, with one cable between them, and goes as far as the choice of the connection.
-  void Start(const std::string& authentication = "noauth") {
+  // `web_server` is the server guest's WEB (update_server/run.sh). A test that fails leaves the traffic in
+  // net.pcap.
+  void Start(const std::string& authentication = "noauth", const std::string& web_server = "nginx") {
     Publish();
     int cable[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, cable), 0);
     const auto plug = [&](int end) { return std::format("socket,id=net,fd={}", cable[end]); };
-    server_ = Spawn(
-        {FOYER_SOURCE_DIR "/tests/machine/update_server/run.sh", qemu.state(), authentication, plug(0)});
+    server_ = Spawn({FOYER_SOURCE_DIR "/tests/machine/update_server/run.sh", qemu.state(), authentication,
+                     plug(0), web_server});
     close(cable[0]);
     qemu.nvram().Set(kEnterVyUpdateVariable, Bytes{1},
                      uefi::kVariableNonVolatile | uefi::kVariableBootService);
-    qemu.Start({"-netdev", plug(1)});
+    qemu.Start({"-netdev", plug(1), "-object",
+                std::format("filter-dump,id=dump,netdev=net,file={}", (qemu.state() / "net.pcap").string())});
     close(cable[1]);
 
     // A new machine's network stack is off. Switching it on restarts into the utility.
@@ -98,6 +101,10 @@ class InternetUpdate : public testing::Test {
   }
 
   void ExpectUpdateFrom(std::string_view client_address) {
+    ExpectUpdateServedAs(std::format("nginx: {} 200 /MB/FW.zip", client_address));
+  }
+
+  void ExpectUpdateServedAs(std::string_view server_text) {
     ASSERT_NO_FATAL_FAILURE(ConfirmAfter("Rom name is FW.zip"));
     ASSERT_TRUE(qemu.WaitForScreen("the progress bar", [](const Screen& screen) {
       return screen.Count(kDialogArea, theme::kProgress & 0xFFFFFF) > 100;
@@ -105,7 +112,7 @@ class InternetUpdate : public testing::Test {
     ASSERT_NO_FATAL_FAILURE(ConfirmAfter("Check CRC32 ok!!"));
     ASSERT_TRUE(qemu.WaitForSerial("board: started"));
     ASSERT_TRUE(qemu.WaitForSerial("board: firmware " + next_version_));
-    EXPECT_TRUE(ServerLog().contains(std::format("nginx: {} 200 /MB/FW.zip", client_address))) << ServerLog();
+    EXPECT_TRUE(ServerLog().contains(server_text)) << ServerLog();
     EXPECT_FALSE(qemu.Serial().contains(kPassword));
     // The web server closes each connection after its response, so the archive needs a new one.
     EXPECT_TRUE(qemu.Serial().contains("HTTP server has closed the connection"));
@@ -218,6 +225,27 @@ TEST_F(InternetUpdate, ASecondPressDuringTheDownloadAnswersNothing) {
   std::this_thread::sleep_for(10s);
   EXPECT_FALSE(qemu.Serial().contains("board: flashing"));
   EXPECT_TRUE(ShowsPrimaryButton(qemu.Screenshot())) << "The question has gone";
+}
+
+// A small server's script sends the status line, the header fields and the body in segments of their own.
+TEST_F(InternetUpdate, FromAServerThatAnswersInPieces) {
+  ASSERT_NO_FATAL_FAILURE(Start("noauth", "pieces"));
+  Press({"ret"});
+  qemu.Press("ret");
+  ExpectUpdateServedAs("web: /MB/FW.zip: 200 in pieces");
+}
+
+// The client gives up on the answer, and says so to the server, which would otherwise go on sending.
+TEST_F(InternetUpdate, AHeaderThatNeverEndsFailsAndEndsTheConnection) {
+  ASSERT_NO_FATAL_FAILURE(Start("noauth", "endless"));
+  Press({"ret"});
+  qemu.Press("ret");
+  ASSERT_TRUE(qemu.WaitForSerial("HTTP header too long"));
+  ASSERT_TRUE(qemu.WaitForScreen("the failure", ShowsPrimaryButton));
+  EXPECT_TRUE(qemu.WaitUntil(
+      "the end of the connection", [&] { return ServerLog().contains("the client ended the connection"); },
+      20s))
+      << ServerLog();
 }
 
 TEST_F(InternetUpdate, WithAFixedAddress) {

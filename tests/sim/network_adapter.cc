@@ -135,9 +135,13 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
                      .Cancel = [](Self*, uefi::CompletionToken*) EFIAPI { return Status::kUnsupported; },
                      .Poll = [](Self*) EFIAPI { return Status::kNotReady; }},
         Instance(adapter) {}
+  ~Tcp() override { Drop(); }
 
   Status OnConfigure(const uefi::Tcp4ConfigData* config) {
-    if (!config) return Abort();
+    if (!config) {
+      Drop();
+      return Abort();
+    }
     adapter_.tcp_link = {config->access_point.station_address, config->access_point.subnet_mask};
     adapter_.tcp_server = config->access_point.remote_address;
     return Status::kSuccess;
@@ -150,10 +154,24 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
 
   Status OnConnect(uefi::CompletionToken* token) {
     ++adapter_.tcp_connections;
-    return adapter_.on_request ? Complete(token) : Hold(token);
+    if (!adapter_.on_request) return Hold(token);
+    connected = true;
+    return Complete(token);
   }
 
-  Status OnClose(uefi::Tcp4CloseToken* token) { return Complete(token); }
+  Status OnClose(uefi::Tcp4CloseToken* token) {
+    if (std::exchange(connected, false) && !ServerHasReset())
+      ++(token->abort_on_close ? adapter_.tcp_aborted : adapter_.tcp_closed);
+    return Complete(token);
+  }
+
+  void Drop() {
+    if (std::exchange(connected, false) && !ServerHasReset()) ++adapter_.tcp_dropped;
+  }
+
+  bool ServerHasReset() const {
+    return reset || (position == reply.bytes.size() && reply.then == Then::kReset);
+  }
 
   // The server takes no further request on this connection.
   bool ServerHasEnded() const {
@@ -165,9 +183,7 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
     using enum uefi::Tcp4State;
     const bool read = position == reply.bytes.size();
     if (!state) return Status::kSuccess;
-    *state = reset || (read && reply.then == Then::kReset) ? kClosed
-             : read && reply.then == Then::kClose          ? kCloseWait
-                                                           : kEstablished;
+    *state = ServerHasReset() ? kClosed : read && reply.then == Then::kClose ? kCloseWait : kEstablished;
     return Status::kSuccess;
   }
 
@@ -192,15 +208,19 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
     }
     Idle(std::chrono::milliseconds(5));
     uefi::Tcp4ReceiveData& data = *token->received;
-    data.data_length =
-        reply.bytes.copy(static_cast<char*>(data.fragment.buffer), data.fragment.length, position);
+    const auto segment_end = std::ranges::upper_bound(reply.segment_ends, position);
+    const size_t segment_left =
+        segment_end == reply.segment_ends.end() ? reply.bytes.size() - position : *segment_end - position;
+    data.data_length = reply.bytes.copy(static_cast<char*>(data.fragment.buffer),
+                                        std::min<size_t>(data.fragment.length, segment_left), position);
     position += data.fragment.length = data.data_length;
     return Complete(token);
   }
 
   NetworkAdapter::TcpReply reply;
   size_t position = 0;
-  bool reset = false;
+  bool reset = false;      // By the server, for a request on a connection that it had ended.
+  bool connected = false;  // And not yet ended by our side.
 };
 
 struct Mnp : uefi::ManagedNetworkProtocol, Instance {

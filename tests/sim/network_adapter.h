@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/support/bytes.h"
 #include "update/net/transport/ip_link.h"
@@ -24,6 +25,7 @@ class NetworkAdapter {
 
     std::string bytes;
     Then then = Then::kStay;
+    std::vector<size_t> segment_ends;  // Offsets in `bytes`: no receive takes bytes from both sides of one.
   };
 
   // Plugs a new one in, with silence behind it.
@@ -44,6 +46,11 @@ class NetworkAdapter {
   Ipv4Address tcp_server{};
   int tcp_connections = 0;
   int tcp_requests_reset = 0;  // Sent after the server had ended their connection.
+  // How our side ended connections that the server had not reset. One that is only taken down is dropped:
+  // the server is never told, and goes on sending to it.
+  int tcp_closed = 0;
+  int tcp_aborted = 0;
+  int tcp_dropped = 0;
 
   class Instance;
   std::vector<Instance*> instances;  // Those not yet destroyed.

@@ -45,6 +45,15 @@ std::string HttpResponse(std::string_view body) {
   return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
 }
 
+NetworkAdapter::TcpReply InSegments(const std::vector<std::string>& segments) {
+  NetworkAdapter::TcpReply reply;
+  for (const std::string& segment : segments) {
+    reply.bytes += segment;
+    reply.segment_ends.push_back(reply.bytes.size());
+  }
+  return reply;
+}
+
 UpdateSite::UpdateSite(NetworkAdapter& adapter) : adapter(adapter) {
   adapter.lease = kLease;
   adapter.on_datagram = [this](const Ipv4Address& to, ByteSpan query) -> std::optional<Bytes> {

@@ -16,6 +16,9 @@ std::string ZipArchive(std::string_view name, ByteSpan contents);
 
 std::string HttpResponse(std::string_view body);
 
+// The bytes of the segments, which the client receives apart.
+NetworkAdapter::TcpReply InSegments(const std::vector<std::string>& segments);
+
 struct UpdateSite {
   static constexpr IpLink kLease{{192, 0, 2, 50}, {255, 255, 255, 0}, {192, 0, 2, 1}};
   static constexpr Ipv4Address kServer = {198, 51, 100, 80};

@@ -113,7 +113,7 @@ TEST_F(Connection, HttpServerThatMisbehaves) {
   } cases[] = {
       {{"HTTP/1.1 301 Moved\r\nContent-Length: 0\r\n\r\n"}, kHttpFailure},
       {{ok + "\r\nContent-Length: 1"}, kHttpFailure},
-      {{ok + "Content-Length: 10\r\n"}, kHttpFailure},
+      {{ok + "Content-Length: 10\r\n"}, Status::kTimeout},
       {{"HTTP/\r\n\r\n"}, kHttpFailure},
       {{""}, Status::kTimeout},
       {{ten}, Status::kTimeout},
@@ -129,6 +129,70 @@ TEST_F(Connection, HttpServerThatMisbehaves) {
     EXPECT_EQ(body.status(), status) << reply.bytes;
     EXPECT_EQ(body ? body->size() : 0, size);
     EXPECT_EQ(connection->http->GetDownloadProgress().expected, 0u);
+    // What the server still sends of a failed answer must not be taken for the next one.
+    EXPECT_EQ(site.adapter.instances.empty(), !body) << reply.bytes;
+  }
+  // Nor must it go on sending to a connection that it was not told has gone.
+  connection.reset();
+  EXPECT_EQ(site.adapter.tcp_dropped, 0);
+}
+
+// A small server's script sends the status line, the header fields and the body in segments of their own;
+// any segment may end anywhere.
+TEST_F(Connection, TakesTheHeaderFromAnyNumberOfSegments) {
+  const std::string ok = "HTTP/1.1 200 OK\r\n", fields = "Content-Length: 8\r\n", body = "firmware";
+  std::vector<std::string> bytewise;
+  for (const char byte : ok + fields + "\r\n" + body) bytewise.emplace_back(1, byte);
+  const std::vector<std::string> cases[] = {
+      {ok, fields + "\r\n", body},
+      {ok, fields, "\r\n", body},
+      {ok + fields + "\r", "\n" + body},
+      {ok, fields + "\r\nfirm", "ware"},
+      bytewise,
+  };
+  for (const std::vector<std::string>& segments : cases) {
+    site.replies["/f"] = InSegments(segments);
+    ASSERT_EQ(Connect(DhcpConfig{}), Status::kSuccess);
+    const int connections = site.adapter.tcp_connections;
+    // The second answer comes on the same connection, which the first left clean.
+    for (int download = 0; download < 2; ++download) {
+      const Result<PoolBuffer> received = connection->http->Download_File("/f", {});
+      ASSERT_TRUE(received) << segments.size() << ' ' << segments[0];
+      EXPECT_EQ(std::string(std::from_range, *received), body);
+    }
+    EXPECT_EQ(site.adapter.tcp_connections, connections);
+    connection.reset();
+  }
+  EXPECT_EQ(site.adapter.tcp_dropped, 0);
+}
+
+// A header that outgrows its bound, or never ends, is a bad answer: the client neither waits for its end
+// nor leaves the server sending.
+TEST_F(Connection, AHeaderPastItsBoundIsABadAnswer) {
+  const std::string start = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nX-Filler: ", end = "\r\n\r\n";
+  const auto header = [&](size_t size) {
+    return start + std::string(size - start.size() - end.size(), 'x') + end;
+  };
+  const struct {
+    NetworkAdapter::TcpReply reply;
+    Status status;
+  } cases[] = {
+      {{header(kMaxHttpHeaderSize) + "body"}, Status::kSuccess},
+      {InSegments({header(kMaxHttpHeaderSize - 1), "body"}), Status::kSuccess},
+      {{header(kMaxHttpHeaderSize + 1) + "body"}, kHttpFailure},
+      {{start + std::string(100'000, 'x')}, kHttpFailure},
+      {{start, Then::kClose}, Status::kConnectionFin},
+  };
+  for (const auto& [reply, status] : cases) {
+    site.replies["/f"] = reply;
+    ASSERT_EQ(Connect(DhcpConfig{}), Status::kSuccess);
+    const Duration before = Now();
+    const int aborted = site.adapter.tcp_aborted;
+    const Result<PoolBuffer> body = connection->http->Download_File("/f", {});
+    EXPECT_EQ(body.status(), status) << reply.bytes.size();
+    EXPECT_LT(Now() - before, std::chrono::seconds(1)) << reply.bytes.size();
+    EXPECT_EQ(site.adapter.tcp_aborted - aborted, body ? 0 : 1) << reply.bytes.size();
+    if (body) EXPECT_EQ(std::string(std::from_range, *body), "body");
   }
 }
 

@@ -7,6 +7,7 @@ namespace foyer {
 namespace {
 
 constexpr uint32_t kOk = 200;
+constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r";
@@ -51,10 +52,19 @@ uint32_t GetResponseCode(std::string_view response) {
   return DecimalValue(response.substr(kVersionSize, kCodeSize));
 }
 
-Result<HttpResponseStart> ParseHttpResponse(ByteSpan first_chunk) {
-  std::string_view body = AsText(first_chunk);
-  if (!SkipPast(body, "\r\n\r\n")) return kHttpFailure;
-  std::string_view header = AsText(first_chunk.first(first_chunk.size() - body.size()));
+std::optional<size_t> FindHttpHeaderEnd(ByteSpan received, size_t searched) {
+  // The end may have begun in the bytes already searched.
+  const size_t from = searched - std::min(searched, kHeaderEnd.size() - 1);
+  const size_t found = AsText(received).find(kHeaderEnd, from);
+  if (found == std::string_view::npos) return std::nullopt;
+  return found + kHeaderEnd.size();
+}
+
+Result<HttpResponseStart> ParseHttpResponse(ByteSpan received) {
+  const std::optional<size_t> header_size = FindHttpHeaderEnd(received);
+  if (!header_size) return kHttpFailure;
+  std::string_view header = AsText(received.first(*header_size));
+  const std::string_view body = AsText(received.subspan(*header_size));
 
   const bool closes_connection = SaysConnectionClose(header);
   const uint32_t code = GetResponseCode(header);

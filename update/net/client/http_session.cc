@@ -9,6 +9,7 @@ namespace foyer {
 namespace {
 
 constexpr uint16_t kHttpPort = 80;
+constexpr size_t kReceiveChunkSize = 4096;
 constexpr char16_t kArchiveCopyName[] = u"\\Download.zip";
 
 Result<ByteSpan> AsHttpResult(Result<ByteSpan> chunk) {
@@ -41,12 +42,24 @@ Result<ByteSpan> HttpSession::Request(const std::string& request) {
   connection_used_ = true;
   DebugPrint(u"TransferData = %a\n", request);
   TRY(Logged(u"HttpTransmit Status = %r\n", tcp_.Transmit(ElementBytes(request))));
-  return tcp_.Receive(chunk_);
+  return tcp_.Receive(MutableByteSpan(header_).first(kReceiveChunkSize));
+}
+
+Result<ByteSpan> HttpSession::ReceiveChunk(MutableByteSpan room) {
+  return AsHttpResult(tcp_.Receive(room.first(std::min(room.size(), kReceiveChunkSize))));
 }
 
 Result<PoolBuffer> HttpSession::HttpGet(std::string_view path) {
   const std::string request = TRY(BuildHttpRequest(host_, path));
   TRY(ReconnectIfClosed());
+  Result<PoolBuffer> body = Exchange(request);
+  // What the server still has to send of a failed answer would be taken for the next one, and it would go
+  // on sending to a connection that we have forgotten.
+  if (!body) tcp_.AbortTcpSession();
+  return body;
+}
+
+Result<PoolBuffer> HttpSession::Exchange(const std::string& request) {
   const bool kept_connection = connection_used_;
   Result<ByteSpan> first_chunk = Request(request);
   // The server may have hung up while the user was deciding.
@@ -63,18 +76,31 @@ Result<PoolBuffer> HttpSession::HttpGet(std::string_view path) {
 }
 
 Result<PoolBuffer> HttpSession::ReceiveFile(ByteSpan first_chunk) {
-  const HttpResponseStart start = TRY(ParseHttpResponse(first_chunk));
+  const HttpResponseStart start = TRY(ParseHttpResponse(TRY(ReceiveHeader(first_chunk.size()))));
   server_closes_ = start.closes_connection;
   PoolBuffer body = TRY(PoolAlloc(start.content_length));
   std::ranges::copy(start.body, body.begin());
   received_ = start.body.size();
   expected_ = body.size();
   while (received_ < body.size()) {
-    const MutableByteSpan room = MutableByteSpan(body).subspan(received_);
-    const ByteSpan chunk = TRY(AsHttpResult(tcp_.Receive(room.first(std::min(room.size(), chunk_.size())))));
+    const ByteSpan chunk = TRY(ReceiveChunk(MutableByteSpan(body).subspan(received_)));
     received_ = received_ + chunk.size();
   }
   return body;
+}
+
+// TCP is a stream: the header may come in any number of segments, the first of which has been received.
+Result<ByteSpan> HttpSession::ReceiveHeader(size_t received) {
+  size_t searched = 0;
+  while (!FindHttpHeaderEnd(ByteSpan(header_).first(received), searched)) {
+    if (received == header_.size()) {
+      DebugPrint(u"HTTP header too long\n");
+      return kHttpFailure;
+    }
+    searched = received;
+    received += TRY(ReceiveChunk(MutableByteSpan(header_).subspan(received))).size();
+  }
+  return ByteSpan(header_).first(received);
 }
 
 Result<std::optional<IdxRecord>> HttpSession::GET_Idx(std::string_view path) {

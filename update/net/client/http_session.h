@@ -35,11 +35,15 @@ class HttpSession {
   DownloadProgress GetDownloadProgress() const { return {expected_, received_}; }
 
  private:
+  // A failed one leaves no connection behind.
   Result<PoolBuffer> HttpGet(std::string_view path);
   // A request on a connection that the server has closed would only get a reset.
   Status ReconnectIfClosed();
+  Result<PoolBuffer> Exchange(const std::string& request);
   Result<ByteSpan> Request(const std::string& request);
   Result<PoolBuffer> ReceiveFile(ByteSpan first_chunk);
+  Result<ByteSpan> ReceiveHeader(size_t received);
+  Result<ByteSpan> ReceiveChunk(MutableByteSpan room);
 
   const Handle adapter_;
   const IpLink link_;
@@ -49,7 +53,7 @@ class HttpSession {
   Tcp4pack tcp_;
   bool connection_used_ = false;
   bool server_closes_ = false;  // The last response said that the server ends the connection.
-  std::array<uint8_t, 4096> chunk_;
+  std::array<uint8_t, kMaxHttpHeaderSize> header_;  // And whatever of the body came with it.
   volatile size_t expected_ = 0;
   volatile size_t received_ = 0;
 };

@@ -24,10 +24,12 @@ class Completion {
   bool done() const { return done_; }
 
   // Hands the token to a function of the instance and gives the request's status. A request that outlasts
-  // `limit` closes the instance, since nothing else takes a token back on every stack.
-  template <class Protocol, class Function, class Token>
-  Status Run(ServiceChild<Protocol>& instance, Function Protocol::* start, Token& token,
-             std::chrono::seconds limit) {
+  // `limit` closes the instance, since nothing else takes a token back on every stack; `give_up` runs just
+  // before that, for a peer that is to be told.
+  template <class Protocol, class Function, class Token, class GiveUp = void (*)()>
+  Status Run(
+      ServiceChild<Protocol>& instance, Function Protocol::* start, Token& token, std::chrono::seconds limit,
+      GiveUp give_up = [] {}) {
     if (!instance) return Status::kNotStarted;
     TRY(Arm(token));
     TRY((instance.get()->*start)(instance.get(), &token));
@@ -36,6 +38,7 @@ class Completion {
       return done_;
     });
     if (Succeeded(waited)) return token.status;
+    give_up();
     instance.Close();
     return waited;
   }

@@ -8,6 +8,8 @@ namespace {
 using uefi::Tcp4Protocol;
 
 constexpr std::chrono::seconds kWaitLimit{30};
+// A reset goes out at once and needs no answer.
+constexpr std::chrono::seconds kResetLimit{1};
 
 constexpr uefi::Tcp4Option kOptions{.receive_buffer_size = 0xFFFF,
                                     .send_buffer_size = 0xFFFF,
@@ -23,12 +25,17 @@ constexpr uefi::Tcp4Option kOptions{.receive_buffer_size = 0xFFFF,
 
 }  // namespace
 
+template <class Function, class Token>
+Status Tcp4pack::Run(Function Tcp4Protocol::* start, Token& token) {
+  return completion_.Run(tcp_, start, token, kWaitLimit, [this] { SendReset(); });
+}
+
 Status Tcp4pack::OpenTcpSession(Handle adapter, const IpLink& link, const Ipv4Address& remote,
                                 uint16_t port) {
-  tcp_.Close();
+  AbortTcpSession();
   TRY(Logged(u"Open Tcp Protocol Fail\n", tcp_.Open(adapter)));
   const Status status = Connect(link, remote, port);
-  if (Failed(status)) tcp_.Close();
+  if (Failed(status)) AbortTcpSession();
   return status;
 }
 
@@ -44,15 +51,26 @@ Status Tcp4pack::Connect(const IpLink& link, const Ipv4Address& remote, uint16_t
   TRY(Logged(u"TCP Configure Fail\n", tcp_->Configure(tcp_.get(), &config)));
   TRY(Logged(u"TCP Add Route Fail, Status = %r\n", AddDefaultRoute(tcp_, link)));
   uefi::CompletionToken token{};
-  return Logged(u"Connect to Flag Fail=%r\n",
-                completion_.Run(tcp_, &Tcp4Protocol::Connect, token, kWaitLimit));
+  return Logged(u"Connect to Flag Fail=%r\n", Run(&Tcp4Protocol::Connect, token));
 }
 
 Status Tcp4pack::CloseTcpSession() {
   uefi::Tcp4CloseToken token{};
-  const Status status = completion_.Run(tcp_, &Tcp4Protocol::Close, token, kWaitLimit);
+  const Status status = Run(&Tcp4Protocol::Close, token);
   tcp_.Close();
   return status;
+}
+
+void Tcp4pack::AbortTcpSession() {
+  if (!tcp_) return;
+  SendReset();
+  tcp_.Close();
+}
+
+void Tcp4pack::SendReset() {
+  uefi::Tcp4CloseToken token{};
+  token.abort_on_close = true;
+  IgnoreStatus(Logged(u"TCP Abort Fail = %r\n", reset_.Run(tcp_, &Tcp4Protocol::Close, token, kResetLimit)));
 }
 
 bool Tcp4pack::CanCarryRequest() {
@@ -72,7 +90,7 @@ Status Tcp4pack::Transmit(ByteSpan bytes) {
                               .fragment = {size, const_cast<uint8_t*>(bytes.data())}};
   uefi::Tcp4IoToken token{};
   token.transmitted = &data;
-  return completion_.Run(tcp_, &Tcp4Protocol::Transmit, token, kWaitLimit);
+  return Run(&Tcp4Protocol::Transmit, token);
 }
 
 Result<ByteSpan> Tcp4pack::Receive(MutableByteSpan buffer) {
@@ -80,7 +98,7 @@ Result<ByteSpan> Tcp4pack::Receive(MutableByteSpan buffer) {
   uefi::Tcp4ReceiveData data{.data_length = size, .fragment_count = 1, .fragment = {size, buffer.data()}};
   uefi::Tcp4IoToken token{};
   token.received = &data;
-  TRY(completion_.Run(tcp_, &Tcp4Protocol::Receive, token, kWaitLimit));
+  TRY(Run(&Tcp4Protocol::Receive, token));
   if (data.data_length == 0 || data.data_length > size) return Status::kDeviceError;
   return ByteSpan(buffer.first(data.data_length));
 }

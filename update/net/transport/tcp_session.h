@@ -8,13 +8,21 @@
 
 namespace foyer {
 
-// Each wait gives kTimeout after 30 seconds, and the connection is then gone.
+// Each wait gives kTimeout after 30 seconds, and the connection is then reset.
 class Tcp4pack {
  public:
-  // Drops the connection that there was.
+  Tcp4pack() = default;
+  Tcp4pack(const Tcp4pack&) = delete;
+  Tcp4pack& operator=(const Tcp4pack&) = delete;
+  ~Tcp4pack() { AbortTcpSession(); }
+
+  // Resets the connection that there was.
   Status OpenTcpSession(Handle adapter, const IpLink& link, const Ipv4Address& remote, uint16_t port);
-  // Ends the connection in agreement with the peer. Destroying the session resets it instead.
+  // Ends the connection in agreement with the peer.
   Status CloseTcpSession();
+  // Ends the connection at once, and says so to the peer with a reset, which would otherwise go on sending
+  // for minutes: the stack forgets a connection that is only taken down.
+  void AbortTcpSession();
 
   // The connection is there, and the peer has not closed its end: a request would reach it. Without the
   // state from the stack, it is taken to be so.
@@ -26,8 +34,13 @@ class Tcp4pack {
 
  private:
   Status Connect(const IpLink& link, const Ipv4Address& remote, uint16_t port);
+  // Runs a request of the connection; one that outlasts the limit resets it.
+  template <class Function, class Token>
+  Status Run(Function uefi::Tcp4Protocol::* start, Token& token);
+  void SendReset();
 
   Completion completion_;
+  Completion reset_;  // Apart, since a request that has run out may still hold the other.
   ServiceChild<uefi::Tcp4Protocol> tcp_;
 };
 
