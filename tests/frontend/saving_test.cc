@@ -179,6 +179,75 @@ TEST_F(WhatASaveWrites, AValueThatNoOptionHasIsListedAsItsNumber) {
   ExpectListed({u"Fast Boot [7]->[Enabled]"});
 }
 
+// A peer's number of each width and display, stored with its upper bytes set, and then typed over.
+struct NumberCase {
+  size_t width;
+  uint8_t display;
+  uint64_t stored;
+  std::u16string_view typed;
+  std::u16string_view listed;
+};
+class ListedNumbers : public SetupTest, public testing::WithParamInterface<NumberCase> {};
+
+TEST_P(ListedNumbers, AreWrittenAtTheirWholeWidth) {
+  const auto [width, display, stored, typed, listed] = GetParam();
+  const unsigned bits = 8 * width;
+  const bool is_signed = display == uefi::IfrNumeric::kDisplaySigned;
+  const uint64_t all_ones = bits == 64 ? UINT64_MAX : (uint64_t{1} << bits) - 1;
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  FormsDriver driver;
+  driver.buffers[u"Data"] = Bytes(AsBytes(stored).begin(), AsBytes(stored).begin() + width);
+  tools::IfrBuilder ifr = driver.BeginForms(u"Widget Card");
+  ifr.Form(1, driver.Text(u"Widget Card"));
+  ifr.Numeric({.prompt = driver.Text(u"Count"), .id = 1, .varstore = 1},
+              {.width = width,
+               .minimum = is_signed ? (all_ones >> 1) + 1 : 0,  // The most negative number of the width.
+               .maximum = is_signed ? all_ones >> 1 : all_ones,
+               .display = display})
+      .End();
+  driver.Publish(ifr.Finish());
+
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Fill(u"Count", typed);
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(listed);
+}
+
+constexpr uint8_t kSigned = uefi::IfrNumeric::kDisplaySigned;
+constexpr uint8_t kUnsigned = uefi::IfrNumeric::kDisplayUnsigned;
+constexpr uint8_t kHex = uefi::IfrNumeric::kDisplayHex;
+INSTANTIATE_TEST_SUITE_P(
+    , ListedNumbers,
+    testing::Values(NumberCase{1, kSigned, 0xFF, u"5", u"Count [-1]->[5]"},
+                    NumberCase{1, kHex, 0xFE, u"A", u"Count [fe]->[a]"},
+                    NumberCase{2, kSigned, 0x8000, u"7", u"Count [-32768]->[7]"},
+                    NumberCase{2, kUnsigned, 0xFFFF, u"7", u"Count [65535]->[7]"},
+                    NumberCase{4, kUnsigned, 0xFFFF'FFFF, u"7", u"Count [4294967295]->[7]"},
+                    NumberCase{4, kSigned, 0x8000'0000, u"7", u"Count [-2147483648]->[7]"},
+                    NumberCase{4, kHex, 0xFFFF'FFFF, u"10", u"Count [ffffffff]->[10]"},
+                    NumberCase{8, kHex, 0xFFFF'FFFF'0000'0000, u"0", u"Count [ffffffff00000000]->[0]"},
+                    NumberCase{8, kSigned, 0x8000'0000'0000'0000, u"5", u"Count [-9223372036854775808]->[5]"},
+                    NumberCase{8, kUnsigned, UINT64_MAX, u"1", u"Count [18446744073709551615]->[1]"}));
+
+// Its row puts the first option in its place.
+TEST_F(WhatASaveWrites, AWideValueThatNoOptionHasIsListedAsItsWholeNumber) {
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  FormsDriver driver;
+  constexpr size_t kWidth = sizeof(uint32_t);
+  driver.buffers[u"Data"] = Bytes(kWidth, 0xFF);
+  tools::IfrBuilder ifr = driver.BeginForms(u"Widget Card");
+  ifr.Form(1, driver.Text(u"Widget Card"));
+  ifr.OneOf({.prompt = driver.Text(u"Speed"), .id = 1, .varstore = 1}, kWidth)
+      .Option(driver.Text(u"Slow"), 0, kWidth)
+      .Option(driver.Text(u"Fast"), 1, kWidth)
+      .End();
+  driver.Publish(ifr.Finish());
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  ExpectListed({u"Speed [4294967295]->[Slow]"});
+}
+
 // The defaults go back to what a save without a reset stored, not to what setup started with.
 TEST_F(WhatASaveWrites, DefaultsAfterASaveListWhatTheyUndo) {
   machine.EnterSetup();
@@ -246,7 +315,8 @@ TEST_F(ErasedSettings, ShowTheDefaultsInsteadAndASaveStoresThem) {
   const std::vector<std::u16string> changes = CollectChangeLog();
   for (const std::u16string_view line :
        {u"Sustained Power Limit (W) [65535]->[65]", u"Memory Speed [65535]->[Auto]",
-        u"Primary Display [255]->[Auto]", u"CPU Fan Control [255]->[Auto]"}) {
+        u"Primary Display [255]->[Auto]", u"CPU Fan Control [255]->[Auto]",
+        u"First High Address [ffffffffffffffff]->[1000000000]"}) {
     EXPECT_TRUE(std::ranges::contains(changes, line)) << ToUtf8(line);
   }
   machine.Click(u"Ok");

@@ -161,6 +161,18 @@ TEST_F(GraphicalSetup, ErasedSettingsAreListedAndSavedAsTheirDefaults) {
             board::kFans.cpu.upper_temperature);
 }
 
+// The lower half alone reads the same before and after.
+TEST_F(GraphicalSetup, AWideNumberIsListedWhole) {
+  board::PlatformSettings platform = board::kPlatform;
+  platform.high_window_base |= 0xFFFF'FFFF'0000'0000;
+  qemu.nvram().Set(board::kPlatformSettingsVariable, AsBytes(platform));
+  Enter();
+  SaveByKeyboard();
+  EXPECT_EQ(Stored<board::PlatformSettings>(board::kPlatformSettingsVariable).high_window_base,
+            board::kPlatform.high_window_base);
+  EXPECT_TRUE(Logged(u"First High Address [ffffffff00000000]->[1000000000]"));
+}
+
 TEST_F(GraphicalSetup, ALanguageThatThePlatformDoesNotKnowSurvivesARestart) {
   const auto language = [&] { return AsciiIn(qemu.nvram().Get(kPlatformLangVariable).value_or(Bytes())); };
   Enter();
