@@ -34,20 +34,47 @@ TEST_F(Saving, ListsTheChangeAndStoresIt) {
   EXPECT_EQ(log[1], u"Fast Boot [Enabled]->[Disabled]");
 }
 
-TEST_F(Saving, WithoutChangesTheOldLogStaysEvenAnUnterminatedOne) {
-  Bytes log(std::from_range, ElementBytes(u"[stamp]\0IOMMU [On]->[Off]"sv));
-  log.push_back('!');
-  machine.SetVariable(kBiosEventLogVariable, log);
+constexpr std::u16string_view kSoundLog = u"[2026/12/25 10:00:00]\0IOMMU [Enabled]->[Disabled]\0"sv;
+
+TEST_F(Saving, WithoutChangesTheOldLogStays) {
+  machine.SetVariable(kBiosEventLogVariable, ElementBytes(kSoundLog));
   machine.EnterSetup();
   machine.Click(u"Last Modified");
-  EXPECT_EQ(FindShownText(u"IOMMU").value().text, u"IOMMU [On]->[Off]");
+  EXPECT_SHOWS(u"IOMMU [Enabled]->[Disabled]");
   machine.Press(Key::kEscape);
   machine.Press(Key::kF10);
   EXPECT_SHOWS(u"You have not made any changes");
   machine.Press(Key::kEnter);
   EXPECT_TRUE(machine.WasReset());
-  EXPECT_EQ(machine.Variable(u"BiosEventLog"), log);
+  EXPECT_EQ(machine.Variable(u"BiosEventLog"), Bytes(std::from_range, ElementBytes(kSoundLog)));
 }
+
+// As an interrupted write, wiped storage or another program can leave it.
+Bytes DamagedLog(std::u16string_view texts, size_t stray_bytes = 0) {
+  Bytes log(std::from_range, ElementBytes(texts));
+  log.resize(log.size() + stray_bytes, 'x');
+  return log;
+}
+class DamagedLogs : public SetupTest, public testing::WithParamInterface<Bytes> {};
+
+TEST_P(DamagedLogs, HaveNoRecordAndASaveLeavesNone) {
+  machine.SetVariable(kBiosEventLogVariable, GetParam());
+  machine.EnterSetup();
+  machine.Click(u"Last Modified");
+  EXPECT_SHOWS(u"You have not made any changes");
+  machine.Press(Key::kEscape);
+  Confirm(Key::kF10);
+  ASSERT_TRUE(machine.WasReset());
+  EXPECT_TRUE(machine.Variable(u"BiosEventLog").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedLogs,
+                         testing::Values(Bytes(120, 0xFF), Bytes(120, 0),
+                                         DamagedLog(u"[2026/12/25 10:00:00]\0IOMMU [Enabled]->[Disabled]"sv),
+                                         DamagedLog(kSoundLog, 1),
+                                         DamagedLog(u"[2026/12/25 10:00:00]\0\0IOMMU [On]->[Off]\0"sv),
+                                         DamagedLog(u"[2026/12/25 10:00:00]\0\x1B[;42;mIOMMU\0"sv),
+                                         DamagedLog(u"[2026/12/25 10:00:00]\0IOMMU\r\n\0"sv)));
 
 TEST_F(Saving, AnUnfinishedEntryIsListedOrRefusedFirst) {
   machine.EnterSetup();
@@ -332,6 +359,15 @@ TEST_F(ErasedSettings, ShowTheDefaultsInsteadAndASaveStoresThem) {
   EXPECT_EQ(fans.cpu.control, board::kFans.cpu.control);
   EXPECT_EQ(fans.chassis.upper_temperature, board::kFans.chassis.upper_temperature);
   EXPECT_EQ(fans.chassis.allow_stop, board::kFans.chassis.allow_stop);
+}
+
+// Its erased text is no text, and the log keeps none of it.
+TEST_F(ErasedSettings, ATextTypedOverIsLoggedWithoutTheErasedOne) {
+  machine.EnterSetup();
+  machine.Fill(u"Asset Tag", u"pc7");
+  Confirm(Key::kF10);
+  ASSERT_TRUE(machine.WasReset());
+  EXPECT_TRUE(std::ranges::contains(ReadStoredChangeLog(), u"Asset Tag []->[pc7]"));
 }
 
 TEST_F(ErasedSettings, AreReplacedAgainWhenThePreviousValuesAreLoaded) {
