@@ -17,6 +17,32 @@
 namespace foyer {
 namespace {
 
+// The log holds texts that this system writes: prompts and option texts without their colour escapes,
+// numbers and time stamps. No control character, and no noncharacter, which is what erased storage reads as.
+bool IsLoggedCharacter(char16_t character) {
+  constexpr char16_t kDelete = 0x7F, kLastControl = 0x9F, kFirstNoncharacter = 0xFFFE;
+  return character >= u' ' && (character < kDelete || character > kLastControl) &&
+         character < kFirstNoncharacter;
+}
+
+// Terminated texts of those characters; nothing for a log that holds anything else, as one that an
+// interrupted write or another program left.
+std::optional<std::vector<std::u16string>> ParseChangeLog(ByteSpan log) {
+  std::vector<std::u16string> records;
+  for (ByteReader reader(log); !reader.AtEnd();) {
+    Result<std::u16string> record = reader.ReadText<char16_t>();
+    if (!record || record->empty() || !std::ranges::all_of(*record, IsLoggedCharacter)) return std::nullopt;
+    records.push_back(*std::move(record));
+  }
+  return records;
+}
+
+// Nothing for a damaged log; an absent one has no records.
+std::optional<std::vector<std::u16string>> StoredChangeLog() {
+  const Result<PoolBuffer> log = GetVariableAlloc(kBiosEventLogVariable);
+  return log ? ParseChangeLog(*log) : std::vector<std::u16string>();
+}
+
 // The kinds whose value the user sets. The others show, link or act.
 bool HoldsSetting(const SetupControlRecord& control) {
   using enum ControlKind;
@@ -81,8 +107,11 @@ std::optional<LoggedChange> ChangeOf(const ShownControl& shown, const PendingCha
           ? PasswordTexts(old_value, new_value)
           : std::pair{SettingValueText(control, old_value), SettingValueText(control, new_value)};
   if (old_text == new_text) return std::nullopt;
-  return LoggedChange{control.variable, control.var_offset, std::move(new_value),
-                      WideFormat(u"%s [%s]->[%s]", SettingPrompt(shown.PromptText()), old_text, new_text)};
+  // A stored text may hold what nobody typed, and a driver's prompt a line break: the line keeps only what
+  // the log is read back by.
+  std::u16string line = WideFormat(u"%s [%s]->[%s]", SettingPrompt(shown.PromptText()), old_text, new_text);
+  std::erase_if(line, [](char16_t character) { return !IsLoggedCharacter(character); });
+  return LoggedChange{control.variable, control.var_offset, std::move(new_value), std::move(line)};
 }
 
 }  // namespace
@@ -135,21 +164,18 @@ std::vector<std::u16string> KeptChanges(const std::vector<LoggedChange>& changes
 }
 
 void StoreChangeLog(const std::vector<std::u16string>& lines) {
-  if (lines.empty()) return;
+  if (lines.empty()) {
+    // A damaged log reads as none, and the save leaves none, so that it cannot outlast every save.
+    if (!StoredChangeLog()) IgnoreStatus(DeleteVariable(kBiosEventLogVariable));
+    return;
+  }
   std::u16string log = TimeStampText() + u'\0';
   for (const std::u16string& line : lines) log += line + u'\0';
   IgnoreStatus(WriteVariable(kBiosEventLogVariable, uefi::kVariableDefaultAttributes, ElementBytes(log)));
 }
 
-// The operating system can write the variable, so its last text need not be terminated.
 std::vector<std::u16string> ReadStoredChangeLog() {
-  const Result<PoolBuffer> log = GetVariableAlloc(kBiosEventLogVariable);
-  std::vector<std::u16string> lines;
-  for (ByteSpan rest = log ? ByteSpan(*log) : ByteSpan(); rest.size() >= sizeof(char16_t);) {
-    lines.push_back(TextIn(rest));
-    rest = rest.subspan(std::min(rest.size(), (lines.back().size() + 1) * sizeof(char16_t)));
-  }
-  return lines;
+  return StoredChangeLog().value_or(std::vector<std::u16string>());
 }
 
 }  // namespace foyer

@@ -27,8 +27,10 @@ std::vector<std::u16string> CollectChangeLog();  // Their lines.
 // After a save, the lines of those that storage holds now. A driver may take a value and keep another.
 std::vector<std::u16string> KeptChanges(const std::vector<LoggedChange>& changes);
 
-// With no lines, the earlier log stays.
+// With no lines, the earlier log stays, unless it is damaged.
 void StoreChangeLog(const std::vector<std::u16string>& lines);
+// Other programs can write the variable: one that holds anything but terminated texts of this system's
+// characters has no records.
 std::vector<std::u16string> ReadStoredChangeLog();
 
 }  // namespace foyer

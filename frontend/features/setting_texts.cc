@@ -72,17 +72,19 @@ std::u16string SettingPrompt(const SetupControlRecord& control) {
 
 std::u16string SettingValueText(const SetupControlRecord& control, ByteSpan value) {
   if (control.kind == ControlKind::kString) return StripEscapeSequences(TextIn(value));
+  // Numbers are written at their whole width: two that differ only in their upper bytes must not read alike.
   const uint64_t number = *Value::OfNumberBytes(value).number();
   if (control.kind == ControlKind::kNumeric) {
-    if (ControlDisplayFormat(control) == ValueDisplayFormat::kHexadecimal) return WideFormat(u"%x", number);
+    const ValueDisplayFormat format = ControlDisplayFormat(control);
+    if (format == ValueDisplayFormat::kHexadecimal) return WideFormat(u"%lx", number);
     // As the field shows it, so that a negative offset does not read as a huge one.
-    return WideFormat(u"%d", ReadTypedInt(number, ControlValueType(control)));
+    return *ValueToText(number, ControlValueType(control), format);
   }
 
   const OptionList list = GetControlOptionList(control);
   const std::optional<size_t> option = FindOptionIndex(list, number);
   // As stored, so that putting an option in its place reads as the change that it is.
-  if (!option) return WideFormat(u"%d", number);
+  if (!option) return *ValueToText(number, ValueType::kUint64, ValueDisplayFormat::kUnsignedDecimal);
   const std::u16string text = HiiText(list.package, list.options[*option].text);
   const std::optional<ColourMarkup> markup = ParseColourMarkup(text);
   return StripEscapeSequences(markup ? markup->text.value_or(u"") : text);

@@ -34,20 +34,47 @@ TEST_F(Saving, ListsTheChangeAndStoresIt) {
   EXPECT_EQ(log[1], u"Fast Boot [Enabled]->[Disabled]");
 }
 
-TEST_F(Saving, WithoutChangesTheOldLogStaysEvenAnUnterminatedOne) {
-  Bytes log(std::from_range, ElementBytes(u"[stamp]\0IOMMU [On]->[Off]"sv));
-  log.push_back('!');
-  machine.SetVariable(kBiosEventLogVariable, log);
+constexpr std::u16string_view kSoundLog = u"[2026/12/25 10:00:00]\0IOMMU [Enabled]->[Disabled]\0"sv;
+
+TEST_F(Saving, WithoutChangesTheOldLogStays) {
+  machine.SetVariable(kBiosEventLogVariable, ElementBytes(kSoundLog));
   machine.EnterSetup();
   machine.Click(u"Last Modified");
-  EXPECT_EQ(FindShownText(u"IOMMU").value().text, u"IOMMU [On]->[Off]");
+  EXPECT_SHOWS(u"IOMMU [Enabled]->[Disabled]");
   machine.Press(Key::kEscape);
   machine.Press(Key::kF10);
   EXPECT_SHOWS(u"You have not made any changes");
   machine.Press(Key::kEnter);
   EXPECT_TRUE(machine.WasReset());
-  EXPECT_EQ(machine.Variable(u"BiosEventLog"), log);
+  EXPECT_EQ(machine.Variable(u"BiosEventLog"), Bytes(std::from_range, ElementBytes(kSoundLog)));
 }
+
+// As an interrupted write, wiped storage or another program can leave it.
+Bytes DamagedLog(std::u16string_view texts, size_t stray_bytes = 0) {
+  Bytes log(std::from_range, ElementBytes(texts));
+  log.resize(log.size() + stray_bytes, 'x');
+  return log;
+}
+class DamagedLogs : public SetupTest, public testing::WithParamInterface<Bytes> {};
+
+TEST_P(DamagedLogs, HaveNoRecordAndASaveLeavesNone) {
+  machine.SetVariable(kBiosEventLogVariable, GetParam());
+  machine.EnterSetup();
+  machine.Click(u"Last Modified");
+  EXPECT_SHOWS(u"You have not made any changes");
+  machine.Press(Key::kEscape);
+  Confirm(Key::kF10);
+  ASSERT_TRUE(machine.WasReset());
+  EXPECT_TRUE(machine.Variable(u"BiosEventLog").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedLogs,
+                         testing::Values(Bytes(120, 0xFF), Bytes(120, 0),
+                                         DamagedLog(u"[2026/12/25 10:00:00]\0IOMMU [Enabled]->[Disabled]"sv),
+                                         DamagedLog(kSoundLog, 1),
+                                         DamagedLog(u"[2026/12/25 10:00:00]\0\0IOMMU [On]->[Off]\0"sv),
+                                         DamagedLog(u"[2026/12/25 10:00:00]\0\x1B[;42;mIOMMU\0"sv),
+                                         DamagedLog(u"[2026/12/25 10:00:00]\0IOMMU\r\n\0"sv)));
 
 TEST_F(Saving, AnUnfinishedEntryIsListedOrRefusedFirst) {
   machine.EnterSetup();
@@ -179,6 +206,75 @@ TEST_F(WhatASaveWrites, AValueThatNoOptionHasIsListedAsItsNumber) {
   ExpectListed({u"Fast Boot [7]->[Enabled]"});
 }
 
+// A peer's number of each width and display, stored with its upper bytes set, and then typed over.
+struct NumberCase {
+  size_t width;
+  uint8_t display;
+  uint64_t stored;
+  std::u16string_view typed;
+  std::u16string_view listed;
+};
+class ListedNumbers : public SetupTest, public testing::WithParamInterface<NumberCase> {};
+
+TEST_P(ListedNumbers, AreWrittenAtTheirWholeWidth) {
+  const auto [width, display, stored, typed, listed] = GetParam();
+  const unsigned bits = 8 * width;
+  const bool is_signed = display == uefi::IfrNumeric::kDisplaySigned;
+  const uint64_t all_ones = bits == 64 ? UINT64_MAX : (uint64_t{1} << bits) - 1;
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  FormsDriver driver;
+  driver.buffers[u"Data"] = Bytes(AsBytes(stored).begin(), AsBytes(stored).begin() + width);
+  tools::IfrBuilder ifr = driver.BeginForms(u"Widget Card");
+  ifr.Form(1, driver.Text(u"Widget Card"));
+  ifr.Numeric({.prompt = driver.Text(u"Count"), .id = 1, .varstore = 1},
+              {.width = width,
+               .minimum = is_signed ? (all_ones >> 1) + 1 : 0,  // The most negative number of the width.
+               .maximum = is_signed ? all_ones >> 1 : all_ones,
+               .display = display})
+      .End();
+  driver.Publish(ifr.Finish());
+
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Fill(u"Count", typed);
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(listed);
+}
+
+constexpr uint8_t kSigned = uefi::IfrNumeric::kDisplaySigned;
+constexpr uint8_t kUnsigned = uefi::IfrNumeric::kDisplayUnsigned;
+constexpr uint8_t kHex = uefi::IfrNumeric::kDisplayHex;
+INSTANTIATE_TEST_SUITE_P(
+    , ListedNumbers,
+    testing::Values(NumberCase{1, kSigned, 0xFF, u"5", u"Count [-1]->[5]"},
+                    NumberCase{1, kHex, 0xFE, u"A", u"Count [fe]->[a]"},
+                    NumberCase{2, kSigned, 0x8000, u"7", u"Count [-32768]->[7]"},
+                    NumberCase{2, kUnsigned, 0xFFFF, u"7", u"Count [65535]->[7]"},
+                    NumberCase{4, kUnsigned, 0xFFFF'FFFF, u"7", u"Count [4294967295]->[7]"},
+                    NumberCase{4, kSigned, 0x8000'0000, u"7", u"Count [-2147483648]->[7]"},
+                    NumberCase{4, kHex, 0xFFFF'FFFF, u"10", u"Count [ffffffff]->[10]"},
+                    NumberCase{8, kHex, 0xFFFF'FFFF'0000'0000, u"0", u"Count [ffffffff00000000]->[0]"},
+                    NumberCase{8, kSigned, 0x8000'0000'0000'0000, u"5", u"Count [-9223372036854775808]->[5]"},
+                    NumberCase{8, kUnsigned, UINT64_MAX, u"1", u"Count [18446744073709551615]->[1]"}));
+
+// Its row puts the first option in its place.
+TEST_F(WhatASaveWrites, AWideValueThatNoOptionHasIsListedAsItsWholeNumber) {
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  FormsDriver driver;
+  constexpr size_t kWidth = sizeof(uint32_t);
+  driver.buffers[u"Data"] = Bytes(kWidth, 0xFF);
+  tools::IfrBuilder ifr = driver.BeginForms(u"Widget Card");
+  ifr.Form(1, driver.Text(u"Widget Card"));
+  ifr.OneOf({.prompt = driver.Text(u"Speed"), .id = 1, .varstore = 1}, kWidth)
+      .Option(driver.Text(u"Slow"), 0, kWidth)
+      .Option(driver.Text(u"Fast"), 1, kWidth)
+      .End();
+  driver.Publish(ifr.Finish());
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  ExpectListed({u"Speed [4294967295]->[Slow]"});
+}
+
 // The defaults go back to what a save without a reset stored, not to what setup started with.
 TEST_F(WhatASaveWrites, DefaultsAfterASaveListWhatTheyUndo) {
   machine.EnterSetup();
@@ -246,7 +342,8 @@ TEST_F(ErasedSettings, ShowTheDefaultsInsteadAndASaveStoresThem) {
   const std::vector<std::u16string> changes = CollectChangeLog();
   for (const std::u16string_view line :
        {u"Sustained Power Limit (W) [65535]->[65]", u"Memory Speed [65535]->[Auto]",
-        u"Primary Display [255]->[Auto]", u"CPU Fan Control [255]->[Auto]"}) {
+        u"Primary Display [255]->[Auto]", u"CPU Fan Control [255]->[Auto]",
+        u"First High Address [ffffffffffffffff]->[1000000000]"}) {
     EXPECT_TRUE(std::ranges::contains(changes, line)) << ToUtf8(line);
   }
   machine.Click(u"Ok");
@@ -262,6 +359,15 @@ TEST_F(ErasedSettings, ShowTheDefaultsInsteadAndASaveStoresThem) {
   EXPECT_EQ(fans.cpu.control, board::kFans.cpu.control);
   EXPECT_EQ(fans.chassis.upper_temperature, board::kFans.chassis.upper_temperature);
   EXPECT_EQ(fans.chassis.allow_stop, board::kFans.chassis.allow_stop);
+}
+
+// Its erased text is no text, and the log keeps none of it.
+TEST_F(ErasedSettings, ATextTypedOverIsLoggedWithoutTheErasedOne) {
+  machine.EnterSetup();
+  machine.Fill(u"Asset Tag", u"pc7");
+  Confirm(Key::kF10);
+  ASSERT_TRUE(machine.WasReset());
+  EXPECT_TRUE(std::ranges::contains(ReadStoredChangeLog(), u"Asset Tag []->[pc7]"));
 }
 
 TEST_F(ErasedSettings, AreReplacedAgainWhenThePreviousValuesAreLoaded) {

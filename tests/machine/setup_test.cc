@@ -28,6 +28,19 @@ constexpr int kToolsTabX = 529;
 constexpr int kExitTabX = 588;
 constexpr int kFieldX = 680;
 constexpr int RowY(int row) { return 148 + 40 * row; }
+constexpr int kLastModifiedX = 718;
+constexpr int kFooterY = 738;
+// The list of a dialog with one line, as Save & reset and Last Modified are.
+constexpr Area kDialogList{214, 351, 596, 58};
+
+bool SameIn(const Screen& a, const Screen& b, Area area) {
+  for (int y = area.top; y < area.top + area.height; ++y) {
+    for (int x = area.left; x < area.left + area.width; ++x) {
+      if (a.At(x, y) != b.At(x, y)) return false;
+    }
+  }
+  return true;
+}
 
 class GraphicalSetup : public testing::Test {
  protected:
@@ -106,7 +119,7 @@ TEST_F(GraphicalSetup, ByPointerASettingIsSavedAndListedAsLastModified) {
   user.EnterSetup();
   EXPECT_FALSE(Stored<board::PlatformSettings>(board::kPlatformSettingsVariable).iommu);
   EXPECT_TRUE(Logged(u"IOMMU [Enabled]->[Disabled]"));
-  user.Click(718, 738);
+  user.Click(kLastModifiedX, kFooterY);
   EXPECT_TRUE(qemu.WaitForScreen("the last changes", SetupUser::ShowsDialog));
 }
 
@@ -160,6 +173,31 @@ TEST_F(GraphicalSetup, ErasedSettingsAreListedAndSavedAsTheirDefaults) {
   EXPECT_TRUE(Logged(u"Primary Display [255]->[Auto]"));
   EXPECT_EQ(Stored<FanSettings>(kFanSettingsVariable).cpu.upper_temperature,
             board::kFans.cpu.upper_temperature);
+}
+
+// The lower half alone reads the same before and after.
+TEST_F(GraphicalSetup, AWideNumberIsListedWhole) {
+  board::PlatformSettings platform = board::kPlatform;
+  platform.high_window_base |= 0xFFFF'FFFF'0000'0000;
+  qemu.nvram().Set(board::kPlatformSettingsVariable, AsBytes(platform));
+  Enter();
+  SaveByKeyboard();
+  EXPECT_EQ(Stored<board::PlatformSettings>(board::kPlatformSettingsVariable).high_window_base,
+            board::kPlatform.high_window_base);
+  EXPECT_TRUE(Logged(u"First High Address [ffffffff00000000]->[1000000000]"));
+}
+
+TEST_F(GraphicalSetup, AnErasedChangeLogIsShownAsNoneAndASaveLeavesNone) {
+  qemu.nvram().Set(kBiosEventLogVariable, Bytes(120, 0xFF));
+  Enter();
+  user.Click(kLastModifiedX, kFooterY);
+  const Screen last_modified = qemu.Screenshot();
+  user.Press({"esc", "f10"});
+  // Both lists say that nothing has changed.
+  EXPECT_TRUE(SameIn(last_modified, qemu.Screenshot(), kDialogList));
+  user.Press({"ret"});
+  user.EnterSetup();
+  EXPECT_FALSE(qemu.nvram().Get(kBiosEventLogVariable));
 }
 
 TEST_F(GraphicalSetup, ALanguageThatThePlatformDoesNotKnowSurvivesARestart) {
