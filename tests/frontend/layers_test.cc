@@ -1,0 +1,84 @@
+// Esc closes what lies on top of a page, and only that: each kind of panel, popup and dialog.
+#include "frontend/bridge/page_switching.h"
+#include "platform/support/services.h"
+#include "tests/frontend/easy_test.h"
+
+namespace foyer::sim {
+namespace {
+
+// The page that a layer lies over.
+enum class Beneath { kAdvancedMode, kEasyMode, kFanPage, kFavouritesPage };
+
+struct LayerCase {
+  const char* name;
+  Beneath beneath;
+  std::u16string_view button;  // Reached with Tab and pressed with Enter; empty for `key`.
+  Key key;
+  std::u16string_view shown;  // By the layer alone.
+};
+
+class Layers : public EasyTest, public testing::WithParamInterface<LayerCase> {
+ protected:
+  void OpenBeneath(Beneath beneath) {
+    machine.EnterSetup();
+    const uefi::Time leap_day{.year = 2028, .month = 2, .day = 29, .hour = 10};
+    EXPECT_EQ(Runtime().SetTime(&leap_day), Status::kSuccess);
+    machine.Wait(1s);
+    if (beneath == Beneath::kEasyMode) machine.Press(Key::kF7);
+    if (beneath == Beneath::kFanPage) machine.Press(Key::kF6);
+    if (beneath == Beneath::kFavouritesPage) machine.Press(Key::kF3);
+  }
+
+  void OpenLayer(const LayerCase& layer) {
+    if (layer.button.empty()) return machine.Press(layer.key);
+    for (int step = 0; step < kMostTabs && machine.FocusedText() != layer.button; ++step)
+      machine.Press(Key::kTab);
+    ASSERT_EQ(machine.FocusedText(), layer.button);
+    machine.Press(Key::kEnter);
+  }
+
+  static constexpr int kMostTabs = 40;
+};
+
+// The header's clock, which shows the date of OpenBeneath first.
+constexpr std::u16string_view kClock = u"02/29/2028";
+constexpr std::u16string_view kFaqText = u"Search for more answers in the FAQ page.";
+constexpr std::u16string_view kDateAndTime = u"System Date & Time setting";
+
+const LayerCase kLayers[] = {
+    {"FaqPanelOverTheAdvancedMode", Beneath::kAdvancedMode, u"Search on FAQ", {}, kFaqText},
+    {"FaqPanelOverTheEasyMode", Beneath::kEasyMode, u"Search on FAQ", {}, kFaqText},
+    {"DateAndTimeOverTheFanPage", Beneath::kFanPage, kClock, {}, kDateAndTime},
+    {"DateAndTimeOverTheFavouritesPage", Beneath::kFavouritesPage, kClock, {}, kDateAndTime},
+    {"DateAndTimeOverTheEasyMode", Beneath::kEasyMode, kClock, {}, kDateAndTime},
+    {"DateAndTimeOverTheAdvancedMode", Beneath::kAdvancedMode, kClock, {}, kDateAndTime},
+    {"LanguageListOverTheAdvancedMode", Beneath::kAdvancedMode, u"English", {}, u"Español"},
+    {"LanguageListOverTheEasyMode", Beneath::kEasyMode, u"English", {}, u"Español"},
+    {"HotKeysOverTheAdvancedMode", Beneath::kAdvancedMode, u"Hot Keys", {}, u"General Help"},
+    {"LastModifiedOverTheAdvancedMode",
+     Beneath::kAdvancedMode,
+     u"Last Modified",
+     {},
+     u"Show the items that you last modified and saved."},
+    {"SaveAndResetOverTheEasyMode", Beneath::kEasyMode, {}, Key::kF10, u"Save configuration and reset?"},
+    {"MessageBoxOverTheFanPage", Beneath::kFanPage, {}, Key::kF12, u"Screen Capture Failed"},
+    {"MessageBoxOverTheFavouritesPage", Beneath::kFavouritesPage, {}, Key::kF12, u"Screen Capture Failed"},
+};
+
+TEST_P(Layers, EscClosesTheTopLayerAlone) {
+  OpenBeneath(GetParam().beneath);
+  const SharedNode page = LastShownNode();
+  OpenLayer(GetParam());
+  ASSERT_TRUE(machine.Shows(GetParam().shown)) << machine.DescribeScreen();
+
+  machine.Press(Key::kEscape);
+  EXPECT_HIDES(GetParam().shown);
+  EXPECT_EQ(LastShownNode(), page) << machine.DescribeScreen();
+  EXPECT_HIDES(u"Quit without saving?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Layers, testing::ValuesIn(kLayers),
+                         [](const testing::TestParamInfo<LayerCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace foyer::sim
