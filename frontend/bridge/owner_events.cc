@@ -1,6 +1,7 @@
 #include "frontend/bridge/owner_events.h"
 
 #include "frontend/bridge/function_keys.h"
+#include "frontend/bridge/on_screen_keyboard.h"
 #include "frontend/bridge/page_switching.h"
 #include "toolkit/runtime/front_end_calls.h"
 
@@ -23,12 +24,13 @@ bool RunHandlers(const PageNode& node, const OwnerEvent& event) {
   return handled;
 }
 
-// Esc closes the top layer and only that one. An item's own use of it comes first, as a field's edit; then a
-// panel over the page; then the page's or the dialog's own Esc. A list box's Esc is the page's.
+// Esc closes the top layer and only that one. An item's own use of it comes first, as a field's edit; then
+// the on-screen keyboard that a field brought up; then a panel over the page; then the page's or the dialog's
+// own Esc. A list box's Esc is the page's.
 void Escape(PageNode& node, PageNode& page, const OwnerEvent& event) {
   if (&node != &page && RunHandlers(node, event)) return;
   if (&node != &page && node.type != WidgetTypeId::kListBox) return;
-  if (!ClosePanel()) RunHandlers(page, event);
+  if (!OskPutAwayFromField() && !ClosePanel()) RunHandlers(page, event);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Esc closes what lies on top of a page, and only that: each kind of panel, popup and dialog.
 #include "frontend/bridge/page_switching.h"
+#include "frontend/dialogs/edit_dialog.h"
 #include "platform/support/services.h"
 #include "tests/frontend/easy_test.h"
 
@@ -7,13 +8,17 @@ namespace foyer::sim {
 namespace {
 
 // The page that a layer lies over.
-enum class Beneath { kAdvancedMode, kEasyMode, kFanPage, kFavouritesPage };
+enum class Beneath { kAdvancedMode, kEasyMode, kFanPage, kFavouritesPage, kEditDialog };
+
+// How the layer is opened: with Tab to a text and Enter, with a key, or with a click on a text.
+enum class Opening { kTabTo, kKey, kClick };
 
 struct LayerCase {
   const char* name;
   Beneath beneath;
-  std::u16string_view button;  // Reached with Tab and pressed with Enter; empty for `key`.
-  Key key;
+  Opening opening;
+  std::u16string_view text;   // For kTabTo and kClick.
+  Key key;                    // For kKey.
   std::u16string_view shown;  // By the layer alone.
 };
 
@@ -27,13 +32,15 @@ class Layers : public EasyTest, public testing::WithParamInterface<LayerCase> {
     if (beneath == Beneath::kEasyMode) machine.Press(Key::kF7);
     if (beneath == Beneath::kFanPage) machine.Press(Key::kF6);
     if (beneath == Beneath::kFavouritesPage) machine.Press(Key::kF3);
+    if (beneath == Beneath::kEditDialog) machine.Run([] { AskForText(u"Name", u"", u"pre", 20); });
   }
 
   void OpenLayer(const LayerCase& layer) {
-    if (layer.button.empty()) return machine.Press(layer.key);
-    for (int step = 0; step < kMostTabs && machine.FocusedText() != layer.button; ++step)
+    if (layer.opening == Opening::kKey) return machine.Press(layer.key);
+    if (layer.opening == Opening::kClick) return machine.Click(layer.text);
+    for (int step = 0; step < kMostTabs && machine.FocusedText() != layer.text; ++step)
       machine.Press(Key::kTab);
-    ASSERT_EQ(machine.FocusedText(), layer.button);
+    ASSERT_EQ(machine.FocusedText(), layer.text);
     machine.Press(Key::kEnter);
   }
 
@@ -46,23 +53,40 @@ constexpr std::u16string_view kFaqText = u"Search for more answers in the FAQ pa
 constexpr std::u16string_view kDateAndTime = u"System Date & Time setting";
 
 const LayerCase kLayers[] = {
-    {"FaqPanelOverTheAdvancedMode", Beneath::kAdvancedMode, u"Search on FAQ", {}, kFaqText},
-    {"FaqPanelOverTheEasyMode", Beneath::kEasyMode, u"Search on FAQ", {}, kFaqText},
-    {"DateAndTimeOverTheFanPage", Beneath::kFanPage, kClock, {}, kDateAndTime},
-    {"DateAndTimeOverTheFavouritesPage", Beneath::kFavouritesPage, kClock, {}, kDateAndTime},
-    {"DateAndTimeOverTheEasyMode", Beneath::kEasyMode, kClock, {}, kDateAndTime},
-    {"DateAndTimeOverTheAdvancedMode", Beneath::kAdvancedMode, kClock, {}, kDateAndTime},
-    {"LanguageListOverTheAdvancedMode", Beneath::kAdvancedMode, u"English", {}, u"Español"},
-    {"LanguageListOverTheEasyMode", Beneath::kEasyMode, u"English", {}, u"Español"},
-    {"HotKeysOverTheAdvancedMode", Beneath::kAdvancedMode, u"Hot Keys", {}, u"General Help"},
+    {"FaqPanelOverTheAdvancedMode", Beneath::kAdvancedMode, Opening::kTabTo, u"Search on FAQ", {}, kFaqText},
+    {"FaqPanelOverTheEasyMode", Beneath::kEasyMode, Opening::kTabTo, u"Search on FAQ", {}, kFaqText},
+    {"DateAndTimeOverTheFanPage", Beneath::kFanPage, Opening::kTabTo, kClock, {}, kDateAndTime},
+    {"DateAndTimeOverTheFavouritesPage", Beneath::kFavouritesPage, Opening::kTabTo, kClock, {}, kDateAndTime},
+    {"DateAndTimeOverTheEasyMode", Beneath::kEasyMode, Opening::kTabTo, kClock, {}, kDateAndTime},
+    {"DateAndTimeOverTheAdvancedMode", Beneath::kAdvancedMode, Opening::kTabTo, kClock, {}, kDateAndTime},
+    {"LanguageListOverTheAdvancedMode", Beneath::kAdvancedMode, Opening::kTabTo, u"English", {}, u"Español"},
+    {"LanguageListOverTheEasyMode", Beneath::kEasyMode, Opening::kTabTo, u"English", {}, u"Español"},
+    {"HotKeysOverTheAdvancedMode", Beneath::kAdvancedMode, Opening::kTabTo, u"Hot Keys", {}, u"General Help"},
     {"LastModifiedOverTheAdvancedMode",
      Beneath::kAdvancedMode,
+     Opening::kTabTo,
      u"Last Modified",
      {},
      u"Show the items that you last modified and saved."},
-    {"SaveAndResetOverTheEasyMode", Beneath::kEasyMode, {}, Key::kF10, u"Save configuration and reset?"},
-    {"MessageBoxOverTheFanPage", Beneath::kFanPage, {}, Key::kF12, u"Screen Capture Failed"},
-    {"MessageBoxOverTheFavouritesPage", Beneath::kFavouritesPage, {}, Key::kF12, u"Screen Capture Failed"},
+    {"SaveAndResetOverTheEasyMode",
+     Beneath::kEasyMode,
+     Opening::kKey,
+     {},
+     Key::kF10,
+     u"Save configuration and reset?"},
+    {"MessageBoxOverTheFanPage", Beneath::kFanPage, Opening::kKey, {}, Key::kF12, u"Screen Capture Failed"},
+    {"MessageBoxOverTheFavouritesPage",
+     Beneath::kFavouritesPage,
+     Opening::kKey,
+     {},
+     Key::kF12,
+     u"Screen Capture Failed"},
+    {"OnScreenKeyboardOverAnEditDialog",
+     Beneath::kEditDialog,
+     Opening::kClick,
+     u"pre",
+     {},
+     u"On-Screen Keyboard"},
 };
 
 TEST_P(Layers, EscClosesTheTopLayerAlone) {
