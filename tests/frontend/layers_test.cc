@@ -3,12 +3,21 @@
 #include "frontend/dialogs/edit_dialog.h"
 #include "platform/support/services.h"
 #include "tests/frontend/easy_test.h"
+#include "tests/sim/volume.h"
 
 namespace foyer::sim {
 namespace {
 
 // The page that a layer lies over.
-enum class Beneath { kAdvancedMode, kEasyMode, kFanPage, kFavouritesPage, kEditDialog };
+enum class Beneath {
+  kAdvancedMode,
+  kEasyMode,
+  kFanPage,
+  kFavouritesPage,
+  kEditDialog,
+  kProfilePage,
+  kUpdatePage
+};
 
 // How the layer is opened: with Tab to a text and Enter, with a key, or with a click on a text.
 enum class Opening { kTabTo, kKey, kClick };
@@ -33,6 +42,15 @@ class Layers : public EasyTest, public testing::WithParamInterface<LayerCase> {
     if (beneath == Beneath::kFanPage) machine.Press(Key::kF6);
     if (beneath == Beneath::kFavouritesPage) machine.Press(Key::kF3);
     if (beneath == Beneath::kEditDialog) machine.Run([] { AskForText(u"Name", u"", u"pre", 20); });
+    if (beneath == Beneath::kProfilePage) {
+      stick.emplace(Volume::Options{.bus = Volume::Bus::kUsb});
+      machine.Open(u"Settings Profiles");
+    }
+    if (beneath == Beneath::kUpdatePage) {
+      machine.Open(u"Update Firmware");
+      machine.Click(u"via Storage");
+      machine.Click(u"Next");
+    }
   }
 
   void OpenLayer(const LayerCase& layer) {
@@ -45,6 +63,7 @@ class Layers : public EasyTest, public testing::WithParamInterface<LayerCase> {
   }
 
   static constexpr int kMostTabs = 40;
+  std::optional<Volume> stick;
 };
 
 // The header's clock, which shows the date of OpenBeneath first.
@@ -81,6 +100,20 @@ const LayerCase kLayers[] = {
      {},
      Key::kF12,
      u"Screen Capture Failed"},
+    {"ExitQuestionOverTheProfilePage",
+     Beneath::kProfilePage,
+     Opening::kKey,
+     {},
+     Key::kEscape,
+     u"Do you want to exit O.C. Profile?"},
+    {"DateAndTimeOverTheProfilePage", Beneath::kProfilePage, Opening::kTabTo, kClock, {}, kDateAndTime},
+    {"LeaveQuestionOverTheUpdatePage",
+     Beneath::kUpdatePage,
+     Opening::kKey,
+     {},
+     Key::kEscape,
+     u"Do you want to leave VY Flash 3?"},
+    {"DateAndTimeOverTheUpdatePage", Beneath::kUpdatePage, Opening::kTabTo, kClock, {}, kDateAndTime},
     {"OnScreenKeyboardOverAnEditDialog",
      Beneath::kEditDialog,
      Opening::kClick,
