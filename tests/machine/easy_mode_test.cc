@@ -90,6 +90,18 @@ class EasyMode : public testing::Test {
 
   static Point ModeButton(int index) { return kStandardButton + Point{index * kModeButtonPitch, 0}; }
 
+  // From the page before: the fan page, Manual, the chart above the modes, and a point raised with an arrow,
+  // which waits for Apply.
+  void RaiseTheLowerPointByKeys() {
+    qemu.Press("f6");
+    Await(kStandardButton, theme::kAccentTint);
+    for (int mode = 1; mode <= 4; ++mode) PressFocusing("right", ModeButton(mode));
+    PressFocusing("ret", kManualMark, theme::kAccent);
+    for (int mode = 3; mode >= 0; --mode) PressFocusing("up", ModeButton(mode));
+    PressFocusing("up", kLowerFanRing, theme::kAccent);
+    PressFocusing("up", kApplyButton, theme::kDeepAccent);
+  }
+
   void AddProbe(uint16_t number, const std::u16string& name) {
     const LoadOption option = LoadOption::Make(
         LoadOption::kActive, name, DevicePath().Append(uefi::UsbClassNode{0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFF}),
@@ -154,13 +166,7 @@ TEST_F(EasyMode, ADraggedFanCurveIsThereAfterARestart) {
 TEST_F(EasyMode, AFanCurveMovedByTheKeysIsApplied) {
   qemu.Start();
   Enter();
-  qemu.Press("f6");
-  Await(kStandardButton, theme::kAccentTint);
-  for (int mode = 1; mode <= 4; ++mode) PressFocusing("right", ModeButton(mode));
-  PressFocusing("ret", kManualMark, theme::kAccent);
-  for (int mode = 3; mode >= 0; --mode) PressFocusing("up", ModeButton(mode));
-  PressFocusing("up", kLowerFanRing, theme::kAccent);
-  PressFocusing("up", kApplyButton, theme::kDeepAccent);
+  RaiseTheLowerPointByKeys();
   PressFocusing("tab", kStandardButton);
   for (int mode = 1; mode <= 4; ++mode) PressFocusing("right", ModeButton(mode));
   PressFocusing("right", kUndoButton);
@@ -189,13 +195,7 @@ TEST_F(EasyMode, EscOnTheFaqPanelClosesThePanelAndStaysInSetup) {
 TEST_F(EasyMode, EscOnTheDateAndTimeOverTheFanPageKeepsThePageAndItsCurve) {
   qemu.Start();
   EnterAdvancedMode();
-  qemu.Press("f6");
-  Await(kStandardButton, theme::kAccentTint);
-  for (int mode = 1; mode <= 4; ++mode) PressFocusing("right", ModeButton(mode));
-  PressFocusing("ret", kManualMark, theme::kAccent);
-  for (int mode = 3; mode >= 0; --mode) PressFocusing("up", ModeButton(mode));
-  PressFocusing("up", kLowerFanRing, theme::kAccent);
-  PressFocusing("up", kApplyButton, theme::kDeepAccent);  // Moved, and waiting for Apply.
+  RaiseTheLowerPointByKeys();
   PressFocusing("tab", kStandardButton);
   PressFocusing("tab", kClock);
   PressFocusing("ret", kMinuteField, theme::kField);
