@@ -142,6 +142,12 @@ void OskPutAway() {
   if (open_keyboard) open_keyboard->Lower();
 }
 
+bool OskPutAwayFromField() {
+  if (!open_keyboard || !open_keyboard->driver.shown || !open_keyboard->shown_by_field) return false;
+  OskHide();
+  return true;
+}
+
 void OskFollowPage(bool is_dialog) {
   if (!open_keyboard) return;
   OpenKeyboard& keyboard = *open_keyboard;

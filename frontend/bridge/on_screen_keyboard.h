@@ -16,6 +16,9 @@ void OskHide();
 Status OskToggle();
 // Whether it was pinned or shown by a field.
 void OskPutAway();
+// For Esc, which closes the keyboard that a field brought up before anything under it. False when there was
+// none; a pinned one stays.
+bool OskPutAwayFromField();
 // After a page was shown. A pinned keyboard makes way for a dialog, and comes back after it.
 void OskFollowPage(bool is_dialog);
 

@@ -1,6 +1,8 @@
 #include "frontend/bridge/owner_events.h"
 
 #include "frontend/bridge/function_keys.h"
+#include "frontend/bridge/on_screen_keyboard.h"
+#include "frontend/bridge/page_switching.h"
 #include "toolkit/runtime/front_end_calls.h"
 
 namespace foyer {
@@ -22,6 +24,15 @@ bool RunHandlers(const PageNode& node, const OwnerEvent& event) {
   return handled;
 }
 
+// Esc closes the top layer and only that one. An item's own use of it comes first, as a field's edit; then
+// the on-screen keyboard that a field brought up; then a panel over the page; then the page's or the dialog's
+// own Esc. A list box's Esc is the page's.
+void Escape(PageNode& node, PageNode& page, const OwnerEvent& event) {
+  if (&node != &page && RunHandlers(node, event)) return;
+  if (&node != &page && node.type != WidgetTypeId::kListBox) return;
+  if (!OskPutAwayFromField() && !ClosePanel()) RunHandlers(page, event);
+}
+
 }  // namespace
 
 // A list box reports even its choices only when it has a callback.
@@ -34,10 +45,9 @@ void OnPageNodeEvent(PageNode& node, const OwnerEvent& event) {
   // A handler may close the page whose state it works on.
   const SharedNode page = node.root().shared_from_this();
 
+  if (event.code == OwnerEventCode::kEscape) return Escape(node, *page, event);
   if (!IsKey(event.code)) {
-    const bool handled = RunHandlers(node, event);
-    if (!handled && event.code == OwnerEventCode::kEscape && node.type == WidgetTypeId::kListBox)
-      RunHandlers(*page, event);
+    RunHandlers(node, event);
     return;
   }
 

@@ -25,6 +25,7 @@ struct ShownPages {
   Timer timer;
   SharedNode requested;  // Empty when nothing is asked for.
   NodeRef requested_focus;
+  std::function<void()> close_panel;  // Empty when no panel is open.
 };
 
 ShownPages& Pages() { return PerEntry<ShownPages>(); }
@@ -80,6 +81,7 @@ void ShowPageNode(const SharedNode& shown, const NodeRef& focus) {
   HideHint();
   const bool switching = !IsShownPage(page);
   if (switching) {
+    ClosePanel();
     if (const SharedNode old = Pages().top) TakeKeyboardFrom(*old);
     PutOnTop(page);
   }
@@ -142,11 +144,26 @@ void RunModalBox(const SharedNode& page, const NodeRef& focus) {
 }
 
 void CloseDialog() {
+  const ShownPages& pages = Pages();
   if (ModalBoxActive) {
     GetApplication().modal_quit = true;
+  } else if (pages.top && pages.top->overlay && pages.backdrop) {
+    ShowPageNode(pages.backdrop);
   } else {
     ReturnToMainPage();
   }
+}
+
+void OpenPanel(std::function<void()> close) {
+  ClosePanel();
+  Pages().close_panel = std::move(close);
+}
+
+bool ClosePanel() {
+  // Forgotten first: closing may refresh the page, which may ask again.
+  const std::function<void()> close = std::exchange(Pages().close_panel, nullptr);
+  if (close) close();
+  return static_cast<bool>(close);
 }
 
 bool FocusPageNode(PageNode& node) {

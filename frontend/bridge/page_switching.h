@@ -31,8 +31,15 @@ void ReturnToMainPage();
 // Shows `page` and returns after CloseDialog, with the page that was shown before back on the screen.
 // Meanwhile ModalBoxActive is set.
 void RunModalBox(const SharedNode& page, const NodeRef& focus = {});
-// Ends the modal box that runs; without one, returns to the main page.
+// Closes the dialog on top, and only that: ends the modal box that runs; without one, shows again the page
+// that an overlay lies over, such as the fan page under the date and time; else returns to the main page.
 void CloseDialog();
+
+// A panel lies over a part of the shown page and leaves it the keyboard, as the FAQ's does. The next Esc that
+// reaches the page closes it and goes no further; so does showing another page. A new panel closes the old.
+void OpenPanel(std::function<void()> close);
+// False when none was open.
+bool ClosePanel();
 
 // Gives the keyboard to the node, or to the first item in it that takes it, and scrolls that into sight. On a
 // page that is not shown, it takes effect when that is. False when there is no such item.

@@ -10,7 +10,7 @@ namespace foyer {
 // One of the record's texts.
 TextSource BoxText(const MessageBoxRecord& record, StringId id);
 
-// Each action must show a page, or end setup. Esc returns to the main page.
+// Each action must show a page, or end setup. Esc closes the box alone, as CloseDialog does.
 void ShowConfirmBox(const MessageBoxRecord& record, Action ok, Action cancel = ReturnToMainPage);
 
 // A box that only informs.

@@ -105,8 +105,18 @@ PageDef FaqPanel() {
       });
 }
 
-void ShowFaqPanel(bool shown) {
+void SetFaqPanelShown(bool shown) {
   if (std::exchange(PerEntry<FaqState>().shown, shown) != shown) RefreshPage(*LastShownNode());
+}
+
+void ShowFaqPanel() {
+  if (PerEntry<FaqState>().shown) return;
+  OpenPanel([] { SetFaqPanelShown(false); });
+  SetFaqPanelShown(true);
+}
+
+void HideFaqPanel() {
+  if (PerEntry<FaqState>().shown) ClosePanel();
 }
 
 }  // namespace
@@ -145,10 +155,10 @@ PageDef LanguageButton() {
 }
 
 PageDef FaqButton() {
-  return FooterButton(str::kFaqButton, [] { ShowFaqPanel(true); })
+  return FooterButton(str::kFaqButton, ShowFaqPanel)
       .With(Property::kHoverEvents, true)
-      .On(OwnerEventCode::kHoverEntered, [](const OwnerEvent&) { ShowFaqPanel(true); })
-      .On(OwnerEventCode::kHoverLeft, [](const OwnerEvent&) { ShowFaqPanel(false); });
+      .On(OwnerEventCode::kHoverEntered, [](const OwnerEvent&) { ShowFaqPanel(); })
+      .On(OwnerEventCode::kHoverLeft, [](const OwnerEvent&) { HideFaqPanel(); });
 }
 
 }  // namespace foyer

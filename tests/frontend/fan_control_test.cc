@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/data/variable_cache.h"
+#include "frontend/dialogs/date_time_popup.h"
 #include "frontend/features/board_info.h"
 #include "frontend/features/fan_channel.h"
 #include "frontend/features/fan_tables.h"
@@ -145,6 +146,25 @@ TEST_F(FanControl, ADraggedCurveWaitsForApplyAndIsSaved) {
   EXPECT_EQ(stored.lower_temperature_by_type[0], 10);
   EXPECT_EQ(stored.lower_duty_by_type[0], 90);
   EXPECT_EQ(stored.middle_duty_by_type[0], 90);  // It was carried along.
+}
+
+// The date and time dialog lies over the page: its Esc leaves the page with the curve that waits for Apply.
+TEST_F(FanControl, ADialogOverThePageClosesAloneAndKeepsAnEditThatWaitsForApply) {
+  OpenFanPage();
+  machine.Click(u"Manual");
+  const FanHeaderSettings before = LiveFans().cpu;
+  Drag(PointAt(before.lower_temperature_by_type[0], before.lower_duty_by_type[0]), PointAt(10, 90));
+  ASSERT_TRUE(IsEnabled(u"Apply"));
+
+  OpenDateTimePopup();
+  machine.Wait(100ms);  // Until it is drawn: keys that come before answer nothing in it.
+  EXPECT_SHOWS(u"System Date & Time setting");
+  machine.Press(Key::kEscape);
+  EXPECT_HIDES(u"System Date & Time setting");
+  EXPECT_SHOWS(u"Optimize All");
+  EXPECT_TRUE(IsEnabled(u"Apply"));
+  machine.Click(u"Apply");
+  EXPECT_EQ(LiveFans().cpu.lower_duty_by_type[0], 90);
 }
 
 // Up from the modes reaches the chart. Enter chooses the next point; the arrows move it as a drag would.

@@ -30,6 +30,11 @@ constexpr Point kMovedFanRing = kMovedFanPoint - Point{0, 5};
 
 constexpr Colour kLiveCurve = 0xFFFF0000;
 
+// The header's clock, and a place that the FAQ panel covers.
+constexpr Point kClock{110, 44};
+constexpr Point kUnderFaqPanel{720, 690};
+constexpr Point kMinuteField{640, 430};  // Of the date and time dialog; the fan page has none there.
+
 // The mode buttons from Standard to Manual, the ring that marks the point that the keys move, and Undo.
 constexpr int kModeButtonPitch = 139;
 constexpr Point kLowerFanRing = kLowerFanPoint - Point{0, 15};
@@ -45,12 +50,16 @@ class EasyMode : public testing::Test {
         }));
   }
 
-  void Enter() {
+  void EnterAdvancedMode() {
     ASSERT_TRUE(qemu.WaitForPost());
     qemu.Press("delete");
     ASSERT_TRUE(qemu.WaitForScreen("the advanced mode", [](const Screen& screen) {
       return screen.Count({kAdvancedRow.x, kAdvancedRow.y, 1, 480}, theme::kAccentTint & 0xFFFFFF) > 20;
     }));
+  }
+
+  void Enter() {
+    EnterAdvancedMode();
     qemu.Press("f7");
     Await(kMemorySelector, theme::kAccentTint);
   }
@@ -80,6 +89,18 @@ class EasyMode : public testing::Test {
   }
 
   static Point ModeButton(int index) { return kStandardButton + Point{index * kModeButtonPitch, 0}; }
+
+  // From the page before: the fan page, Manual, the chart above the modes, and a point raised with an arrow,
+  // which waits for Apply.
+  void RaiseTheLowerPointByKeys() {
+    qemu.Press("f6");
+    Await(kStandardButton, theme::kAccentTint);
+    for (int mode = 1; mode <= 4; ++mode) PressFocusing("right", ModeButton(mode));
+    PressFocusing("ret", kManualMark, theme::kAccent);
+    for (int mode = 3; mode >= 0; --mode) PressFocusing("up", ModeButton(mode));
+    PressFocusing("up", kLowerFanRing, theme::kAccent);
+    PressFocusing("up", kApplyButton, theme::kDeepAccent);
+  }
 
   void AddProbe(uint16_t number, const std::u16string& name) {
     const LoadOption option = LoadOption::Make(
@@ -145,13 +166,7 @@ TEST_F(EasyMode, ADraggedFanCurveIsThereAfterARestart) {
 TEST_F(EasyMode, AFanCurveMovedByTheKeysIsApplied) {
   qemu.Start();
   Enter();
-  qemu.Press("f6");
-  Await(kStandardButton, theme::kAccentTint);
-  for (int mode = 1; mode <= 4; ++mode) PressFocusing("right", ModeButton(mode));
-  PressFocusing("ret", kManualMark, theme::kAccent);
-  for (int mode = 3; mode >= 0; --mode) PressFocusing("up", ModeButton(mode));
-  PressFocusing("up", kLowerFanRing, theme::kAccent);
-  PressFocusing("up", kApplyButton, theme::kDeepAccent);
+  RaiseTheLowerPointByKeys();
   PressFocusing("tab", kStandardButton);
   for (int mode = 1; mode <= 4; ++mode) PressFocusing("right", ModeButton(mode));
   PressFocusing("right", kUndoButton);
@@ -165,6 +180,27 @@ TEST_F(EasyMode, AFanCurveMovedByTheKeysIsApplied) {
   EXPECT_EQ(stored.mode, FanModeSetting::kManual);
   EXPECT_EQ(stored.lower_temperature_by_type[0], 30);
   EXPECT_EQ(stored.lower_duty_by_type[0], 26);
+}
+
+// Esc closes what lies on top, and only that.
+TEST_F(EasyMode, EscOnTheFaqPanelClosesThePanelAndStaysInSetup) {
+  qemu.Start();
+  EnterAdvancedMode();
+  for (int item = 0; item < 8; ++item) qemu.Press("tab");  // The clock, the header's buttons, the footer's.
+  PressFocusing("ret", kUnderFaqPanel, theme::kPanel);
+  PressFocusing("esc", kUnderFaqPanel, theme::kGround);
+  PressFocusing("ret", kUnderFaqPanel, theme::kPanel);  // Setup is still there, with the focus on the button.
+}
+
+TEST_F(EasyMode, EscOnTheDateAndTimeOverTheFanPageKeepsThePageAndItsCurve) {
+  qemu.Start();
+  EnterAdvancedMode();
+  RaiseTheLowerPointByKeys();
+  PressFocusing("tab", kStandardButton);
+  PressFocusing("tab", kClock);
+  PressFocusing("ret", kMinuteField, theme::kField);
+  PressFocusing("esc", kClock);
+  Await(kApplyButton, theme::kDeepAccent);
 }
 
 }  // namespace
