@@ -71,11 +71,13 @@ std::vector<std::string> KeysOf(std::string_view text) {
   return keys;
 }
 
-// The administrator's password "sesame" guards setup.
+// The administrator's password guards setup. Typed at once after the setup key, it is still being typed when
+// the box comes up.
 class SetupPassword : public testing::Test {
  protected:
   SetupPassword() {
-    SetupPasswordData data{.administrator = {u's', u'e', u's', u'a', u'm', u'e'}, .quiet_boot = 1};
+    SetupPasswordData data{.quiet_boot = 1};
+    std::ranges::copy(std::u16string_view(u"opensesame12"), data.administrator.begin());
     ScramblePassword(data.administrator);
     qemu.nvram().Set(kPasswordVariable, AsBytes(data).first(SetupPasswordData::kStoredSize));
     qemu.Start();
@@ -96,7 +98,7 @@ class SetupPassword : public testing::Test {
 };
 
 TEST_F(SetupPassword, TypedAtOnceAfterTheSetupKeyItOpensSetup) {
-  PressDeleteAndType("sesame\r");
+  PressDeleteAndType("opensesame12\r");
   user.WaitForRows();
   EXPECT_FALSE(qemu.Serial().contains("Invalid Password"));
 }
@@ -105,16 +107,17 @@ TEST_F(SetupPassword, TypedSlowlyOnceTheBoxIsThereItOpensSetup) {
   ASSERT_TRUE(qemu.WaitForPost());
   qemu.Press("delete");
   ASSERT_TRUE(qemu.WaitForSerial("Enter Password"));
-  qemu.PressAtPace(KeysOf("sesame\r"), kSlowTyping);
+  qemu.PressAtPace(KeysOf("opensesame12\r"), kSlowTyping);
   user.WaitForRows();
   EXPECT_FALSE(qemu.Serial().contains("Invalid Password"));
 }
 
+// Before, the box judged the end of what was typed, which here is the password.
 TEST_F(SetupPassword, AWrongOneTypedAtOnceIsRefused) {
-  PressDeleteAndType("same\r");
+  PressDeleteAndType("nopenoopensesame12\r");
   ASSERT_TRUE(qemu.WaitForSerial("Invalid Password"));
   qemu.Press("ret");
-  qemu.Type("sesame");
+  qemu.Type("opensesame12");
   qemu.Press("ret");
   user.WaitForRows();
 }
