@@ -95,9 +95,17 @@ Result<EngineKeyData> ReadWaitingKey(KeyCodeProtocol& keyboard) {
   return key;
 }
 
+namespace {
+
+// Whether the last read threw away keys typed after the key that it gave: typing is under way.
+bool type_ahead_dropped = false;
+
+}  // namespace
+
 Result<EngineKeyData> ReadKeyDroppingTypeAhead(KeyCodeProtocol& keyboard) {
+  type_ahead_dropped = false;
   const EngineKeyData key = TRY(ReadWaitingKey(keyboard));
-  while (ReadWaitingKey(keyboard)) continue;
+  while (ReadWaitingKey(keyboard)) type_ahead_dropped = true;
   return key;
 }
 
@@ -127,7 +135,9 @@ void StartBoxSettle(bool keys_were_waiting) {
     if (!timer) return;
     box_settle_timer = *std::move(timer);
   }
-  box_settling = Succeeded(box_settle_timer.SetRelative(keys_were_waiting ? kTypingPause : kBoxSettleTime));
+  // The key that brought the box up is no typing; keys that came after it and before the box are.
+  const bool typing = keys_were_waiting || std::exchange(type_ahead_dropped, false);
+  box_settling = Succeeded(box_settle_timer.SetRelative(typing ? kTypingPause : kBoxSettleTime));
 }
 
 bool BoxIsSettling() { return box_settling; }

@@ -36,7 +36,8 @@ inline constexpr std::chrono::milliseconds kBoxSettleTime{150};
 inline constexpr std::chrono::milliseconds kTypingPause{400};
 
 // Starts a box's settle time; the box has just been drawn. `keys_were_waiting` says that DropWaitingKeys
-// found some: typing is under way, and the box settles until it pauses. Without a timer it does nothing.
+// found some: typing is under way, and the box settles until it pauses. So it does when the read of the key
+// that brought the box up threw away keys typed after it. Without a timer it does nothing.
 void StartBoxSettle(bool keys_were_waiting = false);
 // Whether a key read now would be thrown away.
 bool BoxIsSettling();

@@ -22,29 +22,6 @@ class BootFlow : public PostFixture {
   void SetCode(BootFlowCode code) {
     machine.SetVariable(kBootFlowVariable, AsBytes(code), uefi::kVariableBootService);
   }
-
-  // A person who types on without waiting for the box: a key comes in at every few of the firmware's calls,
-  // while it is busy, between the key that asked for the box and the box, and on until the text is done.
-  void TypeWhileBusy(std::u16string_view text) {
-    constexpr int kCallsPerKey = 3;
-    sim::FaultInjector = [this, text = std::u16string(text), next = size_t{0},
-                          calls = 0](std::string_view) mutable {
-      if (next < text.size() && ++calls % kCallsPerKey == 0) machine.keyboard.Press(Key{text[next++]});
-      return Status::kSuccess;
-    };
-  }
-
-  // The same person by the clock: a key each `pace`, from now on.
-  void TypeOnAtPace(std::u16string_view text, sim::Duration pace) {
-    sim::FaultInjector = [this, text = std::u16string(text), pace, next = size_t{0},
-                          due = sim::Now() + pace](std::string_view) mutable {
-      if (next < text.size() && sim::Now() >= due) {
-        machine.keyboard.Press(Key{text[next++]});
-        due += pace;
-      }
-      return Status::kSuccess;
-    };
-  }
 };
 
 TEST_F(BootFlow, WaitsForTheTimeoutAndEndsInSetupWhenNothingBoots) {
@@ -188,7 +165,7 @@ TEST_F(BootFlow, SetupTakesAPasswordTypedBeforeItsBoxWhole) {
   SetPasswords({}, u"sesame");
   PowerOn();
   machine.keyboard.Press(Key::kDelete);
-  TypeWhileBusy(u"sesame\r");
+  machine.TypeWhileBusy(u"sesame\r");
   machine.Wait(2s);
   EXPECT_EQ(story, "setup;");
   EXPECT_EQ(SystemAccessLevel, AccessLevel::kAdministrator);
@@ -198,7 +175,7 @@ TEST_F(BootFlow, AWrongPasswordTypedBeforeTheBoxCostsATryAndOpensNothing) {
   SetPasswords({}, u"sesame");
   PowerOn();
   machine.keyboard.Press(Key::kDelete);
-  TypeWhileBusy(u"same\r");
+  machine.TypeWhileBusy(u"same\r");
   machine.Wait(2s);
   EXPECT_EQ(story, "");
   EXPECT_TRUE(machine.Shows(u"Invalid Password"));
@@ -214,7 +191,7 @@ TEST_F(BootFlow, TheBootPasswordBoxDropsATextTypedAsItComesUpWhole) {
   AddOption(1, "os", Stay);
   SetPasswords(u"sesame", {});
   for (const char16_t typed : std::u16string_view(u"ses")) machine.keyboard.Press(Key{typed});
-  TypeOnAtPace(u"ame\r", 120ms);
+  machine.TypeAtPace(u"ame\r", 120ms);
   StartDriver();
   machine.Wait(2s);
   EXPECT_TRUE(machine.Shows(u"Enter Password"));
