@@ -22,6 +22,15 @@ class BootFlow : public PostFixture {
   void SetCode(BootFlowCode code) {
     machine.SetVariable(kBootFlowVariable, AsBytes(code), uefi::kVariableBootService);
   }
+
+  // With the administrator's password "sesame": Delete while POST waits, and on at once.
+  void PressDeleteAndTypeOn(std::u16string_view text) {
+    SetPasswords({}, u"sesame");
+    PowerOn();
+    machine.keyboard.Press(Key::kDelete);
+    machine.TypeWhileBusy(text);
+    machine.Wait(2s);
+  }
 };
 
 TEST_F(BootFlow, WaitsForTheTimeoutAndEndsInSetupWhenNothingBoots) {
@@ -162,21 +171,13 @@ TEST_F(BootFlow, AnAdministratorPasswordIsAskedAtSetupOnly) {
 // Before, the setup key's poll and the resets of the console on the way to the box each threw away a part of
 // what was typed after the key, and the box judged the rest.
 TEST_F(BootFlow, SetupTakesAPasswordTypedBeforeItsBoxWhole) {
-  SetPasswords({}, u"sesame");
-  PowerOn();
-  machine.keyboard.Press(Key::kDelete);
-  machine.TypeWhileBusy(u"sesame\r");
-  machine.Wait(2s);
+  PressDeleteAndTypeOn(u"sesame\r");
   EXPECT_EQ(story, "setup;");
   EXPECT_EQ(SystemAccessLevel, AccessLevel::kAdministrator);
 }
 
 TEST_F(BootFlow, AWrongPasswordTypedBeforeTheBoxCostsATryAndOpensNothing) {
-  SetPasswords({}, u"sesame");
-  PowerOn();
-  machine.keyboard.Press(Key::kDelete);
-  machine.TypeWhileBusy(u"same\r");
-  machine.Wait(2s);
+  PressDeleteAndTypeOn(u"same\r");
   EXPECT_EQ(story, "");
   EXPECT_TRUE(machine.Shows(u"Invalid Password"));
   machine.Type(u"\rame\r");
