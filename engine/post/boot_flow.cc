@@ -146,7 +146,10 @@ class BootLoop {
 
   void RunSetupIf(bool requested) {
     EnterSetupFlag = requested && SystemAccessLevel != AccessLevel::kUser;
-    if (!EnterSetupFlag) return ForgetKeysTypedForSetup();
+    if (!EnterSetupFlag) {
+      ForgetKeysTypedForSetup();
+      return;
+    }
     const ScopedValue no_messages(PostMessagesEnabled, false);
     if (PostState != PostPhase::kBootMenu) PostState = PostPhase::kSetup;
     ResetConsoleInput();

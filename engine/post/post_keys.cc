@@ -176,10 +176,12 @@ std::optional<std::vector<EngineKeyData>> TakeKeysTypedForSetup() {
   return keys;
 }
 
-void ForgetKeysTypedForSetup() {
-  if (!keys_typed_for_setup) return;
+bool ForgetKeysTypedForSetup() {
+  if (!keys_typed_for_setup) return false;
+  const bool held = !keys_typed_for_setup->empty();
   for (EngineKeyData& key : *keys_typed_for_setup) Wipe(&key, sizeof key);
   keys_typed_for_setup.reset();
+  return held;
 }
 
 void ResetConsoleInput() {

@@ -55,8 +55,9 @@ bool KeyIsWaiting();
 //
 // Nothing when no key asked for setup: the box is then one that nobody asked for, and settles.
 std::optional<std::vector<EngineKeyData>> TakeKeysTypedForSetup();
-// Wipes the kept keys, and keeps no more; for when setup has asked for no password, or the boot goes on.
-void ForgetKeysTypedForSetup();
+// Wipes the kept keys, and keeps no more; for when setup has asked for no password, or the boot goes on, or
+// another box comes first and splits what was typed. Gives whether it held any.
+bool ForgetKeysTypedForSetup();
 
 // Empties the console's buffer; keys typed for setup's password are kept first.
 void ResetConsoleInput();

@@ -60,7 +60,8 @@ void AskForPassword(HddSecurityDevice& drive, bool typing_seen) {
 }
 
 void HddUnlockPrompt(HddSecurityDevice& drive) {
-  const bool typing_seen = KeyIsWaiting();
+  // Coming between the setup key and setup's box, this box splits what was typed for that one.
+  const bool typing_seen = ForgetKeysTypedForSetup() || KeyIsWaiting();
   RunPollPostKeysHook();  // A hot key pressed before the prompt still counts.
   ResetConsoleInput();
   SignalProtocolGuid(HddUnlockStartGuid);
