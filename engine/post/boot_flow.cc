@@ -111,6 +111,7 @@ void PrepareBootFlow() {
 }
 
 Status LeaveBootFlow(Status status) {
+  ForgetKeysTypedForSetup();
   CurrentBootFlow = kNormal;
   IgnoreStatus(WriteBootFlowVariable(kNormal));
   return status;
@@ -145,11 +146,15 @@ class BootLoop {
 
   void RunSetupIf(bool requested) {
     EnterSetupFlag = requested && SystemAccessLevel != AccessLevel::kUser;
-    if (!EnterSetupFlag) return;
+    if (!EnterSetupFlag) {
+      ForgetKeysTypedForSetup();
+      return;
+    }
     const ScopedValue no_messages(PostMessagesEnabled, false);
     if (PostState != PostPhase::kBootMenu) PostState = PostPhase::kSetup;
-    if (auto* input = System().con_in) IgnoreStatus(input->Reset(input, false));
+    ResetConsoleInput();
     status_ = RunSetupUi();
+    ForgetKeysTypedForSetup();
     SignalProtocolGuid(SetupExitedGuid);
   }
 

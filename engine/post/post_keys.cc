@@ -1,6 +1,7 @@
 #include "engine/post/post_keys.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/boot/boot_hot_keys.h"
 #include "engine/core/engine_state.h"
@@ -13,10 +14,12 @@
 #include "engine/post/passwords.h"
 #include "engine/post/post_manager.h"
 #include "engine/post/post_state.h"
+#include "engine/post/standard_keyboard.h"
 #include "engine/security/drive_unlock.h"
 #include "platform/protocols/post_glue.h"
 #include "platform/support/protocol.h"
 #include "platform/support/wait.h"
+#include "platform/support/wipe.h"
 #include "strings/post.h"
 
 namespace foyer {
@@ -46,10 +49,12 @@ BootFlowHandler FindBoardHotKey(const EngineKeyData& key) {
   return nullptr;
 }
 
+bool IsSetupKey(const EngineKeyData& key) {
+  return std::ranges::any_of(kSetupKeys, [&](const HotKey& setup) { return KeyMatches(key, setup); });
+}
+
 void ActOnKey(const EngineKeyData& key) {
-  if (std::ranges::any_of(kSetupKeys, [&](const HotKey& setup) { return KeyMatches(key, setup); })) {
-    EnterSetupFlag = true;
-  } else if (KeyMatches(key, kBootMenuKey)) {
+  if (KeyMatches(key, kBootMenuKey)) {
     RequestBootMenu();
   } else if (const std::optional<uint16_t> option = FindBootHotKey(key)) {
     HotKeyBootOption = option;
@@ -90,9 +95,17 @@ Result<EngineKeyData> ReadWaitingKey(KeyCodeProtocol& keyboard) {
   return key;
 }
 
+namespace {
+
+// Whether the last read threw away keys typed after the key that it gave: typing is under way.
+bool type_ahead_dropped = false;
+
+}  // namespace
+
 Result<EngineKeyData> ReadKeyDroppingTypeAhead(KeyCodeProtocol& keyboard) {
+  type_ahead_dropped = false;
   const EngineKeyData key = TRY(ReadWaitingKey(keyboard));
-  while (ReadWaitingKey(keyboard)) continue;
+  while (ReadWaitingKey(keyboard)) type_ahead_dropped = true;
   return key;
 }
 
@@ -102,23 +115,81 @@ namespace {
 Event box_settle_timer;
 bool box_settling = false;
 
+// From the setup key until setup's password check; the keys are a secret.
+std::optional<std::deque<EngineKeyData>> keys_typed_for_setup;
+
+void KeepWaitingKeys(KeyCodeProtocol& keyboard) {
+  EngineKeyData key{};
+  while (Succeeded(keyboard.ReadKey(&keyboard, &key))) {
+    if (!key.IsStateChangeOnly()) keys_typed_for_setup->push_back(key);
+  }
+  Wipe(&key, sizeof key);
+}
+
 }  // namespace
 
-void StartBoxSettle() {
+void StartBoxSettle(bool keys_were_waiting) {
   if (!box_settle_timer) {
     // At kNotify, so that it ends also for a box that runs in a notify function of its own.
     Result<Event> timer = Event::OnSignal([] { box_settling = false; }, uefi::Tpl::kNotify);
     if (!timer) return;
     box_settle_timer = *std::move(timer);
   }
-  box_settling = Succeeded(box_settle_timer.SetRelative(kBoxSettleTime));
+  // The key that brought the box up is no typing; keys that came after it and before the box are.
+  const bool typing = keys_were_waiting || std::exchange(type_ahead_dropped, false);
+  box_settling = Succeeded(box_settle_timer.SetRelative(typing ? kTypingPause : kBoxSettleTime));
 }
 
 bool BoxIsSettling() { return box_settling; }
 
-void DropWaitingKeys(KeyCodeProtocol& keyboard) {
+bool SettlingBoxDropsKey() {
+  if (!box_settling) return false;
+  box_settling = Succeeded(box_settle_timer.SetRelative(kTypingPause));
+  return true;
+}
+
+bool DropWaitingKeys(KeyCodeProtocol& keyboard) {
   EngineKeyData key{};
-  while (Succeeded(keyboard.ReadKey(&keyboard, &key))) continue;
+  bool dropped = false;
+  while (Succeeded(keyboard.ReadKey(&keyboard, &key))) dropped = true;
+  return dropped;
+}
+
+void SettleNewBox(bool typing_seen) {
+  KeyCodeProtocol* keyboard = KeyboardForBoxes();
+  const bool waiting = keyboard && DropWaitingKeys(*keyboard);
+  StartBoxSettle(waiting || typing_seen);
+}
+
+bool KeyIsWaiting() {
+  const uefi::SimpleTextInputProtocol* input = System().con_in;
+  return input && Boot().CheckEvent(input->wait_for_key) == Status::kSuccess;
+}
+
+std::optional<std::vector<EngineKeyData>> TakeKeysTypedForSetup() {
+  if (!keys_typed_for_setup) return std::nullopt;
+  std::vector<EngineKeyData> keys;
+  // Room first, so that growing leaves no copies of a secret behind.
+  keys.reserve(keys_typed_for_setup->size());
+  keys.assign(keys_typed_for_setup->begin(), keys_typed_for_setup->end());
+  ForgetKeysTypedForSetup();
+  return keys;
+}
+
+bool ForgetKeysTypedForSetup() {
+  if (!keys_typed_for_setup) return false;
+  const bool held = !keys_typed_for_setup->empty();
+  for (EngineKeyData& key : *keys_typed_for_setup) Wipe(&key, sizeof key);
+  keys_typed_for_setup.reset();
+  return held;
+}
+
+void ResetConsoleInput() {
+  uefi::SimpleTextInputProtocol* input = System().con_in;
+  if (!input) return;
+  if (KeyCodeProtocol* keyboard = KeyboardForBoxes(); keyboard && keys_typed_for_setup)
+    KeepWaitingKeys(*keyboard);
+  IgnoreStatus(input->Reset(input, false));
 }
 
 void WaitForConsoleKey() {
@@ -133,8 +204,18 @@ void WaitForConsoleKey() {
 
 void PollPostKeys() {
   KeyCodeProtocol* keyboard = ConsoleKeyboard();
-  if (!keyboard || !System().con_in || PostRequestPending()) return;
-  while (const Result<EngineKeyData> key = ReadKeyDroppingTypeAhead(*keyboard)) ActOnKey(*key);
+  if (!keyboard || !System().con_in) return;
+  if (keys_typed_for_setup) return KeepWaitingKeys(*keyboard);
+  if (PostRequestPending()) return;
+  while (const Result<EngineKeyData> key = ReadWaitingKey(*keyboard)) {
+    if (IsSetupKey(*key)) {
+      EnterSetupFlag = true;
+      keys_typed_for_setup.emplace();
+      return KeepWaitingKeys(*keyboard);
+    }
+    while (ReadWaitingKey(*keyboard)) continue;  // What was typed ahead of a hot key is not acted on.
+    ActOnKey(*key);
+  }
 }
 
 void InstallPostGlueProtocol() {

@@ -6,6 +6,7 @@
 #include "engine/forms/hii_strings.h"
 #include "engine/forms/languages.h"
 #include "engine/post/graphics_screen.h"
+#include "engine/post/post_keys.h"
 #include "engine/post/post_state.h"
 #include "platform/settings.h"
 #include "platform/support/hex_text.h"
@@ -42,6 +43,7 @@ void PrepareEnterSetup() {
   if (std::exchange(prepared, true)) return;
   SignalProtocolGuid(SetupEnterGuid);
   RunEnterSetupHook();
+  ForgetKeysTypedForSetup();  // Setup's password has been asked for, if it has one.
   const bool setup_runs = PostState == PostPhase::kSetup || PostState == PostPhase::kGraphicalUi;
   if (setup_runs && EngineGraphicsOutput) IgnoreStatus(SetGraphicsModeWidth1024(*EngineGraphicsOutput));
   SignalProtocolGuid(SetupEnterGuid);

@@ -5,6 +5,7 @@
 #include "engine/core/hook_table.h"
 #include "engine/forms/hii_font.h"
 #include "engine/post/console.h"
+#include "engine/post/post_keys.h"
 #include "engine/post/text_output.h"
 #include "engine/security/drive_list.h"
 #include "engine/textui/password_prompt.h"
@@ -33,9 +34,11 @@ size_t WidestOf(std::initializer_list<StringId> texts) {
   return width;
 }
 
-void AskForPassword(HddSecurityDevice& drive) {
+void AskForPassword(HddSecurityDevice& drive, bool typing_seen) {
   const size_t width = WidestOf({str::kEnterDrivePassword, str::kPressEscForMaster, str::kDriveStaysLocked});
   const EntryPosition at = PasswordPromptBox(drive.display_name, width);
+  // No key asked for this box: a text that is being typed when it comes up is dropped whole.
+  SettleNewBox(typing_seen);
   std::array<char16_t, DriveSecurityData::kPasswordLength + 1> entry{};
   const ScopedWipe wipe(entry);
 
@@ -57,12 +60,14 @@ void AskForPassword(HddSecurityDevice& drive) {
 }
 
 void HddUnlockPrompt(HddSecurityDevice& drive) {
+  // Coming between the setup key and setup's box, this box splits what was typed for that one.
+  const bool typing_seen = ForgetKeysTypedForSetup() || KeyIsWaiting();
   RunPollPostKeysHook();  // A hot key pressed before the prompt still counts.
-  if (auto* input = System().con_in) IgnoreStatus(input->Reset(input, false));
+  ResetConsoleInput();
   SignalProtocolGuid(HddUnlockStartGuid);
   const SavedTextScreen messages = SaveTextScreen();
   ResetTextScreenBuffer();
-  AskForPassword(drive);
+  AskForPassword(drive, typing_seen);
   LiveTextScreen = *messages;
   SignalProtocolGuid(HddUnlockEndGuid);
   BlankConsole();

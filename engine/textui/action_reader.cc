@@ -44,17 +44,14 @@ Status ActionReader::Read() {
     return Status::kSuccess;
   }
   const Result<EngineKeyData> key = ReadKeyWithTimeout();
-  if (!key || BoxIsSettling()) return Status::kUnsupported;
+  if (!key || SettlingBoxDropsKey()) return Status::kUnsupported;
   action_.payload = *key;
   return Status::kSuccess;
 }
 
 ActionRecord& ActionReader::Next() {
   action_.Clear();
-  if (std::exchange(box_opening_, false)) {
-    if (KeyCodeProtocol* keyboard = KeyboardForBoxes()) DropWaitingKeys(*keyboard);
-    StartBoxSettle();
-  }
+  if (std::exchange(box_opening_, false)) SettleNewBox();
   while (Failed(Read())) {
   }
   return action_;

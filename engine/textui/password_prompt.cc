@@ -29,10 +29,6 @@ constexpr int kEntryPadding = 4;
 constexpr int kTitlePadding = 6;
 constexpr int kRowsBelowTitle = 4;
 
-void ResetConsoleInput() {
-  if (uefi::SimpleTextInputProtocol* input = System().con_in) IgnoreStatus(input->Reset(input, false));
-}
-
 void WaitForEnter() {
   uefi::InputKey key{};
   while (uefi::SimpleTextInputProtocol* input = System().con_in) {
@@ -83,11 +79,12 @@ AccessLevel LevelOfEntry(std::span<const char16_t, kPasswordLength> entry) {
   return level;
 }
 
-AccessLevel AskForPassword(size_t& tries, EntryPosition at) {
+// The first entry starts with what was typed ahead for the box.
+AccessLevel AskForPassword(size_t& tries, EntryPosition at, std::span<const EngineKeyData> typed_ahead) {
   std::array<char16_t, kPasswordLength + 1> entry{};
   const ScopedWipe wipe(entry);
   while (tries != 0) {
-    const Status status = PasswordRead(entry, at);
+    const Status status = PasswordRead(entry, at, std::exchange(typed_ahead, {}));
     if (status == Status::kAborted) continue;
     if (Failed(status)) break;
     const AccessLevel level = LevelOfEntry(std::span(entry).first<kPasswordLength>());
@@ -110,13 +107,22 @@ void SetSystemAccess(AccessLevel level) {
 AccessLevel PasswordPromptLoop(size_t& tries) {
   SignalProtocolGuid(PasswordPromptStartGuid);
   IgnoreStatus(ReportStatus(uefi::kProgressCode, kPasswordRequestedCode));
+  // Keys typed ahead of the box are taken whole or dropped whole. After the key that asked for setup nothing
+  // but this box reads a key, so what was typed since is kept and taken, however soon it came. A box that no
+  // key asked for drops a text that is being typed when it comes up up to the first pause of the keys.
+  const bool typing_seen = KeyIsWaiting();
   RunPollPostKeysHook();  // A hot key pressed before the prompt still counts.
   ResetConsoleInput();
+  std::optional<std::vector<EngineKeyData>> typed_for_setup = TakeKeysTypedForSetup();
+  const bool asked_for_by_key = typed_for_setup.has_value();
+  std::vector<EngineKeyData> typed_ahead = std::move(typed_for_setup).value_or(std::vector<EngineKeyData>{});
+  const ScopedWipe wipe(typed_ahead);
 
   const SavedTextScreen saved = SaveTextScreen();
   const size_t width = std::max<size_t>(TextCells(EngineText(str::kInvalidPassword)), kPasswordLength);
   const EntryPosition at = PasswordPromptBox(str::kEnterPassword, width);
-  const AccessLevel level = AskForPassword(tries, at);
+  if (!asked_for_by_key) SettleNewBox(typing_seen);
+  const AccessLevel level = AskForPassword(tries, at, typed_ahead);
   if (level == AccessLevel::kNone) {
     SignalProtocolGuid(PasswordFailedGuid);
     IgnoreStatus(ReportStatus(uefi::kErrorCode | uefi::kErrorMajor, kInvalidPasswordCode));
@@ -156,7 +162,8 @@ EntryPosition PasswordPromptBox(StringId title, size_t width) {
   return {.column = size_t(box.column + 2), .row = size_t(box.row + title_rows + 1)};
 }
 
-Status PasswordRead(std::span<char16_t> buffer, EntryPosition at) {
+Status PasswordRead(std::span<char16_t> buffer, EntryPosition at,
+                    std::span<const EngineKeyData> typed_ahead) {
   if (buffer.size() < 2) return Status::kInvalidParameter;
   const size_t max_length = buffer.size() - 1;
   Wipe(buffer);
@@ -166,7 +173,13 @@ Status PasswordRead(std::span<char16_t> buffer, EntryPosition at) {
   for (size_t length = 0;;) {
     DrawMaskedEntry(at, length, max_length);
     Result<EngineKeyData> pressed = Status::kNotReady;
-    while (pressed.status() == Status::kNotReady) pressed = ReadKeyWithTimeout(TypeAhead::kKeep);
+    if (!typed_ahead.empty()) {
+      pressed = typed_ahead.front();
+      typed_ahead = typed_ahead.subspan(1);
+    } else {
+      while (pressed.status() == Status::kNotReady) pressed = ReadKeyWithTimeout(TypeAhead::kKeep);
+      if (pressed && SettlingBoxDropsKey()) continue;
+    }
     const EngineKeyData key = TRY(pressed);
 
     if (key.character == u'\r' || (key.character == 0 && key.scan_code == uefi::ScanCode::kEscape)) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/post/post_state.h"
+#include "platform/protocols/key_code.h"
 #include "platform/support/result.h"
 #include "platform/uefi/hii.h"
 
@@ -26,8 +27,11 @@ struct EntryPosition {
 // Draws a box with an engine string as its title and room for an entry of `width` cells.
 EntryPosition PasswordPromptBox(uefi::StringId title, size_t width);
 
-// Reads a masked entry of at most buffer.size() - 1 characters, padded with zeros. Esc gives kAborted.
-Status PasswordRead(std::span<char16_t> buffer, EntryPosition at);
+// Reads a masked entry of at most buffer.size() - 1 characters, padded with zeros. Esc gives kAborted. The
+// keys `typed_ahead` come first, as if typed in the box; a key that a settling box throws away does not
+// count.
+Status PasswordRead(std::span<char16_t> buffer, EntryPosition at,
+                    std::span<const EngineKeyData> typed_ahead = {});
 
 // Shows an engine string in place of the entry. With `wait` it goes away when Enter is pressed.
 void PasswordErrorBox(size_t width, uefi::StringId message, EntryPosition at, bool wait);

@@ -51,6 +51,20 @@ TEST_F(DriveSecurity, LockedDrivesAreAskedForInTurnAndPostGoesOn) {
   EXPECT_EQ(std::string((*first.drives)[0].password.data()), longest);
 }
 
+// Nothing asked for the box, so what was being typed when it came up is not for it. Before, the box took the
+// part that came after it was drawn as the drive's password.
+TEST_F(DriveSecurity, TheBoxDropsATextTypedAsItComesUpWhole) {
+  SecureDrive drive(u"Data", 0, "KEY");
+  for (const char16_t typed : std::u16string_view(u"ke")) machine.keyboard.Press(Key{typed});
+  machine.TypeAtPace(u"y\r", 120ms);
+  IgnoreStatus(machine.StartDriver());
+  machine.Wait(1s);
+  EXPECT_SHOWS(u"Enter User password:");
+  EXPECT_HIDES(u"Invalid Password");
+  machine.Type(u"key\r");
+  EXPECT_FALSE(drive.locked);
+}
+
 class DriveSecurityInEveryLanguage : public DriveSecurity,
                                      public testing::WithParamInterface<std::string_view> {
  protected:

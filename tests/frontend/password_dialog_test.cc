@@ -90,5 +90,24 @@ TEST_F(PasswordDialog, EveryRefusalKeepsTheOldPasswordAndEmptiesTheFields) {
   EXPECT_TRUE(LivePasswordIs(u"SESAME"));
 }
 
+// Before, the dialog threw away what was typed until it had settled and took the rest.
+TEST_F(SetupTest, ThePasswordDialogDropsATextTypedAsItComesUpWhole) {
+  machine.EnterSetup();
+  machine.Open(u"Security");
+  machine.Select(u"User Password");
+  for (const char16_t typed : std::u16string_view(u"\rses")) machine.keyboard.Press(Key{typed});
+  machine.TypeAtPace(u"ame", 120ms);
+  machine.Wait(1s);
+  EXPECT_SHOWS(u"Create New Password");
+  EXPECT_HIDES(u"*");
+  for (int field = 0; field < 2; ++field) {
+    machine.Type(u"sesame");
+    machine.Press(Key::kEnter);
+  }
+  machine.Press(Key::kEnter);
+  EXPECT_TRUE(std::ranges::equal(AsBytes(ReadPasswordVariable().value().user),
+                                 EncodePasswordCopy(u"sesame", sizeof(PasswordField))));
+}
+
 }  // namespace
 }  // namespace foyer::sim

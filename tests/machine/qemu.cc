@@ -188,17 +188,31 @@ void Qemu::Press(std::string_view keys) {
 }
 
 void Qemu::PressAtOnce(std::string_view keys) {
-  Execute("human-monitor-command", std::format(R"({{"command-line":"sendkey {} 30"}})", keys));
+  SendKeys(keys);
   std::this_thread::sleep_for(kInputPause);
+}
+
+void Qemu::SendKeys(std::string_view keys) {
+  Execute("human-monitor-command", std::format(R"({{"command-line":"sendkey {} 30"}})", keys));
+}
+
+std::string Qemu::KeyOf(char character) {
+  if (character == ' ') return "spc";
+  if (character == '\r') return "ret";
+  return std::format("{}{:c}", std::isupper(character) ? "shift-" : "", std::tolower(character));
 }
 
 void Qemu::Type(std::string_view text) {
   bool first = true;
-  for (const char character : text) {
-    const std::string key = character == ' ' ? "spc"
-                                             : std::format("{}{:c}", std::isupper(character) ? "shift-" : "",
-                                                           std::tolower(character));
-    std::exchange(first, false) ? Press(key) : PressAtOnce(key);
+  for (const char character : text)
+    std::exchange(first, false) ? Press(KeyOf(character)) : PressAtOnce(KeyOf(character));
+}
+
+void Qemu::PressAtPace(const std::vector<std::string>& keys, std::chrono::milliseconds pace) {
+  for (const std::string& key : keys) {
+    const auto next = std::chrono::steady_clock::now() + pace;
+    SendKeys(key);
+    std::this_thread::sleep_until(next);
   }
 }
 

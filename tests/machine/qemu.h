@@ -66,6 +66,10 @@ class Qemu {
   void PressAtOnce(std::string_view keys);
   // Letters, digits and blanks.
   void Type(std::string_view text);
+  // As a person types who does not wait for what the keys bring up: one key each `pace`.
+  void PressAtPace(const std::vector<std::string>& keys, std::chrono::milliseconds pace);
+  // QEMU's name for the key of a letter, a digit, a blank or Enter ("\r").
+  static std::string KeyOf(char character);
   // In pixels of a screen of 1024 x 768.
   void MovePointer(int x, int y);
   void SetButton(bool down);
@@ -80,6 +84,8 @@ class Qemu {
   // True once QEMU has exited by itself; it is then reaped, and nothing more is sent to it.
   bool Ended();
   void SendInput(const std::string& events);
+  // Returns at once.
+  void SendKeys(std::string_view keys);
 
   std::filesystem::path state_;
   pid_t process_ = 0;

@@ -146,6 +146,25 @@ void Machine::Type(std::u16string_view text) {
   for (const char16_t character : text) Press(Key{character});
 }
 
+void Machine::TypeWhileBusy(std::u16string_view text) {
+  constexpr int kCallsPerKey = 3;
+  FaultInjector = [this, text = std::u16string(text), next = size_t{0}, calls = 0](std::string_view) mutable {
+    if (next < text.size() && ++calls % kCallsPerKey == 0) keyboard.Press(Key{text[next++]});
+    return Status::kSuccess;
+  };
+}
+
+void Machine::TypeAtPace(std::u16string_view text, Duration pace) {
+  FaultInjector = [this, text = std::u16string(text), pace, next = size_t{0},
+                   due = Now() + pace](std::string_view) mutable {
+    if (next < text.size() && Now() >= due) {
+      keyboard.Press(Key{text[next++]});
+      due += pace;
+    }
+    return Status::kSuccess;
+  };
+}
+
 void Machine::MoveTo(Point at) {
   tablet.screen = {int(display.width()), int(display.height())};
   tablet.MoveTo(at);

@@ -58,6 +58,11 @@ class Machine {
   // pressed while the firmware was busy. Returns at once.
   void PressDuring(std::string_view service, Key key);
   void Type(std::u16string_view text);
+  // As a person types who does not wait for what the keys bring up. Both return at once. By the firmware's
+  // work: a key at every few of its calls, so that keys come in while it is busy and on while it waits.
+  void TypeWhileBusy(std::u16string_view text);
+  // By the clock: a key each `pace`, from now on.
+  void TypeAtPace(std::u16string_view text, Duration pace);
   void MoveTo(Point at);
   void Click(Point at);
   // Clicks a text of the graphical setup, and fails the test when it is not in sight.

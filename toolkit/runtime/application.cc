@@ -19,8 +19,7 @@ void DrawAndDispatch() {
   CScreenManager& screen = GetScreenManager();
   screen.Update();
   if (const CView* box = std::exchange(screen.opened_box, nullptr).get(); box && box->IsShown()) {
-    DropWaitingKeys();
-    StartBoxSettle();
+    StartBoxSettle(DropWaitingKeys());
   }
   AnimationTick();
   // Once laid out again, what moved under a pointer at rest takes the hover from what moved away.

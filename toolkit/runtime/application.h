@@ -61,7 +61,7 @@ bool PollKeys();
 bool PollPointer();
 // Hands the current key to the focus.
 void DispatchKey();
-// Throws away the keys that wait to be read.
-void DropWaitingKeys();
+// Throws away the keys that wait to be read, and says whether there were any.
+bool DropWaitingKeys();
 
 }  // namespace foyer

@@ -63,18 +63,20 @@ void DispatchButtons(PointerAction action) {
 
 void DispatchKey() { GetFocusManager().OnKey(RunMapKeyActionHook(GetApplication().current_key)); }
 
-void DropWaitingKeys() {
+bool DropWaitingKeys() {
   const Application& application = GetApplication();
   if (KeyCodeProtocol* input = application.key_code_input) return DropWaitingKeys(*input);
   uefi::KeyData raw{};
+  bool dropped = false;
   if (auto* input = application.text_input) {
-    while (Succeeded(input->ReadKeyStrokeEx(input, &raw))) continue;
+    while (Succeeded(input->ReadKeyStrokeEx(input, &raw))) dropped = true;
   }
+  return dropped;
 }
 
 bool PollKeys() {
   const std::optional<EngineKeyData> key = ReadKey(GetApplication());
-  if (!key || BoxIsSettling()) return false;
+  if (!key || SettlingBoxDropsKey()) return false;
   GetApplication().current_key = *key;
   DispatchKey();
   return true;

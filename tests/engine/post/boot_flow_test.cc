@@ -22,6 +22,15 @@ class BootFlow : public PostFixture {
   void SetCode(BootFlowCode code) {
     machine.SetVariable(kBootFlowVariable, AsBytes(code), uefi::kVariableBootService);
   }
+
+  // With the administrator's password "sesame": Delete while POST waits, and on at once.
+  void PressDeleteAndTypeOn(std::u16string_view text) {
+    SetPasswords({}, u"sesame");
+    PowerOn();
+    machine.keyboard.Press(Key::kDelete);
+    machine.TypeWhileBusy(text);
+    machine.Wait(2s);
+  }
 };
 
 TEST_F(BootFlow, WaitsForTheTimeoutAndEndsInSetupWhenNothingBoots) {
@@ -157,6 +166,40 @@ TEST_F(BootFlow, AnAdministratorPasswordIsAskedAtSetupOnly) {
   EXPECT_EQ(story, "");
   machine.Type(u"A\r");
   EXPECT_EQ(story, "setup;");
+}
+
+// Before, the setup key's poll and the resets of the console on the way to the box each threw away a part of
+// what was typed after the key, and the box judged the rest.
+TEST_F(BootFlow, SetupTakesAPasswordTypedBeforeItsBoxWhole) {
+  PressDeleteAndTypeOn(u"sesame\r");
+  EXPECT_EQ(story, "setup;");
+  EXPECT_EQ(SystemAccessLevel, AccessLevel::kAdministrator);
+}
+
+TEST_F(BootFlow, AWrongPasswordTypedBeforeTheBoxCostsATryAndOpensNothing) {
+  PressDeleteAndTypeOn(u"same\r");
+  EXPECT_EQ(story, "");
+  EXPECT_TRUE(machine.Shows(u"Invalid Password"));
+  machine.Type(u"\rame\r");
+  EXPECT_TRUE(machine.Shows(u"Invalid Password"));
+  machine.Type(u"\rsesame\r");
+  EXPECT_EQ(story, "setup;");
+}
+
+// Nothing asked for the box at the boot, so what was being typed when it came up is not for it. Before, the
+// box judged what came after it was drawn.
+TEST_F(BootFlow, TheBootPasswordBoxDropsATextTypedAsItComesUpWhole) {
+  AddOption(1, "os", Stay);
+  SetPasswords(u"sesame", {});
+  for (const char16_t typed : std::u16string_view(u"ses")) machine.keyboard.Press(Key{typed});
+  machine.TypeAtPace(u"ame\r", 120ms);
+  StartDriver();
+  machine.Wait(2s);
+  EXPECT_TRUE(machine.Shows(u"Enter Password"));
+  EXPECT_FALSE(machine.Shows(u"Invalid Password"));
+  EXPECT_FALSE(machine.Shows(u"*"));
+  machine.Type(u"sesame\r");
+  EXPECT_EQ(SystemAccessLevel, AccessLevel::kAdministrator);
 }
 
 TEST_F(BootFlow, ThePolicyCanWaiveTheBootPassword) {
