@@ -78,7 +78,8 @@ uint32_t MinimumDuty(FanType fan, uint32_t type) {
   const CalibratedAs wanted = type == kDcControl ? CalibratedAs::kDc : CalibratedAs::kPwm;
   const bool cpu = fan == FanType::kCpu;
   if (!data || !flags || (cpu ? flags->cpu : flags->chassis) != wanted) return kUncalibratedMinimumDuty[type];
-  return DutyOfSetting(cpu ? data->cpu : data->chassis);
+  const uint8_t percent = cpu ? data->cpu : data->chassis;
+  return IsCalibrationResult(percent) ? DutyOfPercent(percent) : kUncalibratedMinimumDuty[type];
 }
 
 FanMode ModeOf(const FanHeaderSettings& header) {

@@ -98,6 +98,9 @@ struct FanCalibration {
   uint8_t cpu;
   uint8_t chassis;
 };
+// More than full duty is nothing that tuning finds, but what an interrupted write leaves: that fan counts as
+// not tuned.
+constexpr bool IsCalibrationResult(uint8_t percent) { return percent <= 100; }
 inline constexpr Guid FanCalibrationVariableGuid = "B53E7A19-C4D2-4F80-9E61-2A8D07F3C6B5"_guid;
 inline constexpr VariableName kFanCalibrateDataVariable{u"FanCalibrateData", FanCalibrationVariableGuid};
 

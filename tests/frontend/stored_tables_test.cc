@@ -1,5 +1,5 @@
-// Stored tables that no question shows. NVRAM holds what an interrupted write left, so the driver and the
-// board follow them only by their rules.
+// Stored tables that no question shows: the fan curves and the fan tuning's results. NVRAM holds what an
+// interrupted write left, so the driver and the board follow them only by their rules.
 #include "board/forms/settings.h"
 #include "engine/data/variable_cache.h"
 #include "frontend/features/board_info.h"
@@ -113,6 +113,20 @@ TEST_F(StoredTables, AFanTableIsReplacedAgainWhenThePreviousValuesAreLoaded) {
   machine.EnterSetup();
   Confirm(Key::kF2);
   EXPECT_EQ(LiveTable(), kDefaultTable);
+}
+
+// The lowest duty that tuning found lifts the manual curve; more than full duty is no result of it.
+TEST_F(StoredTables, ATuningResultAboveFullDutyCountsAsNone) {
+  machine.SetVariable(kFanCalibrateFlagVariable,
+                      AsBytes(FanCalibrationFlags{CalibratedAs::kPwm, CalibratedAs::kPwm}));
+  machine.EnterSetup();
+  const std::pair<uint8_t, uint32_t> cases[] = {{40, 102}, {100, kFullDuty}, {101, 51}, {0xFF, 51}};
+  for (const auto& [percent, minimum_duty] : cases) {
+    machine.SetVariable(kFanCalibrateDataVariable, AsBytes(FanCalibration{percent, percent}));
+    LoadFanMonitorTables();
+    EXPECT_EQ(ActiveFanRecord(FanType::kCpu).minimum_duty, minimum_duty) << int(percent);
+    EXPECT_EQ(ActiveFanRecord(FanType::kChassis).minimum_duty, minimum_duty) << int(percent);
+  }
 }
 
 }  // namespace
