@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/hook_table.h"
+#include "engine/data/allowed_values.h"
 #include "engine/data/default_sets.h"
 #include "engine/data/exit_actions.h"
 #include "engine/data/variable_storage.h"
@@ -83,6 +84,8 @@ void RestoreVarSnapshot() {
   const Result<PoolBuffer> snapshot = VarCacheGetCopy(kUserDefaults);
   if (!snapshot) return;
   IgnoreStatus(RestoreEntries(*snapshot));
+  // The snapshot is stored too, and an interrupted write leaves values there that nothing takes.
+  ReplaceDisallowedValues();
   RunAfterSnapshotRestoreHook();
   SetupResetFlag = true;
 }

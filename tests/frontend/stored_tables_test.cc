@@ -115,6 +115,21 @@ TEST_F(StoredTables, AFanTableIsReplacedAgainWhenThePreviousValuesAreLoaded) {
   EXPECT_EQ(LiveTable(), kDefaultTable);
 }
 
+TEST_F(StoredTables, MyDefaultsBringNoFanTableThatNoFanCouldFollow) {
+  machine.EnterSetup();
+  machine.Open(u"Save as My Defaults");
+  machine.Press(Key::kEnter);
+  // An interrupted write, in the snapshot's copy of the table.
+  const MutableByteSpan snapshot = (*LiveCache)[VariableIndex::kUserDefaults];
+  const auto table = std::ranges::search(snapshot, kDefaultTable);
+  ASSERT_EQ(table.size(), kDefaultTable.size());
+  std::ranges::fill(table, 0xFF);
+
+  machine.Open(u"Load My Defaults");
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(LiveTable(), kDefaultTable);
+}
+
 // The lowest duty that tuning found lifts the manual curve; more than full duty is no result of it.
 TEST_F(StoredTables, ATuningResultAboveFullDutyCountsAsNone) {
   machine.SetVariable(kFanCalibrateFlagVariable,
