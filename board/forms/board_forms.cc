@@ -10,6 +10,7 @@
 #include "board_strings/forms.h"
 #include "platform/setup/secure_boot_keys.h"
 #include "platform/setup/special_actions.h"
+#include "platform/setup/stored_tables.h"
 #include "platform/support/device_path.h"
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
@@ -123,6 +124,9 @@ void RefreshMachineFacts() { TheForms().ShowFacts(); }
 
 Bytes AllowedSetting(const VariableName& variable, ByteSpan defaults) {
   const PoolBuffer stored = GetVariableAlloc(variable).value_or({});
+  if (const StoredTable* table = FindStoredTable(variable))
+    return table->sound(stored) ? Bytes(stored.begin(), stored.end())
+                                : Bytes(defaults.begin(), defaults.end());
   return KeepAllowedValues(kPackageList, variable, stored, defaults);
 }
 

@@ -16,7 +16,8 @@ Status PublishForms();
 void RefreshMachineFacts();
 
 // A stored setting where a question of the forms takes it, as setup shows it, and its default elsewhere: in
-// each field that no question takes or edits. A setting of another size is the default whole.
+// each field that no question takes or edits. A setting of another size is the default whole, and so is a
+// stored table that fails its rule.
 Bytes AllowedSetting(const VariableName& variable, ByteSpan defaults);
 template <Plain T>
 T ReadSetting(const VariableName& variable, const T& defaults) {

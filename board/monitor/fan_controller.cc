@@ -16,11 +16,10 @@ int DutyOf(int percent) { return std::min(percent, 100) * kFullDuty / 100; }
 }  // namespace
 
 FanController::FanController(const FanSettings& settings, const FanConfig& config)
-    : stored_curves_{StoredCurve(settings.cpu, config.cpu_by_type, config),
-                     StoredCurve(settings.chassis, config.chassis_by_type, config)} {}
+    : stored_curves_{StoredCurve(settings.cpu, FanType::kCpu, config),
+                     StoredCurve(settings.chassis, FanType::kChassis, config)} {}
 
-FanController::Curve FanController::StoredCurve(const FanHeaderSettings& fan,
-                                                const StandardFanCurve (&standard)[kFanControlTypes],
+FanController::Curve FanController::StoredCurve(const FanHeaderSettings& fan, FanType type_of_fan,
                                                 const FanConfig& config) {
   if (fan.control == FanControlSetting::kOff) return {};
   const size_t type = fan.control == FanControlSetting::kDc;
@@ -30,13 +29,10 @@ FanController::Curve FanController::StoredCurve(const FanHeaderSettings& fan,
              {fan.upper_temperature, DutyOf(fan.upper_duty)}},
             type && fan.allow_stop};
   }
+  const FanCurve preset = PresetFanCurve(config, type_of_fan, type, static_cast<FanMode>(fan.mode));
   Curve curve;
-  for (size_t point = 0; point < std::size(standard[type].duties); ++point) {
-    int degrees = standard[type].temperatures[point];
-    if (fan.mode == FanModeSetting::kTurbo) degrees -= config.turbo_offsets_by_type[type][point];
-    if (fan.mode == FanModeSetting::kSilent) degrees += config.silent_offsets_by_type[type][point];
-    curve.points.push_back({degrees, standard[type].duties[point]});
-  }
+  for (size_t point = 0; point < std::size(StandardFanCurve{}.duties); ++point)
+    curve.points.push_back({preset.temperature[point], preset.duty[point]});
   return curve;
 }
 

@@ -11,8 +11,6 @@ namespace foyer::board {
 
 enum class Fan : uint8_t { kCpu, kChassis };
 
-inline constexpr int kFullDuty = 255;
-
 class FanController {
  public:
   // Each channel follows the stored settings until someone programs its registers.
@@ -33,8 +31,7 @@ class FanController {
     bool stops_below_first = false;
   };
 
-  static Curve StoredCurve(const FanHeaderSettings& fan, const StandardFanCurve (&standard)[kFanControlTypes],
-                           const FanConfig& config);
+  static Curve StoredCurve(const FanHeaderSettings& fan, FanType type_of_fan, const FanConfig& config);
   static int Follow(const Curve& curve, int degrees);
   int FollowRegisters(size_t channel, int degrees) const;
 

@@ -7,6 +7,7 @@
 #include "engine/forms/parser/form_handles.h"
 #include "engine/forms/special_controls.h"
 #include "platform/setup/number_range.h"
+#include "platform/setup/stored_tables.h"
 
 namespace foyer {
 namespace {
@@ -69,6 +70,17 @@ uint64_t Replacement(const SetupControlRecord& control) {
   return range.Nearest(range.Widen(standard, WidthOf(control)));
 }
 
+// A table that no question shows has a rule of its own instead.
+void ReplaceUnsoundTables() {
+  if (!LiveCache || !StandardDefaults) return;
+  for (const VariableIndex index : AllVariables()) {
+    const StoredTable* table = FindStoredTable(GetVariableRecord(index)->id());
+    if (!table || table->sound(LiveCache->Value(index))) continue;
+    const ByteSpan standard = StandardDefaults->Value(index);
+    if (table->sound(standard)) IgnoreStatus(LiveCache->Assign(index, standard));
+  }
+}
+
 }  // namespace
 
 bool AllowsNumber(const SetupControlRecord& control, uint64_t number) {
@@ -100,6 +112,7 @@ void ReplaceDisallowedValues() {
     if (std::ranges::none_of(questions, allows))
       IgnoreStatus(WriteControlNumber(*questions.front(), Replacement(*questions.front())));
   }
+  ReplaceUnsoundTables();
 }
 
 }  // namespace foyer

@@ -14,7 +14,8 @@ bool AllowsNumber(const SetupControlRecord& control, uint64_t number);
 // For each field whose value no question on it takes, writes the default of its first question into the live
 // cache, or where that is not taken either the smallest option or the nearest number that it takes. The
 // order, language, deletion and drive variables, those that are never saved, the special controls and the
-// forms of drivers that the database does not describe keep what they hold.
+// forms of drivers that the database does not describe keep what they hold. A stored table that no question
+// shows and that fails its rule takes its standard default, where that passes.
 void ReplaceDisallowedValues();
 
 }  // namespace foyer

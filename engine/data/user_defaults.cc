@@ -84,7 +84,7 @@ void RestoreVarSnapshot() {
   const Result<PoolBuffer> snapshot = VarCacheGetCopy(kUserDefaults);
   if (!snapshot) return;
   IgnoreStatus(RestoreEntries(*snapshot));
-  // Taken by an earlier firmware, or damaged since.
+  // The snapshot is stored too, and an interrupted write leaves values there that nothing takes.
   ReplaceDisallowedValues();
   RunAfterSnapshotRestoreHook();
   SetupResetFlag = true;

@@ -78,7 +78,8 @@ uint32_t MinimumDuty(FanType fan, uint32_t type) {
   const CalibratedAs wanted = type == kDcControl ? CalibratedAs::kDc : CalibratedAs::kPwm;
   const bool cpu = fan == FanType::kCpu;
   if (!data || !flags || (cpu ? flags->cpu : flags->chassis) != wanted) return kUncalibratedMinimumDuty[type];
-  return DutyOfSetting(cpu ? data->cpu : data->chassis);
+  const uint8_t percent = cpu ? data->cpu : data->chassis;
+  return IsCalibrationResult(percent) ? DutyOfPercent(percent) : kUncalibratedMinimumDuty[type];
 }
 
 FanMode ModeOf(const FanHeaderSettings& header) {
@@ -88,16 +89,8 @@ FanMode ModeOf(const FanHeaderSettings& header) {
 }
 
 void LoadPresetCurves(FanCurveRecord& record, uint32_t type, const FanConfig& config) {
-  const StandardFanCurve& base =
-      record.fan_type == FanType::kCpu ? config.cpu_by_type[type] : config.chassis_by_type[type];
-  std::ranges::copy(base.temperatures, record.standard.temperature.begin());
-  std::ranges::copy(base.duties, record.standard.duty.begin());
-  record.standard.duty.back() = kFullDuty;
-  record.turbo = record.silent = record.standard;
-  for (size_t i = 0; i < FanCurve::kPoints; ++i) {
-    record.turbo.temperature[i] -= config.turbo_offsets_by_type[type][i];
-    record.silent.temperature[i] += config.silent_offsets_by_type[type][i];
-  }
+  for (const FanMode mode : {FanMode::kStandard, FanMode::kSilent, FanMode::kTurbo})
+    *record.CurveOf(mode) = PresetFanCurve(config, record.fan_type, type, mode);
 }
 
 void LoadManualCurve(FanCurveRecord& record, uint32_t type, const FanHeaderSettings& header) {

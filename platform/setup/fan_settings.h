@@ -1,6 +1,10 @@
 // The board's fan variables, which its forms and the fan page both edit.
 #pragma once
 
+#include <algorithm>
+#include <functional>
+
+#include "platform/protocols/fan_curve.h"
 #include "platform/setup/variables.h"
 
 namespace foyer {
@@ -48,11 +52,55 @@ struct FanConfig {
 static_assert(offsetof(FanConfig, turbo_offsets_by_type) == 36 && sizeof(FanConfig) == 56);
 inline constexpr VariableName kFanConfigVariable{u"WFanConfig", SetupVariableGuid};
 
+inline constexpr int32_t kHottestFanCurvePoint = 100;
+
+// A preset mode's curve as the table gives it to a fan of one control type: the Standard curve as stored, or
+// moved by the offsets of Turbo or Silent. It ends at full duty.
+constexpr FanCurve PresetFanCurve(const FanConfig& table, FanType fan, uint32_t control_type, FanMode mode) {
+  const StandardFanCurve& standard =
+      (fan == FanType::kCpu ? table.cpu_by_type : table.chassis_by_type)[control_type];
+  FanCurve curve{};
+  for (size_t point = 0; point < FanCurve::kPoints; ++point) {
+    curve.temperature[point] = standard.temperatures[point];
+    if (mode == FanMode::kTurbo) curve.temperature[point] -= table.turbo_offsets_by_type[control_type][point];
+    if (mode == FanMode::kSilent)
+      curve.temperature[point] += table.silent_offsets_by_type[control_type][point];
+    curve.duty[point] = point < std::size(standard.duties) ? standard.duties[point] : kFullDuty;
+  }
+  return curve;
+}
+
+// Whether a fan could follow the curve: its temperatures rise from one point to the next, from 0 to 100
+// degrees, and its duties lie between 0 and full duty.
+constexpr bool IsFollowable(const FanCurve& curve) {
+  const auto& degrees = curve.temperature;
+  return degrees.front() >= 0 && degrees.back() <= kHottestFanCurvePoint &&
+         std::ranges::adjacent_find(degrees, std::greater_equal{}) == degrees.end() &&
+         std::ranges::all_of(curve.duty, [](int32_t duty) { return duty >= 0 && duty <= kFullDuty; });
+}
+
+// Whether every preset curve that the table gives, to either fan of either control type, is one that a fan
+// could follow. NVRAM holds what an interrupted write left, so the driver and the board follow a stored table
+// only when it is, and the board's default table otherwise.
+constexpr bool IsFollowable(const FanConfig& table) {
+  for (const FanType fan : {FanType::kCpu, FanType::kChassis}) {
+    for (uint32_t type = 0; type < kFanControlTypes; ++type) {
+      for (const FanMode mode : {FanMode::kStandard, FanMode::kSilent, FanMode::kTurbo}) {
+        if (!IsFollowable(PresetFanCurve(table, fan, type, mode))) return false;
+      }
+    }
+  }
+  return true;
+}
+
 // What fan tuning found: the lowest duty, in percent, at which each fan keeps turning.
 struct FanCalibration {
   uint8_t cpu;
   uint8_t chassis;
 };
+// More than full duty is nothing that tuning finds, but what an interrupted write leaves: that fan counts as
+// not tuned.
+constexpr bool IsCalibrationResult(uint8_t percent) { return percent <= 100; }
 inline constexpr Guid FanCalibrationVariableGuid = "B53E7A19-C4D2-4F80-9E61-2A8D07F3C6B5"_guid;
 inline constexpr VariableName kFanCalibrateDataVariable{u"FanCalibrateData", FanCalibrationVariableGuid};
 

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <format>
 
+#include "board/forms/settings.h"
+#include "frontend/features/change_log.h"
 #include "platform/setup/fan_settings.h"
 #include "platform/support/load_option.h"
 #include "tests/machine/qemu.h"
 #include "toolkit/graphics/geometry.h"
+#include "toolkit/widgets/fan_plot.h"
 #include "toolkit/widgets/theme.h"
 
 namespace foyer::machine {
@@ -34,6 +37,18 @@ constexpr Colour kLiveCurve = 0xFFFF0000;
 constexpr Point kClock{110, 44};
 constexpr Point kUnderFaqPanel{720, 690};
 constexpr Point kMinuteField{640, 430};  // Of the date and time dialog; the fan page has none there.
+
+// The fan page's list with the chosen fan's mark, the Standard curve of the board's table at 50 degrees and
+// 50 per cent, and the top of the plot, where that curve lies only from 70 degrees on.
+constexpr Point kCpuFanButton{136, 181};
+constexpr Point kCpuFanMark{34, 181};
+constexpr Point kChassisFanButton{136, 225};
+constexpr Point kChassisFanMark{34, 225};
+constexpr Point kStandardCurveMiddle{632, 361};
+constexpr Area kPlotTopBelow70Degrees{386, 236, 340, 5};
+// The chosen fan's speed, centred there: three digits and " RPM" are some 62 pixels wide, four some 70.
+constexpr Area kFanReading{560, 172, 150, 26};
+constexpr int kFourDigitsWidth = 66;
 
 // The mode buttons from Standard to Manual, the ring that marks the point that the keys move, and Undo.
 constexpr int kModeButtonPitch = 139;
@@ -100,6 +115,28 @@ class EasyMode : public testing::Test {
     for (int mode = 3; mode >= 0; --mode) PressFocusing("up", ModeButton(mode));
     PressFocusing("up", kLowerFanRing, theme::kAccent);
     PressFocusing("up", kApplyButton, theme::kDeepAccent);
+  }
+
+  // Where the light text in an area begins and ends, or -1 and -1.
+  static std::pair<int, int> TextExtent(const Screen& screen, Area area) {
+    constexpr uint32_t kInk = 3 * 0xFF / 2;
+    const auto lightness = [](uint32_t colour) {
+      return (colour >> 16) + (colour >> 8 & 0xFF) + (colour & 0xFF);
+    };
+    std::pair extent{-1, -1};
+    for (int x = area.left; x < area.left + area.width; ++x) {
+      for (int y = area.top; y < area.top + area.height; ++y) {
+        if (lightness(screen.At(x, y)) <= kInk) continue;
+        if (extent.first < 0) extent.first = x;
+        extent.second = x;
+      }
+    }
+    return extent;
+  }
+
+  bool Logged(std::u16string_view line) const {
+    const Bytes log = qemu.nvram().Get(kBiosEventLogVariable).value_or(Bytes());
+    return !std::ranges::search(log, ElementBytes(line)).empty();
   }
 
   void AddProbe(uint16_t number, const std::u16string& name) {
@@ -201,6 +238,41 @@ TEST_F(EasyMode, EscOnTheDateAndTimeOverTheFanPageKeepsThePageAndItsCurve) {
   PressFocusing("ret", kMinuteField, theme::kField);
   PressFocusing("esc", kClock);
   Await(kApplyButton, theme::kDeepAccent);
+}
+
+// A table of fan curves as an interrupted write leaves it gives way to the board's own, which the fan page
+// draws and applies, and which a save stores.
+TEST_F(EasyMode, AnErasedFanTableGivesWayToTheBoardsOwn) {
+  qemu.nvram().Set(kFanConfigVariable, Bytes(sizeof(FanConfig), 0xFF));
+  qemu.Start();
+  Enter();
+  qemu.Press("f6");
+  Await(kStandardButton, theme::kAccentTint);
+  const Screen fan_page = qemu.Screenshot();
+
+  // The chassis fan's mode takes the focus, and Enter chooses it. Keys keep their order; a click need not.
+  qemu.Click(kChassisFanButton.x, kChassisFanButton.y);
+  Await(kChassisFanMark, theme::kAccent);
+  Await(kStandardButton, theme::kAccentTint);
+  qemu.Press("ret");
+  // A fan's reading is taken afresh when the fan is chosen.
+  qemu.Click(kCpuFanButton.x, kCpuFanButton.y);
+  Await(kCpuFanMark, theme::kAccent);
+  qemu.Click(kChassisFanButton.x, kChassisFanButton.y);
+  Await(kChassisFanMark, theme::kAccent);
+  const auto [left, right] = TextExtent(qemu.Screenshot(), kFanReading);
+  EXPECT_LT(right - left, kFourDigitsWidth) << "1000 RPM or more";
+  qemu.Press("esc");
+  Await(kMemorySelector, theme::kAccentTint);
+  Save();
+
+  ASSERT_TRUE(qemu.WaitForPost());
+  EXPECT_TRUE(Logged(u"Chassis Fan Control [Auto]->[PWM]"));
+  EXPECT_EQ(qemu.nvram().Get(kFanConfigVariable), Bytes(std::from_range, AsBytes(board::kFanConfig)));
+  // Last, since the waits above give up once a check has failed.
+  const auto curve = [&](Area area) { return fan_page.Count(area, fan_plot::kCurveColour & 0xFFFFFF); };
+  EXPECT_GT(curve({kStandardCurveMiddle.x - 2, kStandardCurveMiddle.y - 2, 5, 5}), 0);
+  EXPECT_EQ(curve(kPlotTopBelow70Degrees), 0);
 }
 
 }  // namespace
