@@ -14,17 +14,10 @@ namespace {
 
 using uefi::IfrOp;
 
-// What one question takes at its place in the variable.
-struct Rule {
-  size_t offset = 0;
-  size_t width = 0;
-  std::vector<uint64_t> options;     // Of a one-of or a checkbox; a text has none and takes any.
-  std::optional<NumberRange> range;  // Of a number.
-
-  bool Takes(uint64_t stored) const {
-    if (range) return range->Takes(range->Widen(stored, width));
-    return options.empty() || std::ranges::contains(options, stored);
-  }
+// The characters that a text question allows, as setup counts them.
+struct TextLengths {
+  size_t minimum = 0;
+  size_t maximum = 0;
 };
 
 // A little-endian number of `width` bytes, at most 8.
@@ -34,6 +27,26 @@ Result<uint64_t> NumberAt(ByteSpan bytes, size_t offset, size_t width) {
   std::ranges::copy(field, AsWritableBytes(number).begin());
   return number;
 }
+
+// What one question takes at its place in the variable.
+struct Rule {
+  size_t offset = 0;
+  size_t width = 0;
+  std::vector<uint64_t> options;     // Of a one-of or a checkbox.
+  std::optional<NumberRange> range;  // Of a number.
+  std::optional<TextLengths> text;   // Of a text, which holds storable characters only.
+
+  // `field` is the rule's width of bytes.
+  bool Takes(ByteSpan field) const {
+    if (text) {
+      const std::u16string stored = TextIn(field);
+      return stored.size() >= text->minimum && stored.size() <= text->maximum && IsStorableText(stored);
+    }
+    const uint64_t number = *NumberAt(field, 0, width);
+    if (range) return range->Takes(range->Widen(number, width));
+    return options.empty() || std::ranges::contains(options, number);
+  }
+};
 
 // Walks the opcodes of a forms package and keeps the rules of the questions on one variable.
 class RuleReader {
@@ -73,7 +86,7 @@ class RuleReader {
         }
         break;
       case IfrOp::kOneOfOption:
-        if (scope_rule && !rules_[*scope_rule].range) {
+        if (scope_rule && !rules_[*scope_rule].range && !rules_[*scope_rule].text) {
           Rule& rule = rules_[*scope_rule];
           rule.options.push_back(TRY(NumberAt(opcode, sizeof(uefi::IfrOneOfOption), rule.width)));
         }
@@ -108,7 +121,9 @@ class RuleReader {
       return std::optional(rule);
     }
     if (op == IfrOp::kString) {
-      rule.width = TRY(ReadAt<uefi::IfrString>(opcode)).max_size * sizeof(char16_t);
+      const auto string = TRY(ReadAt<uefi::IfrString>(opcode));
+      rule.width = string.max_size * sizeof(char16_t);
+      rule.text = TextLengths{string.min_size, string.max_size};
       return std::optional(rule);
     }
     const auto numeric = TRY(ReadAt<uefi::IfrNumeric>(opcode));
@@ -154,11 +169,11 @@ Bytes KeepAllowedValues(ByteSpan package_list, const VariableName& variable, Byt
   if (stored.size() != defaults.size() || !rules) return value;
 
   for (const Rule& rule : *rules) {
-    const Result<uint64_t> number = NumberAt(stored, rule.offset, rule.width);
-    if (!number || rule.offset + rule.width > stored.size()) continue;
+    const Result<ByteSpan> field = SliceAt(stored, rule.offset, rule.width);
+    if (!field) continue;
     // Questions that share a field under conditions of their own share its value too.
     const auto takes = [&](const Rule& other) {
-      return other.offset == rule.offset && other.width == rule.width && other.Takes(*number);
+      return other.offset == rule.offset && other.width == rule.width && other.Takes(*field);
     };
     if (std::ranges::any_of(*rules, takes))
       std::copy_n(stored.begin() + rule.offset, rule.width, value.begin() + rule.offset);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/data/control_edits.h"
 #include "engine/forms/controls.h"
 #include "engine/forms/parser/form_handles.h"
 #include "engine/forms/special_controls.h"
 #include "platform/setup/number_range.h"
 #include "platform/setup/stored_tables.h"
+#include "platform/support/text.h"
 
 namespace foyer {
 namespace {
@@ -24,6 +26,7 @@ struct Field {
   VariableIndex variable;
   uint16_t offset;
   size_t width;
+  bool is_text;
 
   auto operator<=>(const Field&) const = default;
 };
@@ -37,7 +40,7 @@ bool IsOtherDriversQuestion(const SetupControlRecord& control) {
 
 bool IsChecked(const SetupControlRecord& control) {
   using enum ControlKind;
-  if (!std::ranges::contains(std::array{kOneOf, kCheckbox, kNumeric}, control.kind)) return false;
+  if (!std::ranges::contains(std::array{kOneOf, kCheckbox, kNumeric, kString}, control.kind)) return false;
   if (!control.opcode || control.instance || control.filled_options || FindConditionQuestion(control) ||
       IsOtherDriversQuestion(control))
     return false;
@@ -48,6 +51,13 @@ bool IsChecked(const SetupControlRecord& control) {
 
 size_t WidthOf(const SetupControlRecord& control) {
   return std::min(IfrGetQuestionWidth(control.opcode), sizeof(uint64_t));
+}
+
+// Its whole field for a text, else the number's bytes.
+Field FieldOf(const SetupControlRecord& control) {
+  const bool is_text = control.kind == ControlKind::kString;
+  return {control.variable, control.var_offset,
+          is_text ? IfrGetQuestionWidth(control.opcode) : WidthOf(control), is_text};
 }
 
 NumberRange RangeOf(const SetupControlRecord& control) {
@@ -68,6 +78,29 @@ uint64_t Replacement(const SetupControlRecord& control) {
     return std::ranges::min(GetControlOptionList(control).options, {}, &ControlOption::value).value;
   const NumberRange range = RangeOf(control);
   return range.Nearest(range.Widen(standard, WidthOf(control)));
+}
+
+void ReplaceDisallowedNumber(const std::vector<SharedControl>& questions) {
+  const Result<uint64_t> stored = ReadControlNumber(*questions.front());
+  if (!stored) return;
+  const auto allows = [&](const SharedControl& question) { return AllowsNumber(*question, *stored); };
+  if (std::ranges::none_of(questions, allows))
+    IgnoreStatus(WriteControlNumber(*questions.front(), Replacement(*questions.front())));
+}
+
+// The question's default where it takes that, else the empty text.
+void ReplaceDisallowedText(const std::vector<SharedControl>& questions) {
+  const SetupControlRecord& first = *questions.front();
+  const Result<std::u16string> stored = ReadControlText(first);
+  if (!stored) return;
+  const auto allows = [&](const SharedControl& question) { return AllowsText(*question, *stored); };
+  if (std::ranges::any_of(questions, allows)) return;
+  const size_t width = IfrGetQuestionWidth(first.opcode);
+  Bytes standard(width);
+  IgnoreStatus(ReadControlValue(first, standard, ValueSource::kStandardDefaults));
+  std::u16string replacement = TextIn(standard);
+  if (!AllowsText(first, replacement)) replacement.clear();
+  IgnoreStatus(WriteControlValue(first, StoredText(replacement, width)));
 }
 
 // A table that no question shows has a rule of its own instead.
@@ -99,19 +132,17 @@ bool AllowsNumber(const SetupControlRecord& control, uint64_t number) {
   }
 }
 
+bool AllowsText(const SetupControlRecord& control, std::u16string_view text) {
+  return IsLengthInRange(control, text) && IsStorableText(text);
+}
+
 void ReplaceDisallowedValues() {
   std::map<Field, std::vector<SharedControl>> fields;
   for (const SharedControl& control : AllControls()) {
-    if (IsChecked(*control))
-      fields[{control->variable, control->var_offset, WidthOf(*control)}].push_back(control);
+    if (IsChecked(*control)) fields[FieldOf(*control)].push_back(control);
   }
-  for (const auto& [field, questions] : fields) {
-    const Result<uint64_t> stored = ReadControlNumber(*questions.front());
-    if (!stored) continue;
-    const auto allows = [&](const SharedControl& question) { return AllowsNumber(*question, *stored); };
-    if (std::ranges::none_of(questions, allows))
-      IgnoreStatus(WriteControlNumber(*questions.front(), Replacement(*questions.front())));
-  }
+  for (const auto& [field, questions] : fields)
+    field.is_text ? ReplaceDisallowedText(questions) : ReplaceDisallowedNumber(questions);
   ReplaceUnsoundTables();
 }
 

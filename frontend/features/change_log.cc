@@ -18,20 +18,13 @@ namespace foyer {
 namespace {
 
 // The log holds texts that this system writes: prompts and option texts without their colour escapes,
-// numbers and time stamps. No control character, and no noncharacter, which is what erased storage reads as.
-bool IsLoggedCharacter(char16_t character) {
-  constexpr char16_t kDelete = 0x7F, kLastControl = 0x9F, kFirstNoncharacter = 0xFFFE;
-  return character >= u' ' && (character < kDelete || character > kLastControl) &&
-         character < kFirstNoncharacter;
-}
-
-// Terminated texts of those characters; nothing for a log that holds anything else, as one that an
-// interrupted write or another program left.
+// numbers and time stamps. Terminated storable texts; nothing for a log that holds anything else, as one that
+// an interrupted write or another program left.
 std::optional<std::vector<std::u16string>> ParseChangeLog(ByteSpan log) {
   std::vector<std::u16string> records;
   for (ByteReader reader(log); !reader.AtEnd();) {
     Result<std::u16string> record = reader.ReadText<char16_t>();
-    if (!record || record->empty() || !std::ranges::all_of(*record, IsLoggedCharacter)) return std::nullopt;
+    if (!record || record->empty() || !IsStorableText(*record)) return std::nullopt;
     records.push_back(*std::move(record));
   }
   return records;
@@ -109,8 +102,8 @@ std::optional<LoggedChange> ChangeOf(const ShownControl& shown, const PendingCha
   if (old_text == new_text) return std::nullopt;
   // A stored text may hold what nobody typed, and a driver's prompt a line break: the line keeps only what
   // the log is read back by.
-  std::u16string line = WideFormat(u"%s [%s]->[%s]", SettingPrompt(shown.PromptText()), old_text, new_text);
-  std::erase_if(line, [](char16_t character) { return !IsLoggedCharacter(character); });
+  std::u16string line =
+      StorablePartOf(WideFormat(u"%s [%s]->[%s]", SettingPrompt(shown.PromptText()), old_text, new_text));
   return LoggedChange{control.variable, control.var_offset, std::move(new_value), std::move(line)};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "platform/support/byte_reader.h"
 
@@ -30,16 +31,30 @@ char32_t TakeUtf8(std::string_view& utf8) {
   return code <= kLastCodePoint ? code : kReplacement;
 }
 
-char32_t TakeUtf16(std::u16string_view& text) {
+// Nothing for half of a surrogate pair without its other half.
+std::optional<char32_t> TakeCodePoint(std::u16string_view& text) {
   const char32_t first = text.front();
   text.remove_prefix(1);
   const char32_t kind = first & ~kSurrogateMask;
   if (kind != kHighSurrogate && kind != kLowSurrogate) return first;
   if (kind == kLowSurrogate || text.empty() || (text.front() & ~kSurrogateMask) != kLowSurrogate)
-    return kReplacement;
+    return std::nullopt;
   const char32_t second = text.front();
   text.remove_prefix(1);
   return kFirstSupplementary + ((first & kSurrogateMask) << 10 | (second & kSurrogateMask));
+}
+
+char32_t TakeUtf16(std::u16string_view& text) { return TakeCodePoint(text).value_or(kReplacement); }
+
+// What a user can type or this system writes. Not a control character, and not a noncharacter: U+FDD0 to
+// U+FDEF and the last two of each plane, of which U+FFFF is what erased storage reads as.
+bool IsStorableCharacter(char32_t code) {
+  constexpr char32_t kDelete = 0x7F, kLastControl = 0x9F;
+  constexpr char32_t kFirstNoncharacter = 0xFDD0, kLastNoncharacter = 0xFDEF, kPlaneEnd = 0xFFFE;
+  const bool is_control = code < U' ' || (code >= kDelete && code <= kLastControl);
+  const bool is_noncharacter =
+      (code >= kFirstNoncharacter && code <= kLastNoncharacter) || (code & kPlaneEnd) == kPlaneEnd;
+  return !is_control && !is_noncharacter;
 }
 
 template <class Char>
@@ -109,6 +124,24 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 std::vector<std::u16string_view> Split(std::u16string_view text, char16_t separator) {
   return SplitAt(text, separator);
+}
+
+bool IsStorableText(std::u16string_view text) {
+  while (!text.empty()) {
+    const std::optional<char32_t> code = TakeCodePoint(text);
+    if (!code || !IsStorableCharacter(*code)) return false;
+  }
+  return true;
+}
+
+std::u16string StorablePartOf(std::u16string_view text) {
+  std::u16string kept;
+  while (!text.empty()) {
+    const std::u16string_view rest = text;
+    const std::optional<char32_t> code = TakeCodePoint(text);
+    if (code && IsStorableCharacter(*code)) kept.append(rest.substr(0, rest.size() - text.size()));
+  }
+  return kept;
 }
 
 }  // namespace foyer

@@ -25,6 +25,13 @@ std::string Narrow(std::u16string_view text);
 std::u16string FromUtf8(std::string_view utf8);
 std::string ToUtf8(std::u16string_view text);
 
+// A text that someone could type or that this system writes, and so one that it stores: no control character,
+// no noncharacter (erased storage reads as U+FFFF) and no half of a surrogate pair on its own. A stored text
+// that holds anything else was left by an interrupted write or by another program.
+bool IsStorableText(std::u16string_view text);
+// The text without what breaks that rule.
+std::u16string StorablePartOf(std::u16string_view text);
+
 // The text in a field or a variable: up to its NUL or its end.
 std::u16string TextIn(ByteSpan field);
 std::string AsciiIn(ByteSpan field);

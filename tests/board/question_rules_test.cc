@@ -7,6 +7,7 @@
 #include "platform/protocols/hardware_monitor.h"
 #include "platform/protocols/system_information.h"
 #include "platform/support/protocol.h"
+#include "platform/support/text.h"
 #include "tests/sim/machine.h"
 #include "tests/sim/paths.h"
 #include "tools/common/tool.h"
@@ -94,6 +95,38 @@ TEST(QuestionRules, QuestionsThatShareAFieldEachAllowTheirOwnOptions) {
     EXPECT_EQ(KeepAllowedValues(package, kData, test.stored, std::array<uint8_t, 3>{1, 2, 9}),
               Bytes(std::from_range, test.kept))
         << int(test.stored[0]) << " " << int(test.stored[1]);
+  }
+}
+
+TEST(QuestionRules, ATextIsKeptOnlyWhereItsQuestionCouldHoldIt) {
+  using namespace std::string_view_literals;
+  constexpr Guid kVendor = "5C2A9E13-7B40-4F86-A1D2-3E8B6F04C917"_guid;
+  constexpr VariableName kData{u"Data", kVendor};
+  constexpr size_t kCharacters = 4;
+  tools::IfrBuilder ifr;
+  ifr.FormSet(kVendor, 1).EfiVarstore(1, kVendor, "Data", 2 * kCharacters, uefi::kVariableDefaultAttributes);
+  ifr.Form(1, 1).Open(uefi::IfrOp::kString, uefi::IfrString{{.id = 10, .varstore = 1}, 2, kCharacters, 0});
+  const Bytes package = PackageList(ifr.Finish());
+  const std::u16string_view defaults = u"ab\0\0"sv;
+
+  const struct {
+    std::u16string_view stored;
+    bool kept;
+  } cases[] = {
+      {u"abc\0"sv, true},
+      {u"abcd"sv, true},  // As an edit of the greatest length stores it, with no room for a terminator.
+      {u"a\0\0\0"sv, false},
+      {u"\xFFFF\xFFFF\xFFFF\xFFFF"sv, false},
+      {u"a\tb\0"sv, false},
+      {u"\xDC00"
+       u"ab\0"sv,
+       false},
+  };
+  for (const auto& test : cases) {
+    const std::u16string_view kept = test.kept ? test.stored : defaults;
+    EXPECT_EQ(KeepAllowedValues(package, kData, ElementBytes(test.stored), ElementBytes(defaults)),
+              Bytes(std::from_range, ElementBytes(kept)))
+        << ToUtf8(test.stored);
   }
 }
 

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(, DamagedLogs,
                                          DamagedLog(kSoundLog, 1),
                                          DamagedLog(u"[2026/12/25 10:00:00]\0\0IOMMU [On]->[Off]\0"sv),
                                          DamagedLog(u"[2026/12/25 10:00:00]\0\x1B[;42;mIOMMU\0"sv),
-                                         DamagedLog(u"[2026/12/25 10:00:00]\0IOMMU\r\n\0"sv)));
+                                         DamagedLog(u"[2026/12/25 10:00:00]\0IOMMU\r\n\0"sv),
+                                         DamagedLog(u"[2026/12/25 10:00:00]\0IOMMU \xD800\0"sv)));
 
 TEST_F(Saving, AnUnfinishedEntryIsListedOrRefusedFirst) {
   machine.EnterSetup();
@@ -378,6 +379,47 @@ TEST_F(ErasedSettings, AreReplacedAgainWhenThePreviousValuesAreLoaded) {
   EXPECT_EQ(machine.ValueOf(u"Sustained Power Limit (W)"), u"65");
   EXPECT_TRUE(std::ranges::contains(CollectChangeLog(), u"Peak Power Limit (W) [65535]->[88]"));
 }
+
+// An asset tag as an interrupted write or another program can leave it, and one that a user typed.
+struct StoredTag {
+  const char* name;
+  std::u16string text;  // Cut or padded to the field.
+  bool sound;
+};
+class StoredTags : public SetupTest, public testing::WithParamInterface<StoredTag> {};
+
+TEST_P(StoredTags, AreShownAndSavedOnlyWhenTheQuestionCouldHoldThem) {
+  board::PlatformSettings stored = board::kPlatform;
+  std::ranges::fill(stored.asset_tag, u'\0');
+  std::ranges::copy(GetParam().text.substr(0, std::size(stored.asset_tag)), stored.asset_tag);
+  machine.SetVariable(board::kPlatformSettingsVariable, AsBytes(stored));
+  machine.EnterSetup();
+  const std::u16string shown = GetParam().sound ? std::u16string(TextIn(AsBytes(stored.asset_tag))) : u"";
+  EXPECT_EQ(machine.ValueOf(u"Asset Tag"), shown);
+
+  machine.Press(Key::kF10);
+  const bool listed = std::ranges::any_of(
+      CollectChangeLog(), [](std::u16string_view line) { return line.starts_with(u"Asset Tag ["); });
+  EXPECT_EQ(listed, !GetParam().sound);
+  machine.Click(u"Ok");
+  ASSERT_TRUE(machine.WasReset());
+  const auto saved =
+      *ReadAt<board::PlatformSettings>(machine.Variable(board::kPlatformSettingsVariable.name));
+  const auto& expected = GetParam().sound ? stored.asset_tag : board::kPlatform.asset_tag;
+  EXPECT_TRUE(std::ranges::equal(saved.asset_tag, expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoredTags,
+                         testing::Values(StoredTag{"Erased", std::u16string(24, u'\xFFFF'), false},
+                                         StoredTag{"Noncharacter", u"Rack\xFFFF", false},
+                                         StoredTag{"LateNoncharacter", u"Rack\xFDD0", false},
+                                         StoredTag{"ControlCharacter", u"Rack\t7", false},
+                                         StoredTag{"LoneSurrogate", u"Rack\xD83D 7", false},
+                                         StoredTag{"Sound", u"Rack 7 \u00E9\U0001F5A5", true},
+                                         // An edit stores a text of the greatest length so.
+                                         StoredTag{"FullFieldWithoutTerminator", u"ABCDEFGHIJKLMNOPQRSTUVWX",
+                                                   true}),
+                         [](const testing::TestParamInfo<StoredTag>& info) { return info.param.name; });
 
 struct ExitCase {
   const char16_t* command;

@@ -30,6 +30,8 @@ constexpr int kFieldX = 680;
 constexpr int RowY(int row) { return 148 + 40 * row; }
 constexpr int kLastModifiedX = 718;
 constexpr int kFooterY = 738;
+// Inside the Asset Tag's box on the Main page, where its text stands.
+constexpr Area kAssetTagText{562, 476, 236, 14};
 // The list of a dialog with one line, as Save & reset and Last Modified are.
 constexpr Area kDialogList{214, 351, 596, 58};
 
@@ -379,6 +381,21 @@ TEST_F(GraphicalSetup, AProfileLoadsOnlyValuesThatTheQuestionsTake) {
   EXPECT_TRUE(Logged(u"Peak Power Limit (W) [111]->[120]"));
   EXPECT_FALSE(Logged(u"Sustained Power Limit"));
   EXPECT_FALSE(Logged(u"Memory Speed"));
+}
+
+// An erased text is no text: the page shows an empty one, and a save lists and stores that.
+TEST_F(GraphicalSetup, AnErasedTextIsShownListedAndSavedAsItsDefault) {
+  board::PlatformSettings platform = board::kPlatform;
+  std::ranges::fill(AsWritableBytes(platform.asset_tag), 0xFF);
+  qemu.nvram().Set(board::kPlatformSettingsVariable, AsBytes(platform));
+  Enter();  // On the Main page.
+  const Screen main = qemu.Screenshot();
+  EXPECT_EQ(main.Count(kAssetTagText, main.At(kAssetTagText.left, kAssetTagText.top)),
+            kAssetTagText.width * kAssetTagText.height);
+  SaveByKeyboard();
+  EXPECT_TRUE(Logged(u"Asset Tag []->[]"));
+  const auto stored = Stored<board::PlatformSettings>(board::kPlatformSettingsVariable);
+  EXPECT_TRUE(std::ranges::equal(stored.asset_tag, board::kPlatform.asset_tag));
 }
 
 }  // namespace
