@@ -184,6 +184,10 @@ TEST_F(Connection, AHeaderPastItsBoundIsABadAnswer) {
   const auto header = [&](size_t size) {
     return start + std::string(size - start.size() - end.size(), 'x') + end;
   };
+  // Interim answers count towards the bound, so that no series of them can hold the client.
+  const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
+  std::string interims;
+  while (interims.size() <= kMaxHttpHeaderSize) interims += interim;
   const struct {
     NetworkAdapter::TcpReply reply;
     Status status;
@@ -193,6 +197,9 @@ TEST_F(Connection, AHeaderPastItsBoundIsABadAnswer) {
       {{header(kMaxHttpHeaderSize + 1) + "body"}, kHttpFailure},
       {{start + std::string(100'000, 'x')}, kHttpFailure},
       {{start, Then::kClose}, Status::kConnectionFin},
+      {{interim + header(kMaxHttpHeaderSize - interim.size()) + "body"}, Status::kSuccess},
+      {{interim + header(kMaxHttpHeaderSize - interim.size() + 1) + "body"}, kHttpFailure},
+      {{interims + header(100) + "body"}, kHttpFailure},
   };
   for (const auto& [reply, status] : cases) {
     site.replies["/f"] = reply;

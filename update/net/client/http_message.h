@@ -13,7 +13,7 @@ namespace foyer {
 inline constexpr Status kHttpFailure{~uint64_t{0}};
 
 inline constexpr size_t kMaxHttpPathSize = 127;
-// With its blank line. A longer one is a bad answer.
+// With its blank line and any interim answers before it. A longer one is a bad answer.
 inline constexpr size_t kMaxHttpHeaderSize = 16 * 1024;
 
 // kInvalidParameter for a path that is empty or too long.
