@@ -125,6 +125,19 @@ class InternetUpdate : public testing::Test {
     qemu.Press("ret");
   }
 
+  // The index from this `web_server` fails with `debug_text`, and the client ends the connection.
+  void ExpectFailureThatEndsTheConnection(const std::string& web_server, std::string_view debug_text) {
+    ASSERT_NO_FATAL_FAILURE(Start("noauth", web_server));
+    Press({"ret"});
+    qemu.Press("ret");
+    ASSERT_TRUE(qemu.WaitForSerial(debug_text));
+    ASSERT_TRUE(qemu.WaitForScreen("the failure", ShowsPrimaryButton));
+    EXPECT_TRUE(qemu.WaitUntil(
+        "the end of the connection", [&] { return ServerLog().contains("the client ended the connection"); },
+        20s))
+        << ServerLog();
+  }
+
   // Only while the machine is off.
   Bytes StickCopy() const {
     const fs::path copy = qemu.state() / "copy.cap";
@@ -235,17 +248,41 @@ TEST_F(InternetUpdate, FromAServerThatAnswersInPieces) {
   ExpectUpdateServedAs("web: /MB/FW.zip: 200 in pieces");
 }
 
-// The client gives up on the answer, and says so to the server, which would otherwise go on sending.
-TEST_F(InternetUpdate, AHeaderThatNeverEndsFailsAndEndsTheConnection) {
-  ASSERT_NO_FATAL_FAILURE(Start("noauth", "endless"));
+// Proxies, load balancers and storage services write their headers in ways of their own that the standard
+// allows, and a server compresses what the client says it would take so.
+struct HeaderWriter {
+  const char* name;
+  const char* web_server;  // The server guest's WEB.
+  const char* server_text;
+};
+
+void PrintTo(const HeaderWriter& writer, std::ostream* out) { *out << writer.web_server; }
+
+class InternetUpdateFrom : public InternetUpdate, public testing::WithParamInterface<HeaderWriter> {};
+
+TEST_P(InternetUpdateFrom, AServerThatWritesItsHeaderItsOwnWay) {
+  ASSERT_NO_FATAL_FAILURE(Start("noauth", GetParam().web_server));
   Press({"ret"});
   qemu.Press("ret");
-  ASSERT_TRUE(qemu.WaitForSerial("HTTP header too long"));
-  ASSERT_TRUE(qemu.WaitForScreen("the failure", ShowsPrimaryButton));
-  EXPECT_TRUE(qemu.WaitUntil(
-      "the end of the connection", [&] { return ServerLog().contains("the client ended the connection"); },
-      20s))
-      << ServerLog();
+  ExpectUpdateServedAs(GetParam().server_text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, InternetUpdateFrom,
+    testing::Values(HeaderWriter{"LowerCaseNames", "lower-case", "web: /MB/FW.zip: 200 lower-case"},
+                    HeaderWriter{"AnotherLengthFirst", "decoy-length", "web: /MB/FW.zip: 200 decoy-length"},
+                    HeaderWriter{"InterimAnswerFirst", "continue", "web: /MB/FW.zip: 200 continue"},
+                    HeaderWriter{"CompressingTheIndex", "nginx-gzip", "nginx: 192.0.2.50 200 /MB/FW.zip"}),
+    [](const testing::TestParamInfo<HeaderWriter>& info) { return info.param.name; });
+
+// The client gives up on the answer, and says so to the server, which would otherwise go on sending.
+TEST_F(InternetUpdate, AHeaderThatNeverEndsFailsAndEndsTheConnection) {
+  ASSERT_NO_FATAL_FAILURE(ExpectFailureThatEndsTheConnection("endless", "HTTP header too long"));
+}
+
+// The body would have to be decoded before it could be used.
+TEST_F(InternetUpdate, ACompressedAnswerFailsAndEndsTheConnection) {
+  ASSERT_NO_FATAL_FAILURE(ExpectFailureThatEndsTheConnection("compressed", "HTTP body sent with a coding"));
 }
 
 TEST_F(InternetUpdate, WithAFixedAddress) {

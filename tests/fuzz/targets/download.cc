@@ -22,6 +22,9 @@ std::vector<Bytes> Prepare() {
   return {DnsReply(query, {DnsRecord(kAliasRecord, Bytes{1, 'a', 0}),
                            DnsRecord(kAddressRecord, Bytes{192, 0, 2, 1})}),
           Bytes(std::from_range, HttpResponse(index)),
+          Bytes(std::from_range, std::string_view("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n"
+                                                  "content-length: 4, 4\r\nX-Original-Content-Length: 9\r\n"
+                                                  "Connection: close\r\n\r\nbody")),
           Bytes(std::from_range, ZipArchive("UPDATE.CAP", ElementBytes(index)))};
 }
 
@@ -29,6 +32,12 @@ void Run(ByteSpan input) {
   const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
   std::ignore = ParseDnsAnswer(query, input);
   std::ignore = ParseHttpResponse(input);
+  // The session looks for the header's end as the bytes come: that must find what one look at all finds.
+  HttpHeaderScan whole, in_pieces;
+  const std::optional<size_t> end = whole.FindEnd(input);
+  for (size_t size = 0; size < input.size(); size += 1 + size / 4)
+    std::ignore = in_pieces.FindEnd(input.first(size));
+  if (in_pieces.FindEnd(input) != end || in_pieces.answer_start() != whole.answer_start()) __builtin_trap();
   if (const auto newest = AnalyzeIdx(text)) std::ignore = BuildHttpRequest("host", newest->DownloadPath());
   std::ignore = UnzipRom(input);
 }

@@ -3,8 +3,9 @@
 # server.
 #
 # It serves the files in FOLDER/www and writes its console to FOLDER/server.log. AUTHENTICATION is pppd's
-# option. NETDEV, QEMU's option with id=net, is the guest's only way out. WEB is "nginx" (the default), or a
-# mode of the script `answer` that takes its place.
+# option. NETDEV, QEMU's option with id=net, is the guest's only way out. WEB is "nginx" (the default),
+# "nginx-gzip" (nginx compressing the index for a client that takes it so), or a mode of the script `answer`
+# that takes nginx's place.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 parts=$here/../../../build/deps/server

@@ -62,7 +62,7 @@ TEST_F(Connection, DownloadsOverANewConnectionWhenTheServerHasHungUp) {
   EXPECT_EQ(site.adapter.tcp_link.gateway, UpdateSite::kLease.gateway);
   EXPECT_EQ((*connection->http->GET_Idx("/a/b.idx"))->version, 4024u);
   EXPECT_EQ(site.last_request,
-            "GET /a/b.idx HTTP/1.1\r\nAccept: */*\r\nAccept-Encoding: gzip, deflate\r\nHost: host.invalid\r\n"
+            "GET /a/b.idx HTTP/1.1\r\nAccept: */*\r\nAccept-Encoding: identity\r\nHost: host.invalid\r\n"
             "Connection: Keep-Alive\r\n\r\n");
 
   const auto download = connection->http->Download_File("/fw.zip", {.unzip = true, .copy_to_usb = true});
@@ -121,6 +121,10 @@ TEST_F(Connection, HttpServerThatMisbehaves) {
       {{ten + "short", Then::kReset}, kHttpFailure},
       {{ten + std::string(9000, 'x')}, Status::kSuccess, 10},
       {{HttpResponse("")}, Status::kSuccess},
+      // Where the body ends is unclear, or it would have to be decoded first.
+      {{ok + "Content-Length: 10\r\nContent-Length: 1000000\r\n\r\n" + std::string(10, 'x')}, kHttpFailure},
+      {{ok + "Content-Length: 10\r\nContent-Encoding: gzip\r\n\r\n" + std::string(10, 'x')}, kHttpFailure},
+      {{ok + "Transfer-Encoding: chunked\r\nContent-Length: 10\r\n\r\n5\r\nxxxxx\r\n"}, kHttpFailure},
   };
   for (const auto& [reply, status, size] : cases) {
     site.replies["/f"] = reply;
@@ -141,14 +145,21 @@ TEST_F(Connection, HttpServerThatMisbehaves) {
 // any segment may end anywhere.
 TEST_F(Connection, TakesTheHeaderFromAnyNumberOfSegments) {
   const std::string ok = "HTTP/1.1 200 OK\r\n", fields = "Content-Length: 8\r\n", body = "firmware";
-  std::vector<std::string> bytewise;
+  // An interim answer may come first, and its end too may come apart.
+  const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
+  std::vector<std::string> bytewise, interim_bytewise;
   for (const char byte : ok + fields + "\r\n" + body) bytewise.emplace_back(1, byte);
+  for (const char byte : interim + ok + fields + "\r\n" + body) interim_bytewise.emplace_back(1, byte);
   const std::vector<std::string> cases[] = {
       {ok, fields + "\r\n", body},
       {ok, fields, "\r\n", body},
       {ok + fields + "\r", "\n" + body},
       {ok, fields + "\r\nfirm", "ware"},
       bytewise,
+      {interim, ok + fields + "\r\n", body},
+      {"HTTP/1.1 100 Continue\r\n\r", "\n" + ok + fields + "\r\n" + body},
+      {interim + ok, fields + "\r\n" + body},
+      interim_bytewise,
   };
   for (const std::vector<std::string>& segments : cases) {
     site.replies["/f"] = InSegments(segments);
@@ -173,6 +184,10 @@ TEST_F(Connection, AHeaderPastItsBoundIsABadAnswer) {
   const auto header = [&](size_t size) {
     return start + std::string(size - start.size() - end.size(), 'x') + end;
   };
+  // Interim answers count towards the bound, so that no series of them can hold the client.
+  const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
+  std::string interims;
+  while (interims.size() <= kMaxHttpHeaderSize) interims += interim;
   const struct {
     NetworkAdapter::TcpReply reply;
     Status status;
@@ -182,6 +197,9 @@ TEST_F(Connection, AHeaderPastItsBoundIsABadAnswer) {
       {{header(kMaxHttpHeaderSize + 1) + "body"}, kHttpFailure},
       {{start + std::string(100'000, 'x')}, kHttpFailure},
       {{start, Then::kClose}, Status::kConnectionFin},
+      {{interim + header(kMaxHttpHeaderSize - interim.size()) + "body"}, Status::kSuccess},
+      {{interim + header(kMaxHttpHeaderSize - interim.size() + 1) + "body"}, kHttpFailure},
+      {{interims + header(100) + "body"}, kHttpFailure},
   };
   for (const auto& [reply, status] : cases) {
     site.replies["/f"] = reply;

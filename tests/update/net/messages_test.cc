@@ -6,6 +6,8 @@
 #include "tests/sim/firmware.h"
 #include "tests/sim/update_site.h"
 #include "update/net/client/dns_message.h"
+#include "update/net/client/http_message.h"
+#include "update/net/client/text_scan.h"
 #include "update/net/client/update_index.h"
 #include "update/net/client/usb_copy.h"
 #include "update/net/client/zip_archive.h"
@@ -49,6 +51,73 @@ TEST_F(NetMessages, DnsAnswerIsTheFirstWholeAddressOfOurOwnQuestion) {
   EXPECT_EQ(ParseDnsAnswer(query, name_error).status(), Status::kNotFound);
   EXPECT_TRUE(DebugTexts.contains("no IP answer!"));
   EXPECT_EQ(BuildDnsQuery(1, "www.abcd.com")->size(), 30u);
+}
+
+// Field names are compared whole and without regard to case, as proxies and storage services write them.
+TEST_F(NetMessages, HttpHeaderIsReadAsLinesOfWholeNames) {
+  const std::string ok = "HTTP/1.1 200 OK\r\n", interim = "HTTP/1.1 100 Continue\r\n\r\n";
+  const struct {
+    std::string header;            // Up to its blank line, which follows.
+    std::optional<size_t> length;  // None for a bad answer.
+  } cases[] = {
+      {ok + "Content-Length: 5", 5},
+      {ok + "content-length: 5", 5},
+      {ok + "Content-length:5", 5},
+      {ok + "CONTENT-LENGTH: \t5\t ", 5},
+      {ok + "X-Original-Content-Length: 1000000\r\nContent-Length: 5", 5},
+      {ok + "Content-Length: 5\r\nX-Original-Content-Length: 1000000", 5},
+      {ok + "X-Note: Content-Length: 9\r\nContent-Length: 5", 5},
+      {ok + "Content-Length: 5\r\ncontent-length: 5", 5},
+      {ok + "Content-Length: 5, 5", 5},
+      {ok + "Content-Length: 5\r\nContent-Length: 6", std::nullopt},
+      {ok + "Content-Length: 6\r\nContent-Length: 5", std::nullopt},
+      {ok + "Content-Length: 5, 6", std::nullopt},
+      {ok + "X-Original-Content-Length: 5", std::nullopt},
+      {ok + "Content-Length : 5", std::nullopt},
+      {ok + "Content-Length:", std::nullopt},
+      {ok + "Content-Length: 5x", std::nullopt},
+      {ok + "Content-Length: +5", std::nullopt},
+      {ok + "Content-Length: 99999999999999999999", std::nullopt},
+      {"HTTP/1.1 200 Content-Length: 5\r\nServer: x", std::nullopt},
+      // Interim answers come before the final one, and only the final one counts.
+      {interim + ok + "Content-Length: 5", 5},
+      {interim + "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\nContent-Length: 9\r\n\r\n" + ok +
+           "Content-Length: 5",
+       5},
+      {"HTTP/1.1 100 Continue", std::nullopt},
+      {interim + "HTTP/1.1 404 Not Found\r\nContent-Length: 5", std::nullopt},
+      // The body is used as it comes: it must come so.
+      {ok + "Content-Length: 5\r\ncontent-encoding: Identity", 5},
+      {ok + "Content-Length: 5\r\nContent-Encoding: gzip", std::nullopt},
+      {ok + "Content-Length: 5\r\nContent-Encoding: identity, deflate", std::nullopt},
+      {ok + "Content-Length: 5\r\nTransfer-Encoding: chunked", std::nullopt},
+  };
+  for (const auto& [header, length] : cases) {
+    const std::string response = header + "\r\n\r\nfirmware";
+    const Result<HttpResponseStart> start = ParseHttpResponse(ElementBytes(response));
+    ASSERT_EQ(start.status(), length ? Status::kSuccess : kHttpFailure) << header;
+    if (!start) continue;
+    EXPECT_EQ(start->content_length, *length) << header;
+    EXPECT_EQ(AsText(start->body), "firmw") << header;
+  }
+}
+
+// The session looks for the end as the bytes come, and must find what a look at all of them finds.
+TEST_F(NetMessages, HttpHeaderEndIsFoundHoweverTheBytesCome) {
+  const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n",
+                    response = interim + interim + "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx";
+  const ByteSpan bytes = ElementBytes(response);
+  const size_t end = response.size() - 1, final_start = 2 * interim.size();
+  HttpHeaderScan bytewise;
+  for (size_t size = 0; size < end; ++size) ASSERT_FALSE(bytewise.FindEnd(bytes.first(size))) << size;
+  EXPECT_EQ(bytewise.FindEnd(bytes.first(end)), end);
+  EXPECT_EQ(bytewise.answer_start(), final_start);
+  for (size_t split = 0; split <= response.size(); ++split) {
+    HttpHeaderScan scan;
+    EXPECT_EQ(scan.FindEnd(bytes.first(split)), split < end ? std::nullopt : std::optional(end)) << split;
+    EXPECT_EQ(scan.FindEnd(bytes), end) << split;
+    EXPECT_EQ(scan.answer_start(), final_start) << split;
+  }
 }
 
 TEST_F(NetMessages, IndexGivesTheHighestVersionWithItsOwnPath) {

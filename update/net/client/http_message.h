@@ -13,7 +13,7 @@ namespace foyer {
 inline constexpr Status kHttpFailure{~uint64_t{0}};
 
 inline constexpr size_t kMaxHttpPathSize = 127;
-// With its blank line. A longer one is a bad answer.
+// With its blank line and any interim answers before it. A longer one is a bad answer.
 inline constexpr size_t kMaxHttpHeaderSize = 16 * 1024;
 
 // kInvalidParameter for a path that is empty or too long.
@@ -28,11 +28,23 @@ struct HttpResponseStart {
   bool closes_connection = false;  // The server has said "Connection: close".
 };
 
-// The size of the header with its blank line, once the bytes received so far hold all of it. The first
-// `searched` of them are known not to hold its end.
-std::optional<size_t> FindHttpHeaderEnd(ByteSpan received, size_t searched = 0);
+// Finds the end of the final answer's header in bytes that arrive a piece at a time. Interim answers
+// (status 1xx, a header without a body) may come first, and are passed over.
+class HttpHeaderScan {
+ public:
+  // The size of the interim answers and of the final header with its blank line, once the bytes received
+  // so far hold all of it. Each call is given the bytes of the one before and those that came since.
+  std::optional<size_t> FindEnd(ByteSpan received);
+  // Where the answer that is searched, or was found, begins.
+  size_t answer_start() const { return answer_start_; }
 
-// kHttpFailure unless the bytes hold the whole header, with status 200 and a Content-Length.
+ private:
+  size_t answer_start_ = 0;
+  size_t searched_ = 0;  // None of these holds the end of the answer at answer_start_.
+};
+
+// kHttpFailure unless the bytes hold the whole header, with status 200, one length and a body that is
+// sent as it is (without a transfer or content coding, which we cannot undo).
 Result<HttpResponseStart> ParseHttpResponse(ByteSpan received);
 
 }  // namespace foyer

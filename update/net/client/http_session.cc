@@ -91,13 +91,12 @@ Result<PoolBuffer> HttpSession::ReceiveFile(ByteSpan first_chunk) {
 
 // TCP is a stream: the header may come in any number of segments, the first of which has been received.
 Result<ByteSpan> HttpSession::ReceiveHeader(size_t received) {
-  size_t searched = 0;
-  while (!FindHttpHeaderEnd(ByteSpan(header_).first(received), searched)) {
+  HttpHeaderScan scan;
+  while (!scan.FindEnd(ByteSpan(header_).first(received))) {
     if (received == header_.size()) {
       DebugPrint(u"HTTP header too long\n");
       return kHttpFailure;
     }
-    searched = received;
     received += TRY(ReceiveChunk(MutableByteSpan(header_).subspan(received))).size();
   }
   return ByteSpan(header_).first(received);
