@@ -1,6 +1,7 @@
 // The network client against peers that behave, fall silent, lose frames and lie.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "engine/core/engine_state.h"
@@ -471,6 +472,32 @@ TEST_F(Pppoe, PeerThatFallsSilentOrHangsUpAtAnyPoint) {
     };
     EXPECT_EQ(Dial(), Status::kUnsupported) << last;
     EXPECT_LE(seconds, 3);
+  }
+}
+
+// A peer that keeps quiet for a while in each phase after LCP, as one that asks a slow server about the
+// account may, cannot hold the link for the sum of the phases.
+TEST_F(Pppoe, ASlowPeerCannotHoldTheLink) {
+  peer.authentication = PppAuthType::kPap;
+  const auto protocol_of = [](ByteSpan frame) {
+    const PppoeFrame parsed = *PppoeFrame::Parse(frame);
+    if (parsed.header.code != PppoeCode::kSessionData) return PppProtocol::kLcp;
+    return PppProtocol{*ByteReader(parsed.payload).ReadBigEndian<uint16_t>()};
+  };
+  const struct {
+    Duration quiet;
+    Status status;
+    int seconds;
+  } cases[] = {{12s, Status::kSuccess, 24}, {20s, Status::kTimeout, 30}};
+  for (const auto& [quiet, status, seconds] : cases) {
+    std::map<PppProtocol, Duration> first_heard;
+    peer.loses = [&](size_t frame) {
+      const PppProtocol protocol = protocol_of(peer.received[frame]);
+      if (protocol == PppProtocol::kLcp) return false;
+      return Now() - first_heard.try_emplace(protocol, Now()).first->second < quiet;
+    };
+    EXPECT_EQ(Dial(), status) << quiet;
+    EXPECT_EQ(this->seconds, seconds) << quiet;
   }
 }
 
