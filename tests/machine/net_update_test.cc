@@ -22,6 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Area kDialogArea{228, 200, 568, 360};
+// "Internet (Offline)" on the utility's page.
+constexpr struct {
+  int x, y;
+} kInternetButton{820, 241};
 constexpr char kPassword[] = "sesame42";
 
 std::vector<uint32_t> DialogPixels(const Screen& screen) {
@@ -74,15 +78,17 @@ class InternetUpdate : public testing::Test {
 
   // Waits after each key until the dialog has changed and is at rest.
   void Press(std::initializer_list<std::string_view> keys) {
-    for (const std::string_view key : keys) {
-      const std::vector<uint32_t> before = DialogPixels(qemu.Screenshot());
-      std::vector<uint32_t> last = before;
-      qemu.Press(key);
-      ASSERT_TRUE(qemu.WaitForScreen(key, [&](const Screen& screen) {
-        const std::vector<uint32_t> now = DialogPixels(screen);
-        return std::exchange(last, now) == now && now != before;
-      }));
-    }
+    for (const std::string_view key : keys) ASSERT_NO_FATAL_FAILURE(Settle(key, [&] { qemu.Press(key); }));
+  }
+
+  void Settle(std::string_view what, const std::function<void()>& action) {
+    const std::vector<uint32_t> before = DialogPixels(qemu.Screenshot());
+    std::vector<uint32_t> last = before;
+    action();
+    ASSERT_TRUE(qemu.WaitForScreen(what, [&](const Screen& screen) {
+      const std::vector<uint32_t> now = DialogPixels(screen);
+      return std::exchange(last, now) == now && now != before;
+    }));
   }
 
   // Each text goes into a field, and Tab leads on to the next. A number starts as 0.
@@ -117,6 +123,28 @@ class InternetUpdate : public testing::Test {
     // The web server closes each connection after its response, so the archive needs a new one.
     EXPECT_TRUE(qemu.Serial().contains("HTTP server has closed the connection"));
     EXPECT_FALSE(qemu.Serial().contains("HTTP Receive Fail"));
+  }
+
+  // The failure comes in the time that silence would take, the server hears that the connection has ended,
+  // and the next try, which the server answers well, updates without a restart.
+  void ExpectSlowServerToFailAndTheNextTryToUpdate(std::string_view server_text) {
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_TRUE(qemu.WaitForScreen("the failure", ShowsPrimaryButton, 60s));
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    EXPECT_GT(waited, 25s);
+    EXPECT_LT(waited, 45s);
+    EXPECT_TRUE(qemu.WaitUntil(
+        "the end of the connection", [&] { return ServerLog().contains(server_text); }, 20s))
+        << ServerLog();
+
+    qemu.Press("ret");
+    ASSERT_TRUE(
+        qemu.WaitForScreen("the utility", [](const Screen& screen) { return !ShowsPrimaryButton(screen); }));
+    ASSERT_NO_FATAL_FAILURE(
+        Settle("the choice of the connection", [&] { qemu.Click(kInternetButton.x, kInternetButton.y); }));
+    Press({"ret"});
+    qemu.Press("ret");
+    ExpectUpdateServedAs("web: /MB/FW.zip: 200 in pieces");
   }
 
   void ConfirmAfter(std::string_view debug_text) {
@@ -283,6 +311,23 @@ TEST_F(InternetUpdate, AHeaderThatNeverEndsFailsAndEndsTheConnection) {
 // The body would have to be decoded before it could be used.
 TEST_F(InternetUpdate, ACompressedAnswerFailsAndEndsTheConnection) {
   ASSERT_NO_FATAL_FAILURE(ExpectFailureThatEndsTheConnection("compressed", "HTTP body sent with a coding"));
+}
+
+// A server that sends the header of the index a byte every 5 s.
+TEST_F(InternetUpdate, ASlowHeaderFailsInTimeAndTheNextTryUpdates) {
+  ASSERT_NO_FATAL_FAILURE(Start("noauth", "slow-header"));
+  Press({"ret"});
+  qemu.Press("ret");
+  ExpectSlowServerToFailAndTheNextTryToUpdate("the client ended the slow header");
+}
+
+// One that sends the archive a byte every 5 s after its first 100,000 bytes.
+TEST_F(InternetUpdate, ASlowBodyFailsInTimeAndTheNextTryUpdates) {
+  ASSERT_NO_FATAL_FAILURE(Start("noauth", "slow-body"));
+  Press({"ret"});
+  qemu.Press("ret");
+  ASSERT_NO_FATAL_FAILURE(ConfirmAfter("Rom name is FW.zip"));
+  ExpectSlowServerToFailAndTheNextTryToUpdate("the client ended the slow body");
 }
 
 TEST_F(InternetUpdate, WithAFixedAddress) {

@@ -195,7 +195,7 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
       reset = true;
     } else {
       reply = adapter_.on_request({static_cast<const char*>(request.buffer), request.length});
-      position = 0;
+      position = arrived = 0;
     }
     return Complete(token);
   }
@@ -206,7 +206,25 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
       if (reply.then == Then::kStay) return Hold(token);
       return reply.then == Then::kClose ? Status::kConnectionFin : Complete(token, Status::kConnectionReset);
     }
-    Idle(std::chrono::milliseconds(5));
+    if (SegmentIsDue()) {
+      Idle(std::chrono::milliseconds(5));
+      return Fill(token);
+    }
+    TRY(Hold(token));
+    return next_segment.SetRelative(reply.segment_gap);
+  }
+
+  bool SegmentIsDue() const {
+    return reply.segment_gap == Duration{} || position == arrived ||
+           !std::ranges::binary_search(reply.segment_ends, position);
+  }
+
+  void OnSegmentArrived() {
+    arrived = position;
+    if (waiting_) IgnoreStatus(Fill(static_cast<uefi::Tcp4IoToken*>(std::exchange(waiting_, nullptr))));
+  }
+
+  Status Fill(uefi::Tcp4IoToken* token) {
     uefi::Tcp4ReceiveData& data = *token->received;
     const auto segment_end = std::ranges::upper_bound(reply.segment_ends, position);
     const size_t segment_left =
@@ -219,6 +237,8 @@ struct Tcp : uefi::Tcp4Protocol, Instance {
 
   NetworkAdapter::TcpReply reply;
   size_t position = 0;
+  size_t arrived = 0;  // Where the segment that has last arrived begins.
+  Event next_segment = *Event::OnSignal([this] { OnSegmentArrived(); });
   bool reset = false;      // By the server, for a request on a connection that it had ended.
   bool connected = false;  // And not yet ended by our side.
 };

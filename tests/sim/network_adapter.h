@@ -4,6 +4,7 @@
 // function, whose answer comes back. Only MNP deals in frames.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ class NetworkAdapter {
     std::string bytes;
     Then then = Then::kStay;
     std::vector<size_t> segment_ends;  // Offsets in `bytes`: no receive takes bytes from both sides of one.
+    // A slow server: each segment after the first arrives this long after the client asked for it.
+    std::chrono::microseconds segment_gap{};
   };
 
   // Plugs a new one in, with silence behind it.

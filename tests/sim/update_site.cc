@@ -54,6 +54,18 @@ NetworkAdapter::TcpReply InSegments(const std::vector<std::string>& segments) {
   return reply;
 }
 
+NetworkAdapter::TcpReply Paced(const std::vector<std::string>& segments, Duration gap) {
+  NetworkAdapter::TcpReply reply = InSegments(segments);
+  reply.segment_gap = gap;
+  return reply;
+}
+
+NetworkAdapter::TcpReply Trickled(const std::string& start, std::string_view rest, Duration gap) {
+  std::vector<std::string> segments = {start};
+  for (const char byte : rest) segments.emplace_back(1, byte);
+  return Paced(segments, gap);
+}
+
 UpdateSite::UpdateSite(NetworkAdapter& adapter) : adapter(adapter) {
   adapter.lease = kLease;
   adapter.on_datagram = [this](const Ipv4Address& to, ByteSpan query) -> std::optional<Bytes> {

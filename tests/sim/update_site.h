@@ -4,6 +4,7 @@
 #include <map>
 
 #include "tests/sim/network_adapter.h"
+#include "tests/sim/scheduler.h"
 
 namespace foyer::sim {
 
@@ -18,6 +19,10 @@ std::string HttpResponse(std::string_view body);
 
 // The bytes of the segments, which the client receives apart.
 NetworkAdapter::TcpReply InSegments(const std::vector<std::string>& segments);
+// A slow server: after the first segment each comes `gap` later than the client asked for it.
+NetworkAdapter::TcpReply Paced(const std::vector<std::string>& segments, Duration gap);
+// `start` at once, and then `rest` a byte at a time.
+NetworkAdapter::TcpReply Trickled(const std::string& start, std::string_view rest, Duration gap);
 
 struct UpdateSite {
   static constexpr IpLink kLease{{192, 0, 2, 50}, {255, 255, 255, 0}, {192, 0, 2, 1}};

@@ -1,6 +1,7 @@
 // The network client against peers that behave, fall silent, lose frames and lie.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "engine/core/engine_state.h"
@@ -212,6 +213,48 @@ TEST_F(Connection, AHeaderPastItsBoundIsABadAnswer) {
     EXPECT_EQ(site.adapter.tcp_aborted - aborted, body ? 0 : 1) << reply.bytes.size();
     if (body) EXPECT_EQ(std::string(std::from_range, *body), "body");
   }
+}
+
+// A slow server holds a download no longer than its bounds: the whole header within 30 seconds of the
+// request, and at least 1 KiB of the body in every 30 seconds however long the body takes. Past them it fails
+// as a silent server does, and the next request goes on a new connection.
+TEST_F(Connection, ASlowServerCannotHoldTheDownload) {
+  const std::string ok = "HTTP/1.1 200 OK\r\n", kib(1024, 'x');
+  const auto header = [&](size_t content_length) {
+    return ok + "Content-Length: " + std::to_string(content_length) + "\r\n\r\n";
+  };
+  const struct {
+    NetworkAdapter::TcpReply reply;
+    Status status;
+    int seconds;
+  } cases[] = {
+      {Trickled(ok + "X-Slow: ", "abcdefghij\r\n" + header(0).substr(ok.size()), 5s), Status::kTimeout, 30},
+      {Paced({ok, "X-Slow: a\r\n", "Content-Length: 4\r\n", "\r\n", "body"}, 7s), Status::kSuccess, 28},
+      {Trickled(header(100'010) + std::string(100'000, 'x'), std::string(10, 'x'), 5s), Status::kTimeout, 30},
+      {Paced({header(4 * kib.size()), kib, kib, kib, kib}, 29s), Status::kSuccess, 116},
+      {Paced({header(4 * kib.size()), kib.substr(1), kib, kib, kib + "x"}, 29s), Status::kTimeout, 30},
+  };
+  site.replies["/good"] = {HttpResponse("firmware")};
+  for (const auto& [reply, status, seconds] : cases) {
+    SCOPED_TRACE(&reply - &cases[0].reply);
+    site.replies["/f"] = reply;
+    ASSERT_EQ(Connect(DhcpConfig{}), Status::kSuccess);
+    const int aborted = site.adapter.tcp_aborted, connections = site.adapter.tcp_connections;
+    const Duration before = Now();
+    const Result<PoolBuffer> body = connection->http->Download_File("/f", {});
+    EXPECT_EQ(body.status(), status);
+    EXPECT_EQ(std::chrono::round<std::chrono::seconds>(Now() - before).count(), seconds);
+    EXPECT_EQ(connection->http->GetDownloadProgress().expected, 0u);
+    EXPECT_EQ(site.adapter.tcp_aborted - aborted, body ? 0 : 1);
+    EXPECT_EQ(site.adapter.instances.empty(), !body);
+
+    const Result<PoolBuffer> retried = connection->http->Download_File("/good", {});
+    ASSERT_TRUE(retried);
+    EXPECT_EQ(std::string(std::from_range, *retried), "firmware");
+    EXPECT_EQ(site.adapter.tcp_connections - connections, body ? 0 : 1);
+  }
+  connection.reset();
+  EXPECT_EQ(site.adapter.tcp_dropped, 0);
 }
 
 const Guid* const kClientProtocols[] = {&ZevoCableProtocol::kGuid, &ZevoPppoeProtocol::kGuid,
@@ -447,6 +490,32 @@ TEST_F(Pppoe, PeerThatFallsSilentOrHangsUpAtAnyPoint) {
     };
     EXPECT_EQ(Dial(), Status::kUnsupported) << last;
     EXPECT_LE(seconds, 3);
+  }
+}
+
+// A peer that keeps quiet for a while in each phase after LCP, as one that asks a slow server about the
+// account may, cannot hold the link for the sum of the phases.
+TEST_F(Pppoe, ASlowPeerCannotHoldTheLink) {
+  peer.authentication = PppAuthType::kPap;
+  const auto protocol_of = [](ByteSpan frame) {
+    const PppoeFrame parsed = *PppoeFrame::Parse(frame);
+    if (parsed.header.code != PppoeCode::kSessionData) return PppProtocol::kLcp;
+    return PppProtocol{*ByteReader(parsed.payload).ReadBigEndian<uint16_t>()};
+  };
+  const struct {
+    Duration quiet;
+    Status status;
+    int seconds;
+  } cases[] = {{12s, Status::kSuccess, 24}, {20s, Status::kTimeout, 30}};
+  for (const auto& [quiet, status, seconds] : cases) {
+    std::map<PppProtocol, Duration> first_heard;
+    peer.loses = [&](size_t frame) {
+      const PppProtocol protocol = protocol_of(peer.received[frame]);
+      if (protocol == PppProtocol::kLcp) return false;
+      return Now() - first_heard.try_emplace(protocol, Now()).first->second < quiet;
+    };
+    EXPECT_EQ(Dial(), status) << quiet;
+    EXPECT_EQ(this->seconds, seconds) << quiet;
   }
 }
 

@@ -245,6 +245,39 @@ TEST_F(InternetUpdate, KeysPressedDuringTheDownloadAnswerNothing) {
   EXPECT_TRUE(machine.flash.contents == flash);
 }
 
+// A server that trickles the header of the index, or the archive after a good start, ends in the failure
+// message in the time that silence would, and leaves nothing open: a good server then serves the next try.
+TEST_F(InternetUpdate, ASlowServerEndsInTheFailureMessage) {
+  Open();
+  site.replies[ChooseUpdateServer().index_path] =
+      Trickled("HTTP/1.1 200 OK\r\nX-Slow: ", std::string(100, 'x'), 5s);
+  Choose(u"DHCP");
+  Duration asked = Now();
+  ExpectEnd(u"File not found!");
+  EXPECT_LT(Now() - asked, 35s);
+  EXPECT_EQ(ClientProtocolHandles(), 0u);
+
+  ServeIndex("9999");
+  const std::string archive = HttpResponse(ZipArchive("FW.CAP", DemonstrationImage()));
+  site.replies["/MB/FW%s.zip"] = Trickled(archive.substr(0, 100'000), archive.substr(100'000, 100), 5s);
+  Choose(u"DHCP");
+  ASSERT_TRUE(Sees(u"FW%s.zip"));
+  machine.Press(Key::kEnter);
+  asked = Now();
+  ASSERT_TRUE(Sees(u"Progress: "));
+  ExpectEnd(u"File not found!");
+  EXPECT_LT(Now() - asked, 35s);
+  EXPECT_EQ(ClientProtocolHandles(), 0u);
+  EXPECT_TRUE(site.adapter.instances.empty());
+
+  site.replies["/MB/FW%s.zip"] = {archive};
+  Choose(u"DHCP");
+  ASSERT_TRUE(Sees(u"FW%s.zip"));
+  machine.Press(Key::kEnter);
+  EXPECT_TRUE(Sees(u"Download successfully!"));
+  EXPECT_TRUE(machine.flash.contents == flash);
+}
+
 // A copy of the download stays on the stick, to be flashed from there later. Only one that we would take
 // replaces what is there.
 TEST_F(InternetUpdate, OnlyAnImageThatWeWouldTakeIsCopiedToTheStick) {

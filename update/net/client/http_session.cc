@@ -10,6 +10,9 @@ namespace {
 
 constexpr uint16_t kHttpPort = 80;
 constexpr size_t kReceiveChunkSize = 4096;
+// A body takes as long as it keeps moving: less than this in a period is a stall, far below any real link.
+constexpr size_t kLeastProgress = 1024;
+constexpr std::chrono::seconds kStallPeriod{30};
 constexpr char16_t kArchiveCopyName[] = u"\\Download.zip";
 
 Result<ByteSpan> AsHttpResult(Result<ByteSpan> chunk) {
@@ -38,15 +41,16 @@ Status HttpSession::ReconnectIfClosed() {
 }
 
 // Gives the first chunk of the response.
-Result<ByteSpan> HttpSession::Request(const std::string& request) {
+Result<ByteSpan> HttpSession::Request(const std::string& request, Deadline& header_due) {
   connection_used_ = true;
   DebugPrint(u"TransferData = %a\n", request);
+  TRY(header_due.Restart(Tcp4pack::kWaitLimit));
   TRY(Logged(u"HttpTransmit Status = %r\n", tcp_.Transmit(ElementBytes(request))));
-  return tcp_.Receive(MutableByteSpan(header_).first(kReceiveChunkSize));
+  return tcp_.Receive(MutableByteSpan(header_).first(kReceiveChunkSize), header_due);
 }
 
-Result<ByteSpan> HttpSession::ReceiveChunk(MutableByteSpan room) {
-  return AsHttpResult(tcp_.Receive(room.first(std::min(room.size(), kReceiveChunkSize))));
+Result<ByteSpan> HttpSession::ReceiveChunk(MutableByteSpan room, Deadline& deadline) {
+  return AsHttpResult(tcp_.Receive(room.first(std::min(room.size(), kReceiveChunkSize)), deadline));
 }
 
 Result<PoolBuffer> HttpSession::HttpGet(std::string_view path) {
@@ -61,43 +65,56 @@ Result<PoolBuffer> HttpSession::HttpGet(std::string_view path) {
 
 Result<PoolBuffer> HttpSession::Exchange(const std::string& request) {
   const bool kept_connection = connection_used_;
-  Result<ByteSpan> first_chunk = Request(request);
+  Deadline header_due = TRY(Deadline::In(Tcp4pack::kWaitLimit));
+  Result<ByteSpan> first_chunk = Request(request, header_due);
   // The server may have hung up while the user was deciding.
   if (!first_chunk && first_chunk.status() != Status::kTimeout && kept_connection) {
     TRY(HTTPConnect());
-    first_chunk = Request(request);
+    first_chunk = Request(request, header_due);
   }
 
-  Result<PoolBuffer> body = ReceiveFile(TRY(AsHttpResult(first_chunk)));
+  Result<PoolBuffer> body = ReceiveFile(TRY(AsHttpResult(first_chunk)), header_due);
   DebugPrint(u"ReceiveFile fin, Status = %r\n", body.status());
   expected_ = 0;
   received_ = 0;
   return body;
 }
 
-Result<PoolBuffer> HttpSession::ReceiveFile(ByteSpan first_chunk) {
-  const HttpResponseStart start = TRY(ParseHttpResponse(TRY(ReceiveHeader(first_chunk.size()))));
+Result<PoolBuffer> HttpSession::ReceiveFile(ByteSpan first_chunk, Deadline& header_due) {
+  const HttpResponseStart start = TRY(ParseHttpResponse(TRY(ReceiveHeader(first_chunk.size(), header_due))));
   server_closes_ = start.closes_connection;
   PoolBuffer body = TRY(PoolAlloc(start.content_length));
   std::ranges::copy(start.body, body.begin());
   received_ = start.body.size();
   expected_ = body.size();
+  // Each period of the body begins once the one before has moved enough.
+  Deadline stalled = TRY(Deadline::In(kStallPeriod));
+  size_t moved = 0;
   while (received_ < body.size()) {
-    const ByteSpan chunk = TRY(ReceiveChunk(MutableByteSpan(body).subspan(received_)));
-    received_ = received_ + chunk.size();
+    const Result<ByteSpan> chunk = ReceiveChunk(MutableByteSpan(body).subspan(received_), stalled);
+    if (chunk.status() == Status::kTimeout) DebugPrint(u"HTTP body stalled at %d\n", received_);
+    received_ = received_ + TRY(chunk).size();
+    moved += chunk->size();
+    if (moved >= kLeastProgress) {
+      moved = 0;
+      TRY(stalled.Restart(kStallPeriod));
+    }
   }
   return body;
 }
 
-// TCP is a stream: the header may come in any number of segments, the first of which has been received.
-Result<ByteSpan> HttpSession::ReceiveHeader(size_t received) {
+// TCP is a stream: the header may come in any number of segments, the first of which has been received. A
+// server that sends them slowly does not hold the client past the deadline.
+Result<ByteSpan> HttpSession::ReceiveHeader(size_t received, Deadline& header_due) {
   HttpHeaderScan scan;
   while (!scan.FindEnd(ByteSpan(header_).first(received))) {
     if (received == header_.size()) {
       DebugPrint(u"HTTP header too long\n");
       return kHttpFailure;
     }
-    received += TRY(ReceiveChunk(MutableByteSpan(header_).subspan(received))).size();
+    const Result<ByteSpan> chunk = ReceiveChunk(MutableByteSpan(header_).subspan(received), header_due);
+    if (chunk.status() == Status::kTimeout) DebugPrint(u"HTTP header not in time\n");
+    received += TRY(chunk).size();
   }
   return ByteSpan(header_).first(received);
 }

@@ -40,10 +40,11 @@ class HttpSession {
   // A request on a connection that the server has closed would only get a reset.
   Status ReconnectIfClosed();
   Result<PoolBuffer> Exchange(const std::string& request);
-  Result<ByteSpan> Request(const std::string& request);
-  Result<PoolBuffer> ReceiveFile(ByteSpan first_chunk);
-  Result<ByteSpan> ReceiveHeader(size_t received);
-  Result<ByteSpan> ReceiveChunk(MutableByteSpan room);
+  // The whole header of the response is due by `header_due`, which starts anew with the request.
+  Result<ByteSpan> Request(const std::string& request, Deadline& header_due);
+  Result<PoolBuffer> ReceiveFile(ByteSpan first_chunk, Deadline& header_due);
+  Result<ByteSpan> ReceiveHeader(size_t received, Deadline& header_due);
+  Result<ByteSpan> ReceiveChunk(MutableByteSpan room, Deadline& deadline);
 
   const Handle adapter_;
   const IpLink link_;

@@ -76,8 +76,8 @@ void PppoeContext::OnFrame(ByteSpan frame) {
   }
 }
 
-Status PppoeContext::PollUntil(const std::function<bool()>& done) {
-  return WaitUntil(kWaitLimit, [&] {
+Status PppoeContext::PollUntil(Deadline& deadline, const std::function<bool()>& done) {
+  return WaitUntil(deadline, [&] {
     ShortDelay();
     port_.Poll();
     const ScopedTpl no_notifications(uefi::Tpl::kCallback);
@@ -93,7 +93,8 @@ Status PppoeContext::Discovery() {
     client_->StartDiscovery();
   }
   PPPOEState state = PPPOEState::kIdle;
-  TRY(PollUntil([&] {
+  Deadline deadline = TRY(Deadline::In(kWaitLimit));
+  TRY(PollUntil(deadline, [&] {
     state = client_->state();
     return state != PPPOEState::kPadiSent && state != PPPOEState::kPadrSent;
   }));
@@ -104,12 +105,15 @@ Result<PppAddresses> PppoeContext::Session() {
   if (!client_ || client_->state() != PPPOEState::kSession) return Status::kNotReady;
   PppLink& link = client_->link();
   PppLink::Phase phase = PppLink::Phase::kLcp;
+  // One for all phases: a peer that lets each of them run almost out would otherwise hold the link for
+  // their sum.
+  Deadline deadline = TRY(Deadline::In(kWaitLimit));
   {
     const ScopedTpl no_notifications(uefi::Tpl::kCallback);
     link.Start();
   }
   while (phase != PppLink::Phase::kOpen) {
-    TRY(PollUntil([&] { return link.phase() != phase || LinkEnded(); }));
+    TRY(PollUntil(deadline, [&] { return link.phase() != phase || LinkEnded(); }));
     const ScopedTpl no_notifications(uefi::Tpl::kCallback);
     if (LinkEnded()) return ReportFailure();
     phase = link.phase();

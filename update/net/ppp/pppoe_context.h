@@ -2,6 +2,7 @@
 // stays up, and answers the peer, until the context is destroyed, which ends it with LCP and a PADT.
 #pragma once
 
+#include "platform/support/wait.h"
 #include "update/net/ppp/pppoe_client.h"
 #include "update/net/transport/frame_port.h"
 
@@ -21,12 +22,12 @@ class PppoeContext {
   // kUnsupported when no concentrator gives us a session.
   Status Discovery();
   // Publishes ZevoPppoeData. kInvalidParameter when the account is refused, kUnsupported when the peer ends
-  // the link, kTimeout when a phase lasts 30 seconds.
+  // the link, kTimeout when the link is not open 30 seconds after the start.
   Result<PppAddresses> Session();
 
  private:
   // The client's state changes in notify functions, so `done` runs with those kept out.
-  Status PollUntil(const std::function<bool()>& done);
+  Status PollUntil(Deadline& deadline, const std::function<bool()>& done);
   void EndLink();
   void OnFrame(ByteSpan frame);
   bool LinkEnded();

@@ -23,17 +23,17 @@ class Completion {
 
   bool done() const { return done_; }
 
-  // Hands the token to a function of the instance and gives the request's status. A request that outlasts
-  // `limit` closes the instance, since nothing else takes a token back on every stack; `give_up` runs just
-  // before that, for a peer that is to be told.
+  // Hands the token to a function of the instance and gives the request's status. A request that is not
+  // done by `deadline` closes the instance, since nothing else takes a token back on every stack; `give_up`
+  // runs just before that, for a peer that is to be told.
   template <class Protocol, class Function, class Token, class GiveUp = void (*)()>
   Status Run(
-      ServiceChild<Protocol>& instance, Function Protocol::* start, Token& token, std::chrono::seconds limit,
+      ServiceChild<Protocol>& instance, Function Protocol::* start, Token& token, Deadline& deadline,
       GiveUp give_up = [] {}) {
     if (!instance) return Status::kNotStarted;
     TRY(Arm(token));
     TRY((instance.get()->*start)(instance.get(), &token));
-    const Status waited = WaitUntil(limit, [&] {
+    const Status waited = WaitUntil(deadline, [&] {
       if (!done_) IgnoreStatus(instance->Poll(instance.get()));
       return done_;
     });
@@ -41,6 +41,15 @@ class Completion {
     give_up();
     instance.Close();
     return waited;
+  }
+
+  // The same, for a request that may take `limit` from now.
+  template <class Protocol, class Function, class Token, class GiveUp = void (*)()>
+  Status Run(
+      ServiceChild<Protocol>& instance, Function Protocol::* start, Token& token, std::chrono::seconds limit,
+      GiveUp give_up = [] {}) {
+    Deadline deadline = TRY(Deadline::In(limit));
+    return Run(instance, start, token, deadline, give_up);
   }
 
  private:

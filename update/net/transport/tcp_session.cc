@@ -7,7 +7,6 @@ namespace {
 
 using uefi::Tcp4Protocol;
 
-constexpr std::chrono::seconds kWaitLimit{30};
 // A reset goes out at once and needs no answer.
 constexpr std::chrono::seconds kResetLimit{1};
 
@@ -25,9 +24,9 @@ constexpr uefi::Tcp4Option kOptions{.receive_buffer_size = 0xFFFF,
 
 }  // namespace
 
-template <class Function, class Token>
-Status Tcp4pack::Run(Function Tcp4Protocol::* start, Token& token) {
-  return completion_.Run(tcp_, start, token, kWaitLimit, [this] { SendReset(); });
+template <class Function, class Token, class Limit>
+Status Tcp4pack::Run(Function Tcp4Protocol::* start, Token& token, Limit&& limit) {
+  return completion_.Run(tcp_, start, token, limit, [this] { SendReset(); });
 }
 
 Status Tcp4pack::OpenTcpSession(Handle adapter, const IpLink& link, const Ipv4Address& remote,
@@ -51,12 +50,12 @@ Status Tcp4pack::Connect(const IpLink& link, const Ipv4Address& remote, uint16_t
   TRY(Logged(u"TCP Configure Fail\n", tcp_->Configure(tcp_.get(), &config)));
   TRY(Logged(u"TCP Add Route Fail, Status = %r\n", AddDefaultRoute(tcp_, link)));
   uefi::CompletionToken token{};
-  return Logged(u"Connect to Flag Fail=%r\n", Run(&Tcp4Protocol::Connect, token));
+  return Logged(u"Connect to Flag Fail=%r\n", Run(&Tcp4Protocol::Connect, token, kWaitLimit));
 }
 
 Status Tcp4pack::CloseTcpSession() {
   uefi::Tcp4CloseToken token{};
-  const Status status = Run(&Tcp4Protocol::Close, token);
+  const Status status = Run(&Tcp4Protocol::Close, token, kWaitLimit);
   tcp_.Close();
   return status;
 }
@@ -90,15 +89,15 @@ Status Tcp4pack::Transmit(ByteSpan bytes) {
                               .fragment = {size, const_cast<uint8_t*>(bytes.data())}};
   uefi::Tcp4IoToken token{};
   token.transmitted = &data;
-  return Run(&Tcp4Protocol::Transmit, token);
+  return Run(&Tcp4Protocol::Transmit, token, kWaitLimit);
 }
 
-Result<ByteSpan> Tcp4pack::Receive(MutableByteSpan buffer) {
+Result<ByteSpan> Tcp4pack::Receive(MutableByteSpan buffer, Deadline& deadline) {
   const auto size = static_cast<uint32_t>(buffer.size());
   uefi::Tcp4ReceiveData data{.data_length = size, .fragment_count = 1, .fragment = {size, buffer.data()}};
   uefi::Tcp4IoToken token{};
   token.received = &data;
-  TRY(Run(&Tcp4Protocol::Receive, token));
+  TRY(Run(&Tcp4Protocol::Receive, token, deadline));
   if (data.data_length == 0 || data.data_length > size) return Status::kDeviceError;
   return ByteSpan(buffer.first(data.data_length));
 }

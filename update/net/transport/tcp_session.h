@@ -8,9 +8,12 @@
 
 namespace foyer {
 
-// Each wait gives kTimeout after 30 seconds, and the connection is then reset.
+// A wait that runs out gives kTimeout, and the connection is then reset. Each request of the connection may
+// take 30 seconds; a receive ends at the deadline that its caller gives.
 class Tcp4pack {
  public:
+  static constexpr std::chrono::seconds kWaitLimit{30};
+
   Tcp4pack() = default;
   Tcp4pack(const Tcp4pack&) = delete;
   Tcp4pack& operator=(const Tcp4pack&) = delete;
@@ -30,13 +33,14 @@ class Tcp4pack {
 
   Status Transmit(ByteSpan data);
   // Gives the part of `buffer` that was filled, which is never empty. kConnectionFin once the peer is done.
-  Result<ByteSpan> Receive(MutableByteSpan buffer);
+  // A caller that receives in turns shares one deadline among them, which the peer cannot stretch.
+  Result<ByteSpan> Receive(MutableByteSpan buffer, Deadline& deadline);
 
  private:
   Status Connect(const IpLink& link, const Ipv4Address& remote, uint16_t port);
-  // Runs a request of the connection; one that outlasts the limit resets it.
-  template <class Function, class Token>
-  Status Run(Function uefi::Tcp4Protocol::* start, Token& token);
+  // Runs a request of the connection; one that outlasts its limit resets it.
+  template <class Function, class Token, class Limit>
+  Status Run(Function uefi::Tcp4Protocol::* start, Token& token, Limit&& limit);
   void SendReset();
 
   Completion completion_;
