@@ -44,6 +44,15 @@ TEST_F(LargeScreen, ThePagesScaleAndThePointerStillHits) {
   EXPECT_EQ(Stored(SetupByte::kStartInEasyMode), 1);
 }
 
+// At the firmware's first call of a service once the advanced mode is the page on top, before the pass of the
+// main loop that draws it has ended. `pressed` is set then.
+void PressEnterAsSetupComes(Machine& machine, bool& pressed) {
+  FaultInjector = [&machine, &pressed](std::string_view) {
+    if (IsShownPage(AdvancedRoot()) && !std::exchange(pressed, true)) machine.keyboard.Press(Key::kEnter);
+    return Status::kSuccess;
+  };
+}
+
 // Keys that come while setup is on its way were meant for what was on the screen then. Before, a second Enter
 // that came as setup was built opened the list of the first page's first row, System Language.
 class WaysIntoSetup : public SetupTest {
@@ -81,6 +90,8 @@ class WaysIntoSetup : public SetupTest {
   }
 
  protected:
+  void PressEnterAsSetupComes() { foyer::sim::PressEnterAsSetupComes(machine, enter_pressed_); }
+
   // The only boot option.
   void AddTool(ProgramEntry entry) {
     disk.Put(u"Tool", RegisterProgram("Tool", std::move(entry)));
@@ -88,16 +99,6 @@ class WaysIntoSetup : public SetupTest {
         LoadOption::Make(LoadOption::kActive, u"Tool", BuildFileDevicePath(disk.handle(), u"\\Tool"));
     machine.SetVariable(GlobalVariable(u"Boot0001"), option.Serialize());
     machine.SetVariable(kBootOrderVariable, AsBytes(uint16_t{1}));
-  }
-
-  // At the firmware's first call of a service once the advanced mode is the page on top, before the pass of
-  // the main loop that draws it has ended.
-  void PressEnterAsSetupComes() {
-    FaultInjector = [this](std::string_view) {
-      if (IsShownPage(AdvancedRoot()) && !std::exchange(enter_pressed_, true))
-        machine.keyboard.Press(Key::kEnter);
-      return Status::kSuccess;
-    };
   }
 
   // The Enter answered nothing; one pressed once the page is there opens the list.
@@ -371,6 +372,21 @@ TEST_F(PeerForms, TheShownPageFollowsAnUpdateAndAWithdrawal) {
   machine.Wait(1s);
   EXPECT_HIDES(u"Widget Card");
   machine.Choose(u"IOMMU", u"Disabled");
+}
+
+// The peer's page comes in place of what the calling program showed. Before, the Enter ticked its checkbox.
+TEST_F(PeerForms, SendFormTakesNoKeyTypedBeforeThePageWasDrawn) {
+  bool pressed = false;
+  PressEnterAsSetupComes(machine, pressed);
+  machine.Run([this] {
+    const uefi::HiiHandle handle = driver->hii_handle();
+    uefi::FormBrowser2Protocol& browser = EngineFormBrowser();
+    IgnoreStatus(browser.SendForm(&browser, &handle, 1, nullptr, 0, nullptr, nullptr));
+  });
+  machine.Wait(1s);
+  ASSERT_TRUE(pressed);
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"You have not made any changes");
 }
 
 TEST_F(PeerForms, SendFormShowsThemAlone) {
