@@ -74,6 +74,9 @@ void LoadFrontEndFonts() {
 bool OpenFirstPage() {
   if (!IsUpdateBoot() && !StartSetupFrontEnd()) return false;
   if (IsUpdateBoot() || ReadVariable<uint8_t>(kEnterVyUpdateVariable).value_or(0) == 1) EnterVyFlash();
+  // What was typed while setup was on its way, the second press of a double Enter say, was meant for what
+  // was on the screen then.
+  SettleNewScreen();
   return true;
 }
 

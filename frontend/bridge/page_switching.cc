@@ -116,6 +116,11 @@ void ShowRequestedPage() {
   ShowPageNode(page, std::exchange(pages.requested_focus, {}));
 }
 
+void SettleNewScreen() {
+  CScreenManager& screen = GetScreenManager();
+  screen.opened_box = screen.root();
+}
+
 const SharedNode& LastShownNode() { return Pages().top; }
 
 const SharedNode& MainPage() { return Pages().main; }

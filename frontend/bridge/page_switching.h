@@ -18,6 +18,10 @@ void RequestPageShow(const SharedNode& page, const NodeRef& focus = {});
 // The main loop's part, on every pass: carries out the request, if there is one, and forgets it.
 void ShowRequestedPage();
 
+// The whole screen is new to the user: setup's first page, however setup was reached, or what comes back
+// after a program. Like a box that has just come up, it takes no key pressed before it has been drawn.
+void SettleNewScreen();
+
 // Null before the first page.
 const SharedNode& LastShownNode();
 inline bool IsShownPage(const SharedNode& page) { return page && LastShownNode() == page; }

@@ -3,6 +3,7 @@
 #include "engine/hooks/secure_boot_status.h"
 #include "engine/post/graphics_screen.h"
 #include "frontend/bridge/on_screen_keyboard.h"
+#include "frontend/bridge/page_switching.h"
 #include "toolkit/runtime/screen_blitter.h"
 
 namespace foyer {
@@ -92,6 +93,8 @@ Status BootFromSetup(const std::function<Status()>& boot) {
   IgnoreStatus(pointer.Resume(&pointer));
   SelectGopMode(resolution);
   GetScreenBlitter().BlitFullScreen();
+  // The keys that the program left were meant for it.
+  SettleNewScreen();
   return status;
 }
 

@@ -45,6 +45,7 @@ constexpr Tile kTiles[] = {
     {5, img::kSetupTile, str::kStartSetupTile,
      [] {
        if (!StartSetupFrontEnd()) GetApplication().main_quit = true;
+       SettleNewScreen();
      }},
     {6, img::kExitTile, str::kStartExitTile, [] { GetApplication().main_quit = true; }},
     {7, img::kShellTile, str::kStartShellTile, LaunchBuiltInShell},

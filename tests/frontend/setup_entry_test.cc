@@ -2,15 +2,22 @@
 #include "engine/post/setup_entry.h"
 
 #include "engine/forms/browser/form_browser.h"
+#include "frontend/bridge/page_switching.h"
+#include "frontend/pages/advanced_mode.h"
+#include "frontend/pages/start_page.h"
 #include "platform/protocols/hardware_monitor.h"
 #include "platform/protocols/image_resource.h"
 #include "platform/protocols/on_screen_keyboard.h"
 #include "platform/protocols/pointer_device.h"
+#include "platform/protocols/post_manager.h"
 #include "platform/protocols/system_information.h"
 #include "tests/frontend/setup_test.h"
+#include "tests/sim/faults.h"
 #include "tests/sim/forms_driver.h"
 #include "tests/sim/handles.h"
+#include "tests/sim/images.h"
 #include "tests/sim/memory.h"
+#include "tests/sim/volume.h"
 #include "toolkit/runtime/desktop.h"
 
 namespace foyer::sim {
@@ -35,6 +42,115 @@ TEST_F(LargeScreen, ThePagesScaleAndThePointerStillHits) {
   EXPECT_NEAR(FindShownText(u"Save & reset").value().area.left, (1280 - 750) / 2, 3);
   machine.Click(u"Ok");
   EXPECT_EQ(Stored(SetupByte::kStartInEasyMode), 1);
+}
+
+// At the firmware's first call of a service once the advanced mode is the page on top, before the pass of the
+// main loop that draws it has ended. `pressed` is set then.
+void PressEnterAsSetupComes(Machine& machine, bool& pressed) {
+  FaultInjector = [&machine, &pressed](std::string_view) {
+    if (IsShownPage(AdvancedRoot()) && !std::exchange(pressed, true)) machine.keyboard.Press(Key::kEnter);
+    return Status::kSuccess;
+  };
+}
+
+// Keys that come while setup is on its way were meant for what was on the screen then. Before, a second Enter
+// that came as setup was built opened the list of the first page's first row, System Language.
+class WaysIntoSetup : public SetupTest {
+ public:
+  // Each way in ends as setup comes up, with an Enter due before its first page has been drawn.
+  void ByTheLogosKey() {
+    machine.PowerOn();
+    PressEnterAsSetupComes();
+    machine.Press(Key::kDelete);
+  }
+  void ByTheBootMenu() {
+    machine.PowerOn();
+    machine.Press(Key::kF8);
+    ASSERT_TRUE(machine.WaitUntil([this] { return machine.Shows(u"Enter Setup"); }));
+    machine.Press(Key::kEnd);
+    PressEnterAsSetupComes();
+    machine.Press(Key::kEnter);
+  }
+  void ByAProgramThatOpensSetup() {
+    AddTool([](Handle, uefi::SystemTable*) { return LocateProtocol<PostManagerProtocol>()->RunBootFlow(); });
+    PressEnterAsSetupComes();
+    machine.PowerOn();
+  }
+  void ByTheReturnOfAProgram() {
+    AddTool([](Handle, uefi::SystemTable*) { return Status::kLoadError; });
+    PressEnterAsSetupComes();
+    machine.PowerOn();
+  }
+  void ByTheStartPage() {
+    machine.EnterSetup();
+    ShowStartPage();
+    machine.Wait(1s);
+    PressEnterAsSetupComes();
+    machine.Click(u"Setup");
+  }
+
+ protected:
+  void PressEnterAsSetupComes() { foyer::sim::PressEnterAsSetupComes(machine, enter_pressed_); }
+
+  // The only boot option.
+  void AddTool(ProgramEntry entry) {
+    disk.Put(u"Tool", RegisterProgram("Tool", std::move(entry)));
+    const LoadOption option =
+        LoadOption::Make(LoadOption::kActive, u"Tool", BuildFileDevicePath(disk.handle(), u"\\Tool"));
+    machine.SetVariable(GlobalVariable(u"Boot0001"), option.Serialize());
+    machine.SetVariable(kBootOrderVariable, AsBytes(uint16_t{1}));
+  }
+
+  // The Enter answered nothing; one pressed once the page is there opens the list.
+  void ExpectTheFirstPageAsItCame() {
+    ASSERT_TRUE(machine.WaitUntil([this] { return machine.Shows(u"System Language"); }, 60s))
+        << machine.DescribeScreen();
+    machine.Wait(1s);
+    ASSERT_TRUE(enter_pressed_);
+    EXPECT_EQ(machine.FocusedText(), u"System Language");
+    EXPECT_HIDES(u"Español");
+    machine.Press(Key::kEnter);
+    EXPECT_SHOWS(u"Español");
+  }
+
+  Volume disk;
+  bool enter_pressed_ = false;
+};
+
+struct WayIn {
+  const char* name;
+  void (WaysIntoSetup::*go)();
+};
+
+class EachWayIntoSetup : public WaysIntoSetup, public testing::WithParamInterface<WayIn> {};
+
+TEST_P(EachWayIntoSetup, TakesNoKeyTypedBeforeTheFirstPageWasDrawn) {
+  (this->*GetParam().go)();
+  ExpectTheFirstPageAsItCame();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachWayIntoSetup,
+                         testing::Values(WayIn{"TheLogosKey", &WaysIntoSetup::ByTheLogosKey},
+                                         WayIn{"TheBootMenu", &WaysIntoSetup::ByTheBootMenu},
+                                         WayIn{"AProgramThatOpensSetup",
+                                               &WaysIntoSetup::ByAProgramThatOpensSetup},
+                                         WayIn{"TheReturnOfAProgram", &WaysIntoSetup::ByTheReturnOfAProgram},
+                                         WayIn{"TheStartPage", &WaysIntoSetup::ByTheStartPage}),
+                         [](const testing::TestParamInfo<WayIn>& way) { return way.param.name; });
+
+// A key that the program left was meant for it. Before, it started the program again from its row.
+TEST_F(WaysIntoSetup, AProgramStartedFromSetupLeavesNoKeyForIt) {
+  AddTool([this](Handle, uefi::SystemTable*) {
+    machine.keyboard.Press(Key::kEnter);
+    return Status::kSuccess;
+  });
+  machine.EnterSetup();
+  machine.OpenTab(u"Boot");
+  machine.Open(u"Tool (0MB) ");
+  machine.Wait(1s);
+  EXPECT_EQ(std::ranges::count(StartedPrograms, "Tool"), 1);
+  machine.Press(Key::kEnter);
+  EXPECT_EQ(std::ranges::count(StartedPrograms, "Tool"), 2);
 }
 
 TEST_F(SetupEntry, ItWorksEachTimeAndGivesItsMemoryBack) {
@@ -256,6 +372,21 @@ TEST_F(PeerForms, TheShownPageFollowsAnUpdateAndAWithdrawal) {
   machine.Wait(1s);
   EXPECT_HIDES(u"Widget Card");
   machine.Choose(u"IOMMU", u"Disabled");
+}
+
+// The peer's page comes in place of what the calling program showed. Before, the Enter ticked its checkbox.
+TEST_F(PeerForms, SendFormTakesNoKeyTypedBeforeThePageWasDrawn) {
+  bool pressed = false;
+  PressEnterAsSetupComes(machine, pressed);
+  machine.Run([this] {
+    const uefi::HiiHandle handle = driver->hii_handle();
+    uefi::FormBrowser2Protocol& browser = EngineFormBrowser();
+    IgnoreStatus(browser.SendForm(&browser, &handle, 1, nullptr, 0, nullptr, nullptr));
+  });
+  machine.Wait(1s);
+  ASSERT_TRUE(pressed);
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(u"You have not made any changes");
 }
 
 TEST_F(PeerForms, SendFormShowsThemAlone) {
