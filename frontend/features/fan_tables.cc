@@ -15,7 +15,6 @@ namespace {
 
 constexpr int32_t kHottestManualPoint = 75;
 constexpr int32_t kDegreesApart = 5;
-constexpr uint32_t kUncalibratedMinimumDuty[kFanControlTypes] = {51, 153};
 
 // The chassis header is driven by its voltage while the first has this bit and the second has not.
 constexpr uint64_t kHeaderModeRegister = settings::kChassisFanHeaderBase;
@@ -27,7 +26,7 @@ constexpr FanCurveRecord FirstRecord(FanType fan, uint32_t type) {
           .control_type = type,
           .fan_off_supported = fan == FanType::kChassis && type == kDcControl,
           .full_speed = {{0, 100, 100, 100, 100}, {kFullDuty, kFullDuty, kFullDuty, kFullDuty, kFullDuty}},
-          .minimum_duty = kUncalibratedMinimumDuty[type]};
+          .minimum_duty = static_cast<uint32_t>(kBoardMinimumDuty[type])};
 }
 
 // Both are in the order CPU, chassis.
@@ -72,16 +71,6 @@ uint32_t ChosenControlType(FanType fan, const FanHeaderSettings& header) {
 
 int32_t DutyOfSetting(uint8_t percent) { return DutyOfPercent(std::min<int>(percent, 100)); }
 
-uint32_t MinimumDuty(FanType fan, uint32_t type) {
-  const auto data = ReadVariable<FanCalibration>(kFanCalibrateDataVariable);
-  const auto flags = ReadVariable<FanCalibrationFlags>(kFanCalibrateFlagVariable);
-  const CalibratedAs wanted = type == kDcControl ? CalibratedAs::kDc : CalibratedAs::kPwm;
-  const bool cpu = fan == FanType::kCpu;
-  if (!data || !flags || (cpu ? flags->cpu : flags->chassis) != wanted) return kUncalibratedMinimumDuty[type];
-  const uint8_t percent = cpu ? data->cpu : data->chassis;
-  return IsCalibrationResult(percent) ? DutyOfPercent(percent) : kUncalibratedMinimumDuty[type];
-}
-
 FanMode ModeOf(const FanHeaderSettings& header) {
   if (header.control == FanControlSetting::kOff) return FanMode::kFullSpeed;
   const auto mode = static_cast<FanMode>(header.mode);
@@ -110,7 +99,7 @@ void LoadFan(FanType fan, LiveFanVariables& variables) {
     record.mode = ModeOf(header);
     record.control_type = fan == FanType::kCpu ? kAutomaticControl : type;
     record.fan_off = record.fan_off_supported ? header.allow_stop : 0;
-    if (type == chosen) record.minimum_duty = MinimumDuty(fan, type);
+    if (type == chosen) record.minimum_duty = static_cast<uint32_t>(MinimumDuty(fan, type));
     LoadPresetCurves(record, type, variables.config);
     LoadManualCurve(record, type, header);
   }
