@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/boot/setup_interface.h"
+#include "engine/data/allowed_values.h"
 #include "frontend/features/fan_channel.h"
 #include "platform/hardware.h"
 #include "platform/settings.h"
@@ -137,6 +138,8 @@ void SetHeaderBit(uint64_t address, bool on) {
 const FanCurveRecord& ActiveFanRecord(FanType fan) { return active.records[IndexOf(fan)]; }
 
 void LoadFanMonitorTables() {
+  // Tuning may have found since that a fan needs more than a stored curve gives.
+  ReplaceUnsoundTables();
   if (std::optional<LiveFanVariables> variables = LiveFanVariables::Find()) {
     for (FanType fan : {FanType::kCpu, FanType::kChassis}) LoadFan(fan, *variables);
   }

@@ -209,6 +209,28 @@ TEST_P(TunedFloor, LetsAStoredCurveStartWhereTheFanTurns) {
 INSTANTIATE_TEST_SUITE_P(, TunedFloor,
                          testing::Values(Tuned{15, 38}, Tuned{16, 41}, Tuned{17, 43}, Tuned{60, 51}));
 
+// What an operating system stored as tuning let a curve start at 12 per cent; the board's own tuning finds
+// that the fan needs 15, so the fan page and Apply follow the board's table from then on, as the board does
+// at the next start.
+TEST_F(StoredTables, AStoredCurveBelowWhatTuningFindsGivesWayAfterTuning) {
+  const FanConfig table =
+      Changed([](FanConfig& table) { table.cpu_by_type[kPwmControl].duties[0] = DutyOfPercent(12); });
+  machine.SetVariable(kFanCalibrateDataVariable, AsBytes(FanCalibration{5, 5}));
+  machine.SetVariable(kFanCalibrateFlagVariable,
+                      AsBytes(FanCalibrationFlags{CalibratedAs::kPwm, CalibratedAs::kPwm}));
+  machine.SetVariable(kFanConfigVariable, AsBytes(table));
+  machine.EnterSetup();
+  machine.Press(Key::kF6);
+  EXPECT_EQ(LiveTable(), Bytes(std::from_range, AsBytes(table)));
+  EXPECT_EQ(ActiveFanRecord(FanType::kCpu).standard.duty[0], DutyOfPercent(12));
+
+  machine.Click(u"Optimize All");
+  EXPECT_EQ(machine.Variable(kFanCalibrateDataVariable.name).at(0), 15);
+  EXPECT_EQ(LiveTable(), kDefaultTable);
+  EXPECT_EQ(ActiveFanRecord(FanType::kCpu).standard,
+            PresetFanCurve(board::kFanConfig, FanType::kCpu, kPwmControl, FanMode::kStandard));
+}
+
 TEST_F(StoredTables, AFanTableIsReplacedAgainWhenThePreviousValuesAreLoaded) {
   machine.SetVariable(kFanConfigVariable, kErasedTable);
   machine.EnterSetup();
