@@ -37,8 +37,6 @@ FanCurveRecord records[][kFanControlTypes] = {
 FanMonitorTableProtocol active = {
     {FirstRecord(FanType::kCpu, kPwmControl), FirstRecord(FanType::kChassis, kPwmControl)}};
 
-size_t IndexOf(FanType fan) { return fan == FanType::kChassis; }
-
 // The varstore need not have the reserved bytes after its last setting.
 constexpr size_t kShortestSettings = offsetof(FanSettings, chassis.allow_stop) + 1;
 
@@ -84,11 +82,12 @@ void LoadPresetCurves(FanCurveRecord& record, uint32_t type, const FanConfig& co
 }
 
 void LoadManualCurve(FanCurveRecord& record, uint32_t type, const FanHeaderSettings& header) {
+  const auto minimum = static_cast<int32_t>(record.minimum_duty);
+  const auto [lower, middle, upper] = ManualDutyPercents(header, type, minimum);
   record.manual = {
       .temperature = {0, header.lower_temperature_by_type[type], header.middle_temperature_by_type[type],
                       header.upper_temperature, kHottestManualPoint},
-      .duty = {static_cast<int32_t>(record.minimum_duty), DutyOfSetting(header.lower_duty_by_type[type]),
-               DutyOfSetting(header.middle_duty_by_type[type]), DutyOfSetting(header.upper_duty), kFullDuty}};
+      .duty = {minimum, DutyOfSetting(lower), DutyOfSetting(middle), DutyOfSetting(upper), kFullDuty}};
   ClampManualCurve(record.manual, record.base_temperature);
 }
 
@@ -96,7 +95,7 @@ void LoadFan(FanType fan, LiveFanVariables& variables) {
   const FanHeaderSettings& header = variables.Header(fan);
   const uint32_t chosen = ChosenControlType(fan, header);
   for (uint32_t type : {kPwmControl, kDcControl}) {
-    FanCurveRecord& record = records[IndexOf(fan)][type];
+    FanCurveRecord& record = records[FanIndex(fan)][type];
     record.mode = ModeOf(header);
     record.control_type = fan == FanType::kCpu ? kAutomaticControl : type;
     record.fan_off = record.fan_off_supported ? header.allow_stop : 0;
@@ -104,7 +103,7 @@ void LoadFan(FanType fan, LiveFanVariables& variables) {
     LoadPresetCurves(record, type, variables.config);
     LoadManualCurve(record, type, header);
   }
-  active.records[IndexOf(fan)] = records[IndexOf(fan)][chosen];
+  active.records[FanIndex(fan)] = records[FanIndex(fan)][chosen];
 }
 
 void StoreManualCurve(FanHeaderSettings& header, uint32_t type, const FanCurve& curve, int32_t minimum_duty) {
@@ -135,7 +134,7 @@ void SetHeaderBit(uint64_t address, bool on) {
 
 }  // namespace
 
-const FanCurveRecord& ActiveFanRecord(FanType fan) { return active.records[IndexOf(fan)]; }
+const FanCurveRecord& ActiveFanRecord(FanType fan) { return active.records[FanIndex(fan)]; }
 
 void LoadFanMonitorTables() {
   // Tuning may have found since that a fan needs more than a stored curve gives.
@@ -163,7 +162,7 @@ void SelectFanRecord(FanType fan, uint32_t control_type) {
     SetHeaderBit(kHeaderModeRegister, dc);
     if (dc) SetHeaderBit(kHeaderDirectionRegister, false);
   }
-  active.records[IndexOf(fan)] = records[IndexOf(fan)][dc ? kDcControl : kPwmControl];
+  active.records[FanIndex(fan)] = records[FanIndex(fan)][dc ? kDcControl : kPwmControl];
 }
 
 void ApplyFanSetting(FanType fan, FanMode mode, const FanCurve& manual, uint32_t control_type, bool fan_off) {
@@ -172,8 +171,8 @@ void ApplyFanSetting(FanType fan, FanMode mode, const FanCurve& manual, uint32_t
   const bool cpu = fan == FanType::kCpu;
   const bool pwm = control_type == kPwmControl || (cpu && control_type == kAutomaticControl);
   const uint32_t type = pwm ? kPwmControl : kDcControl;
-  FanCurveRecord& record = records[IndexOf(fan)][type];
-  FanCurveRecord& in_use = active.records[IndexOf(fan)];
+  FanCurveRecord& record = records[FanIndex(fan)][type];
+  FanCurveRecord& in_use = active.records[FanIndex(fan)];
   if (pwm) record.control_type = kPwmControl;
   in_use.mode = mode;
 

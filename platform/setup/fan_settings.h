@@ -107,6 +107,18 @@ inline int32_t MinimumDuty(FanType fan, uint32_t control_type) {
   return IsCalibrationResult(percent) ? DutyOfPercent(percent) : kBoardMinimumDuty[control_type];
 }
 
+// The manual curve's duties in percent, from its lowest point up, as a fan follows them: none below the
+// fan's minimum duty or the one before, as dragging the points on the fan page keeps them, since no header
+// follows a curve that falls. The stored percentages may be anything that their questions take.
+inline std::array<uint8_t, 3> ManualDutyPercents(const FanHeaderSettings& header, uint32_t control_type,
+                                                 int32_t minimum_duty) {
+  std::array percents{header.lower_duty_by_type[control_type], header.middle_duty_by_type[control_type],
+                      header.upper_duty};
+  uint8_t floor = static_cast<uint8_t>(PercentOfDuty(minimum_duty));
+  for (uint8_t& percent : percents) floor = percent = std::max(percent, floor);
+  return percents;
+}
+
 // In a preset mode a header follows a curve up to this point, from which its chip gives full duty: the third
 // point with PWM, where the curve bends once, and the second otherwise.
 constexpr size_t FullDutyPoint(uint32_t control_type) { return control_type == kPwmControl ? 2 : 1; }
@@ -129,19 +141,30 @@ constexpr bool IsFollowable(const FanCurve& curve, uint32_t control_type, int32_
                              [](int32_t duty) { return duty == kFullDuty; });
 }
 
-// The lowest duty that a preset curve may give each fan of each control type, the CPU fan's first.
-using PresetDutyFloors = std::array<std::array<int32_t, kFanControlTypes>, 2>;
-inline constexpr PresetDutyFloors kBoardDutyFloors = {kBoardMinimumDuty, kBoardMinimumDuty};
+// A duty for each fan and control type, the CPU fan's first.
+using FanDuties = std::array<std::array<int32_t, kFanControlTypes>, 2>;
+constexpr size_t FanIndex(FanType fan) { return fan == FanType::kChassis; }
 
-// As low as each fan is known to turn: at the board's own minimum, or lower where tuning found it turning
-// lower. No floor lies above the board's own, whose curves are the ones that a stored table gives way to.
-inline PresetDutyFloors StoredDutyFloors() {
-  PresetDutyFloors floors = kBoardDutyFloors;
+inline constexpr FanDuties kBoardMinimumDuties = {kBoardMinimumDuty, kBoardMinimumDuty};
+
+// What `MinimumDuty` gives for each.
+inline FanDuties StoredMinimumDuties() {
+  FanDuties duties{};
   for (uint32_t type = 0; type < kFanControlTypes; ++type) {
-    for (const FanType fan : {FanType::kCpu, FanType::kChassis}) {
-      int32_t& floor = floors[fan == FanType::kChassis][type];
-      floor = std::min(floor, MinimumDuty(fan, type));
-    }
+    for (const FanType fan : {FanType::kCpu, FanType::kChassis})
+      duties[FanIndex(fan)][type] = MinimumDuty(fan, type);
+  }
+  return duties;
+}
+
+// The lowest duty that a preset curve may give each fan: as low as it is known to turn, at the board's own
+// minimum or lower where tuning found it turning lower. No floor lies above the board's own, whose curves are
+// the ones that a stored table gives way to.
+inline FanDuties StoredDutyFloors() {
+  FanDuties floors = StoredMinimumDuties();
+  for (size_t fan = 0; fan < floors.size(); ++fan) {
+    for (uint32_t type = 0; type < kFanControlTypes; ++type)
+      floors[fan][type] = std::min(floors[fan][type], kBoardMinimumDuties[fan][type]);
   }
   return floors;
 }
@@ -150,11 +173,11 @@ inline PresetDutyFloors StoredDutyFloors() {
 // fan could follow, with duties no lower than its floor. NVRAM holds what an interrupted write or another
 // program left, so the driver and the board follow a stored table only when it is, and the board's default
 // table otherwise.
-constexpr bool IsFollowable(const FanConfig& table, const PresetDutyFloors& floors) {
+constexpr bool IsFollowable(const FanConfig& table, const FanDuties& floors) {
   for (const FanType fan : {FanType::kCpu, FanType::kChassis}) {
     for (uint32_t type = 0; type < kFanControlTypes; ++type) {
       for (const FanMode mode : {FanMode::kStandard, FanMode::kSilent, FanMode::kTurbo}) {
-        const int32_t floor = floors[fan == FanType::kChassis][type];
+        const int32_t floor = floors[FanIndex(fan)][type];
         if (!IsFollowable(PresetFanCurve(table, fan, type, mode), type, floor)) return false;
       }
     }

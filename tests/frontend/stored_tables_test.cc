@@ -48,7 +48,7 @@ TEST(FanTable, IsFollowedOnlyWhenEachPresetCurveRisesWithinTheScale) {
        Changed([](FanConfig& table) { table.turbo_offsets_by_type[kPwmControl][0] = 26; }), false},
   };
   for (const auto& [name, table, followable] : cases)
-    EXPECT_EQ(IsFollowable(table, kBoardDutyFloors), followable) << name;
+    EXPECT_EQ(IsFollowable(table, kBoardMinimumDuties), followable) << name;
 }
 
 // The chip runs a preset curve from its first point up to full duty at the third (PWM) or the second (DC),
@@ -85,7 +85,7 @@ TEST(FanTable, IsFollowedOnlyWhereEachPresetDutyIsOneTheHeaderGives) {
       {"204 steps over 12 degrees", chassis_pwm_alone({{40, 52, 70, 75, 80}, {51, 255, 255, 255}}), false},
   };
   for (const auto& [name, table, followable] : cases)
-    EXPECT_EQ(IsFollowable(table, kBoardDutyFloors), followable) << name;
+    EXPECT_EQ(IsFollowable(table, kBoardMinimumDuties), followable) << name;
 }
 
 TEST(FanTable, ACurveTakesOnlyTheDutiesOfAChannel) {
@@ -202,7 +202,7 @@ TEST_P(TunedFloor, LetsAStoredCurveStartWhereTheFanTurns) {
                       AsBytes(FanCalibrationFlags{CalibratedAs::kPwm, CalibratedAs::kPwm}));
   machine.SetVariable(kFanConfigVariable, AsBytes(table));
   machine.EnterSetup();
-  EXPECT_EQ(StoredDutyFloors(), (PresetDutyFloors{{{floor, 153}, {floor, 153}}}));
+  EXPECT_EQ(StoredDutyFloors(), (FanDuties{{{floor, 153}, {floor, 153}}}));
   EXPECT_EQ(LiveTable(), floor <= 41 ? Bytes(std::from_range, AsBytes(table)) : kDefaultTable);
 }
 
