@@ -231,6 +231,25 @@ TEST_F(StoredTables, AStoredCurveBelowWhatTuningFindsGivesWayAfterTuning) {
             PresetFanCurve(board::kFanConfig, FanType::kCpu, kPwmControl, FanMode::kStandard));
 }
 
+// Which fans are DC fans is what the board finds on this boot: both of its fans are PWM fans, whatever an
+// earlier boot or another program stored, with whatever attributes. The chassis fan then follows one curve
+// at start and after Standard is chosen again.
+class DetectedFansTable : public StoredTables, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(DetectedFansTable, IsThisBootsOwn) {
+  machine.SetVariable(kSetupHwmFeaturesVariable, Bytes(sizeof(DetectedFans), 1), GetParam());
+  machine.EnterSetup();
+  EXPECT_EQ(machine.Variable(kSetupHwmFeaturesVariable.name), Bytes(sizeof(DetectedFans), 0));
+  const uint64_t at_start = ChassisFanSpeed();
+  ApplyStandardToTheChassisFan();
+  EXPECT_EQ(ActiveFanRecord(FanType::kChassis).control_type, kPwmControl);
+  EXPECT_NEAR(ChassisFanSpeed(), at_start, at_start / 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DetectedFansTable,
+                         testing::Values(uefi::kVariableDefaultAttributes,
+                                         uefi::kVariableBootService | uefi::kVariableRuntime));
+
 TEST_F(StoredTables, AFanTableIsReplacedAgainWhenThePreviousValuesAreLoaded) {
   machine.SetVariable(kFanConfigVariable, kErasedTable);
   machine.EnterSetup();
