@@ -135,7 +135,7 @@ inline constexpr FanConfig kFanConfig{
     .turbo_offsets_by_type = {{5, 10, 10, 5, 5}, {10, 10, 5, 5, 5}},
     .silent_offsets_by_type = {{15, 10, 5, 5, 5}, {15, 5, 5, 5, 5}},
 };
-static_assert(IsFollowable(kFanConfig));
+static_assert(IsFollowable(kFanConfig, kBoardMinimumDuties));
 
 inline constexpr NetworkStackSettings kNetworkStack{};
 inline constexpr uint8_t kSecureBootWanted = false;

@@ -15,18 +15,21 @@ int DutyOf(int percent) { return std::min(percent, 100) * kFullDuty / 100; }
 
 }  // namespace
 
-FanController::FanController(const FanSettings& settings, const FanConfig& config)
-    : stored_curves_{StoredCurve(settings.cpu, FanType::kCpu, config),
-                     StoredCurve(settings.chassis, FanType::kChassis, config)} {}
+FanController::FanController(const FanSettings& settings, const FanConfig& config,
+                             const FanDuties& minimum_duties)
+    : stored_curves_{StoredCurve(settings.cpu, FanType::kCpu, config, minimum_duties),
+                     StoredCurve(settings.chassis, FanType::kChassis, config, minimum_duties)} {}
 
 FanController::Curve FanController::StoredCurve(const FanHeaderSettings& fan, FanType type_of_fan,
-                                                const FanConfig& config) {
+                                                const FanConfig& config, const FanDuties& minimum_duties) {
   if (fan.control == FanControlSetting::kOff) return {};
-  const size_t type = fan.control == FanControlSetting::kDc;
+  const uint32_t type = fan.control == FanControlSetting::kDc;
   if (fan.mode == FanModeSetting::kManual) {
-    return {{{fan.lower_temperature_by_type[type], DutyOf(fan.lower_duty_by_type[type])},
-             {fan.middle_temperature_by_type[type], DutyOf(fan.middle_duty_by_type[type])},
-             {fan.upper_temperature, DutyOf(fan.upper_duty)}},
+    const auto [lower, middle, upper] =
+        ManualDutyPercents(fan, type, minimum_duties[FanIndex(type_of_fan)][type]);
+    return {{{fan.lower_temperature_by_type[type], DutyOf(lower)},
+             {fan.middle_temperature_by_type[type], DutyOf(middle)},
+             {fan.upper_temperature, DutyOf(upper)}},
             type && fan.allow_stop};
   }
   const FanCurve preset = PresetFanCurve(config, type_of_fan, type, static_cast<FanMode>(fan.mode));

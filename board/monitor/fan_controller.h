@@ -13,8 +13,9 @@ enum class Fan : uint8_t { kCpu, kChassis };
 
 class FanController {
  public:
-  // Each channel follows the stored settings until someone programs its registers.
-  FanController(const FanSettings& settings, const FanConfig& config);
+  // Each channel follows the stored settings until someone programs its registers. Its manual curve is read
+  // as the fan page reads it: its duties never fall, nor lie below the fan's minimum duty.
+  FanController(const FanSettings& settings, const FanConfig& config, const FanDuties& minimum_duties);
 
   uint8_t Read(uint8_t bank, uint8_t index) const;
   void Write(uint8_t bank, uint8_t index, uint8_t value);
@@ -31,7 +32,8 @@ class FanController {
     bool stops_below_first = false;
   };
 
-  static Curve StoredCurve(const FanHeaderSettings& fan, FanType type_of_fan, const FanConfig& config);
+  static Curve StoredCurve(const FanHeaderSettings& fan, FanType type_of_fan, const FanConfig& config,
+                           const FanDuties& minimum_duties);
   static int Follow(const Curve& curve, int degrees);
   int FollowRegisters(size_t channel, int degrees) const;
 

@@ -53,6 +53,19 @@ Status EFIAPI GetProcessor(SystemInfoTextProtocol*, size_t socket,
   return socket == 0 ? Status::kSuccess : Status::kNotFound;
 }
 
+// What the board finds on each boot: both fans are PWM fans. A record that is already stored is an earlier
+// boot's or another program's, and may have attributes that a write over it must not take.
+void PublishDetectedFans() {
+  constexpr DetectedFans kFound{};
+  const auto publish = [&] {
+    return WriteVariable(kSetupHwmFeaturesVariable, uefi::kVariableDefaultAttributes, AsBytes(kFound));
+  };
+  if (Failed(publish())) {
+    IgnoreStatus(DeleteVariable(kSetupHwmFeaturesVariable));
+    IgnoreStatus(publish());
+  }
+}
+
 // Both fans are PWM fans.
 void TuneFans() {
   const FanCalibration found{SimulatedHardware::Calibrate(Fan::kCpu),
@@ -99,6 +112,7 @@ void ConnectMonitorPage() {
 }  // namespace
 
 Status InstallMonitorProtocols() {
+  PublishDetectedFans();
   const SimulatedHardware& hardware = Hardware();
   static HwMonitorIoProtocol registers{.Read = ReadRegister, .Write = WriteRegister};
   static HwMonitorReadProtocol sensors{ReadSensor, ReadSensor, ReadSensor};

@@ -29,7 +29,8 @@ uint32_t ChosenOr(uint32_t setting, uint32_t automatic) {
 }  // namespace
 
 SimulatedHardware::SimulatedHardware()
-    : fans(ReadSetting(kFanSettingsVariable, kFans), ReadSetting(kFanConfigVariable, kFanConfig)),
+    : fans(ReadSetting(kFanSettingsVariable, kFans), ReadSetting(kFanConfigVariable, kFanConfig),
+           StoredMinimumDuties()),
       tuning_(ReadSetting(kOcSettingsVariable, kTuning)) {}
 
 uint32_t SimulatedHardware::ratio() const {

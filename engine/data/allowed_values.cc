@@ -103,17 +103,6 @@ void ReplaceDisallowedText(const std::vector<SharedControl>& questions) {
   IgnoreStatus(WriteControlValue(first, StoredText(replacement, width)));
 }
 
-// A table that no question shows has a rule of its own instead.
-void ReplaceUnsoundTables() {
-  if (!LiveCache || !StandardDefaults) return;
-  for (const VariableIndex index : AllVariables()) {
-    const StoredTable* table = FindStoredTable(GetVariableRecord(index)->id());
-    if (!table || table->sound(LiveCache->Value(index))) continue;
-    const ByteSpan standard = StandardDefaults->Value(index);
-    if (table->sound(standard)) IgnoreStatus(LiveCache->Assign(index, standard));
-  }
-}
-
 }  // namespace
 
 bool AllowsNumber(const SetupControlRecord& control, uint64_t number) {
@@ -134,6 +123,16 @@ bool AllowsNumber(const SetupControlRecord& control, uint64_t number) {
 
 bool AllowsText(const SetupControlRecord& control, std::u16string_view text) {
   return IsLengthInRange(control, text) && IsStorableText(text);
+}
+
+void ReplaceUnsoundTables() {
+  if (!LiveCache || !StandardDefaults) return;
+  for (const VariableIndex index : AllVariables()) {
+    const StoredTable* table = FindStoredTable(GetVariableRecord(index)->id());
+    if (!table || table->sound(LiveCache->Value(index))) continue;
+    const ByteSpan standard = StandardDefaults->Value(index);
+    if (table->sound(standard)) IgnoreStatus(LiveCache->Assign(index, standard));
+  }
 }
 
 void ReplaceDisallowedValues() {

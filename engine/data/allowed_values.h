@@ -24,4 +24,8 @@ bool AllowsText(const SetupControlRecord& control, std::u16string_view text);
 // shows and that fails its rule takes its standard default, where that passes.
 void ReplaceDisallowedValues();
 
+// Only the tables: one that fails its rule takes its standard default in the live cache, where that passes. A
+// rule may weigh what the board has found since the cache was filled, such as what fan tuning found.
+void ReplaceUnsoundTables();
+
 }  // namespace foyer

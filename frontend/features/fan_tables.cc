@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/boot/setup_interface.h"
+#include "engine/data/allowed_values.h"
 #include "frontend/features/fan_channel.h"
 #include "platform/hardware.h"
 #include "platform/settings.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int32_t kHottestManualPoint = 75;
 constexpr int32_t kDegreesApart = 5;
-constexpr uint32_t kUncalibratedMinimumDuty[kFanControlTypes] = {51, 153};
 
 // The chassis header is driven by its voltage while the first has this bit and the second has not.
 constexpr uint64_t kHeaderModeRegister = settings::kChassisFanHeaderBase;
@@ -27,7 +27,7 @@ constexpr FanCurveRecord FirstRecord(FanType fan, uint32_t type) {
           .control_type = type,
           .fan_off_supported = fan == FanType::kChassis && type == kDcControl,
           .full_speed = {{0, 100, 100, 100, 100}, {kFullDuty, kFullDuty, kFullDuty, kFullDuty, kFullDuty}},
-          .minimum_duty = kUncalibratedMinimumDuty[type]};
+          .minimum_duty = static_cast<uint32_t>(kBoardMinimumDuty[type])};
 }
 
 // Both are in the order CPU, chassis.
@@ -36,8 +36,6 @@ FanCurveRecord records[][kFanControlTypes] = {
     {FirstRecord(FanType::kChassis, kPwmControl), FirstRecord(FanType::kChassis, kDcControl)}};
 FanMonitorTableProtocol active = {
     {FirstRecord(FanType::kCpu, kPwmControl), FirstRecord(FanType::kChassis, kPwmControl)}};
-
-size_t IndexOf(FanType fan) { return fan == FanType::kChassis; }
 
 // The varstore need not have the reserved bytes after its last setting.
 constexpr size_t kShortestSettings = offsetof(FanSettings, chassis.allow_stop) + 1;
@@ -72,16 +70,6 @@ uint32_t ChosenControlType(FanType fan, const FanHeaderSettings& header) {
 
 int32_t DutyOfSetting(uint8_t percent) { return DutyOfPercent(std::min<int>(percent, 100)); }
 
-uint32_t MinimumDuty(FanType fan, uint32_t type) {
-  const auto data = ReadVariable<FanCalibration>(kFanCalibrateDataVariable);
-  const auto flags = ReadVariable<FanCalibrationFlags>(kFanCalibrateFlagVariable);
-  const CalibratedAs wanted = type == kDcControl ? CalibratedAs::kDc : CalibratedAs::kPwm;
-  const bool cpu = fan == FanType::kCpu;
-  if (!data || !flags || (cpu ? flags->cpu : flags->chassis) != wanted) return kUncalibratedMinimumDuty[type];
-  const uint8_t percent = cpu ? data->cpu : data->chassis;
-  return IsCalibrationResult(percent) ? DutyOfPercent(percent) : kUncalibratedMinimumDuty[type];
-}
-
 FanMode ModeOf(const FanHeaderSettings& header) {
   if (header.control == FanControlSetting::kOff) return FanMode::kFullSpeed;
   const auto mode = static_cast<FanMode>(header.mode);
@@ -94,11 +82,12 @@ void LoadPresetCurves(FanCurveRecord& record, uint32_t type, const FanConfig& co
 }
 
 void LoadManualCurve(FanCurveRecord& record, uint32_t type, const FanHeaderSettings& header) {
+  const auto minimum = static_cast<int32_t>(record.minimum_duty);
+  const auto [lower, middle, upper] = ManualDutyPercents(header, type, minimum);
   record.manual = {
       .temperature = {0, header.lower_temperature_by_type[type], header.middle_temperature_by_type[type],
                       header.upper_temperature, kHottestManualPoint},
-      .duty = {static_cast<int32_t>(record.minimum_duty), DutyOfSetting(header.lower_duty_by_type[type]),
-               DutyOfSetting(header.middle_duty_by_type[type]), DutyOfSetting(header.upper_duty), kFullDuty}};
+      .duty = {minimum, DutyOfSetting(lower), DutyOfSetting(middle), DutyOfSetting(upper), kFullDuty}};
   ClampManualCurve(record.manual, record.base_temperature);
 }
 
@@ -106,15 +95,15 @@ void LoadFan(FanType fan, LiveFanVariables& variables) {
   const FanHeaderSettings& header = variables.Header(fan);
   const uint32_t chosen = ChosenControlType(fan, header);
   for (uint32_t type : {kPwmControl, kDcControl}) {
-    FanCurveRecord& record = records[IndexOf(fan)][type];
+    FanCurveRecord& record = records[FanIndex(fan)][type];
     record.mode = ModeOf(header);
     record.control_type = fan == FanType::kCpu ? kAutomaticControl : type;
     record.fan_off = record.fan_off_supported ? header.allow_stop : 0;
-    if (type == chosen) record.minimum_duty = MinimumDuty(fan, type);
+    if (type == chosen) record.minimum_duty = static_cast<uint32_t>(MinimumDuty(fan, type));
     LoadPresetCurves(record, type, variables.config);
     LoadManualCurve(record, type, header);
   }
-  active.records[IndexOf(fan)] = records[IndexOf(fan)][chosen];
+  active.records[FanIndex(fan)] = records[FanIndex(fan)][chosen];
 }
 
 void StoreManualCurve(FanHeaderSettings& header, uint32_t type, const FanCurve& curve, int32_t minimum_duty) {
@@ -145,9 +134,11 @@ void SetHeaderBit(uint64_t address, bool on) {
 
 }  // namespace
 
-const FanCurveRecord& ActiveFanRecord(FanType fan) { return active.records[IndexOf(fan)]; }
+const FanCurveRecord& ActiveFanRecord(FanType fan) { return active.records[FanIndex(fan)]; }
 
 void LoadFanMonitorTables() {
+  // Tuning may have found since that a fan needs more than a stored curve gives.
+  ReplaceUnsoundTables();
   if (std::optional<LiveFanVariables> variables = LiveFanVariables::Find()) {
     for (FanType fan : {FanType::kCpu, FanType::kChassis}) LoadFan(fan, *variables);
   }
@@ -171,7 +162,7 @@ void SelectFanRecord(FanType fan, uint32_t control_type) {
     SetHeaderBit(kHeaderModeRegister, dc);
     if (dc) SetHeaderBit(kHeaderDirectionRegister, false);
   }
-  active.records[IndexOf(fan)] = records[IndexOf(fan)][dc ? kDcControl : kPwmControl];
+  active.records[FanIndex(fan)] = records[FanIndex(fan)][dc ? kDcControl : kPwmControl];
 }
 
 void ApplyFanSetting(FanType fan, FanMode mode, const FanCurve& manual, uint32_t control_type, bool fan_off) {
@@ -180,8 +171,8 @@ void ApplyFanSetting(FanType fan, FanMode mode, const FanCurve& manual, uint32_t
   const bool cpu = fan == FanType::kCpu;
   const bool pwm = control_type == kPwmControl || (cpu && control_type == kAutomaticControl);
   const uint32_t type = pwm ? kPwmControl : kDcControl;
-  FanCurveRecord& record = records[IndexOf(fan)][type];
-  FanCurveRecord& in_use = active.records[IndexOf(fan)];
+  FanCurveRecord& record = records[FanIndex(fan)][type];
+  FanCurveRecord& in_use = active.records[FanIndex(fan)];
   if (pwm) record.control_type = kPwmControl;
   in_use.mode = mode;
 

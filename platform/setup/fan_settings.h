@@ -2,8 +2,9 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
+#include <array>
 
+#include "platform/protocols/fan_chip_registers.h"
 #include "platform/protocols/fan_curve.h"
 #include "platform/setup/variables.h"
 
@@ -70,29 +71,6 @@ constexpr FanCurve PresetFanCurve(const FanConfig& table, FanType fan, uint32_t 
   return curve;
 }
 
-// Whether a fan could follow the curve: its temperatures rise from one point to the next, from 0 to 100
-// degrees, and its duties lie between 0 and full duty.
-constexpr bool IsFollowable(const FanCurve& curve) {
-  const auto& degrees = curve.temperature;
-  return degrees.front() >= 0 && degrees.back() <= kHottestFanCurvePoint &&
-         std::ranges::adjacent_find(degrees, std::greater_equal{}) == degrees.end() &&
-         std::ranges::all_of(curve.duty, [](int32_t duty) { return duty >= 0 && duty <= kFullDuty; });
-}
-
-// Whether every preset curve that the table gives, to either fan of either control type, is one that a fan
-// could follow. NVRAM holds what an interrupted write left, so the driver and the board follow a stored table
-// only when it is, and the board's default table otherwise.
-constexpr bool IsFollowable(const FanConfig& table) {
-  for (const FanType fan : {FanType::kCpu, FanType::kChassis}) {
-    for (uint32_t type = 0; type < kFanControlTypes; ++type) {
-      for (const FanMode mode : {FanMode::kStandard, FanMode::kSilent, FanMode::kTurbo}) {
-        if (!IsFollowable(PresetFanCurve(table, fan, type, mode))) return false;
-      }
-    }
-  }
-  return true;
-}
-
 // What fan tuning found: the lowest duty, in percent, at which each fan keeps turning.
 struct FanCalibration {
   uint8_t cpu;
@@ -111,6 +89,101 @@ struct FanCalibrationFlags {
   CalibratedAs chassis;
 };
 inline constexpr VariableName kFanCalibrateFlagVariable{u"FanCalibrateFlag", SetupVariableGuid};
+
+// The duty at which the board takes a fan of each control type to keep turning until tuning has found the
+// fan's own. Its preset curves start there.
+inline constexpr std::array<int32_t, kFanControlTypes> kBoardMinimumDuty = {51, 153};
+
+// The lowest duty at which the fan keeps turning: what tuning found with that control type, else the
+// board's own minimum.
+inline int32_t MinimumDuty(FanType fan, uint32_t control_type) {
+  const auto data = ReadVariable<FanCalibration>(kFanCalibrateDataVariable);
+  const auto flags = ReadVariable<FanCalibrationFlags>(kFanCalibrateFlagVariable);
+  const bool cpu = fan == FanType::kCpu;
+  const CalibratedAs wanted = control_type == kDcControl ? CalibratedAs::kDc : CalibratedAs::kPwm;
+  if (!data || !flags || (cpu ? flags->cpu : flags->chassis) != wanted)
+    return kBoardMinimumDuty[control_type];
+  const uint8_t percent = cpu ? data->cpu : data->chassis;
+  return IsCalibrationResult(percent) ? DutyOfPercent(percent) : kBoardMinimumDuty[control_type];
+}
+
+// The manual curve's duties in percent, from its lowest point up, as a fan follows them: none below the
+// fan's minimum duty or the one before, as dragging the points on the fan page keeps them, since no header
+// follows a curve that falls. The stored percentages may be anything that their questions take.
+inline std::array<uint8_t, 3> ManualDutyPercents(const FanHeaderSettings& header, uint32_t control_type,
+                                                 int32_t minimum_duty) {
+  std::array percents{header.lower_duty_by_type[control_type], header.middle_duty_by_type[control_type],
+                      header.upper_duty};
+  uint8_t floor = static_cast<uint8_t>(PercentOfDuty(minimum_duty));
+  for (uint8_t& percent : percents) floor = percent = std::max(percent, floor);
+  return percents;
+}
+
+// In a preset mode a header follows a curve up to this point, from which its chip gives full duty: the third
+// point with PWM, where the curve bends once, and the second otherwise.
+constexpr size_t FullDutyPoint(uint32_t control_type) { return control_type == kPwmControl ? 2 : 1; }
+
+// Whether a header of the control type could follow the preset curve: its temperatures rise from one point
+// to the next, from 0 to 100 degrees; its duties start at `lowest_duty` or above, never fall, climb no faster
+// than the chip's steepest slope and are full from the header's full duty point on.
+constexpr bool IsFollowable(const FanCurve& curve, uint32_t control_type, int32_t lowest_duty) {
+  const auto& degrees = curve.temperature;
+  const auto& duties = curve.duty;
+  if (degrees.front() < 0 || degrees.back() > kHottestFanCurvePoint || duties.front() < lowest_duty)
+    return false;
+  for (size_t point = 1; point < FanCurve::kPoints; ++point) {
+    const int32_t warmer = degrees[point] - degrees[point - 1];
+    const int32_t faster = duties[point] - duties[point - 1];
+    if (warmer <= 0 || faster < 0 || faster * fan_chip::kSlopeUnit >= (fan_chip::kSlopeBits + 1) * warmer)
+      return false;
+  }
+  return std::ranges::all_of(duties.begin() + FullDutyPoint(control_type), duties.end(),
+                             [](int32_t duty) { return duty == kFullDuty; });
+}
+
+// A duty for each fan and control type, the CPU fan's first.
+using FanDuties = std::array<std::array<int32_t, kFanControlTypes>, 2>;
+constexpr size_t FanIndex(FanType fan) { return fan == FanType::kChassis; }
+
+inline constexpr FanDuties kBoardMinimumDuties = {kBoardMinimumDuty, kBoardMinimumDuty};
+
+// What `MinimumDuty` gives for each.
+inline FanDuties StoredMinimumDuties() {
+  FanDuties duties{};
+  for (uint32_t type = 0; type < kFanControlTypes; ++type) {
+    for (const FanType fan : {FanType::kCpu, FanType::kChassis})
+      duties[FanIndex(fan)][type] = MinimumDuty(fan, type);
+  }
+  return duties;
+}
+
+// The lowest duty that a preset curve may give each fan: as low as it is known to turn, at the board's own
+// minimum or lower where tuning found it turning lower. No floor lies above the board's own, whose curves are
+// the ones that a stored table gives way to.
+inline FanDuties StoredDutyFloors() {
+  FanDuties floors = StoredMinimumDuties();
+  for (size_t fan = 0; fan < floors.size(); ++fan) {
+    for (uint32_t type = 0; type < kFanControlTypes; ++type)
+      floors[fan][type] = std::min(floors[fan][type], kBoardMinimumDuties[fan][type]);
+  }
+  return floors;
+}
+
+// Whether every preset curve that the table gives, to either fan of either control type, is one that the
+// fan could follow, with duties no lower than its floor. NVRAM holds what an interrupted write or another
+// program left, so the driver and the board follow a stored table only when it is, and the board's default
+// table otherwise.
+constexpr bool IsFollowable(const FanConfig& table, const FanDuties& floors) {
+  for (const FanType fan : {FanType::kCpu, FanType::kChassis}) {
+    for (uint32_t type = 0; type < kFanControlTypes; ++type) {
+      for (const FanMode mode : {FanMode::kStandard, FanMode::kSilent, FanMode::kTurbo}) {
+        const int32_t floor = floors[FanIndex(fan)][type];
+        if (!IsFollowable(PresetFanCurve(table, fan, type, mode), type, floor)) return false;
+      }
+    }
+  }
+  return true;
+}
 
 // 1 where the board found a DC fan.
 struct DetectedFans {

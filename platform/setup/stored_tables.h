@@ -19,7 +19,7 @@ inline constexpr StoredTable kStoredTables[] = {
     {kFanConfigVariable,
      [](ByteSpan stored) {
        const Result<FanConfig> table = ReadAt<FanConfig>(stored);
-       return stored.size() == sizeof(FanConfig) && table && IsFollowable(*table);
+       return stored.size() == sizeof(FanConfig) && table && IsFollowable(*table, StoredDutyFloors());
      }},
 };
 

@@ -13,7 +13,7 @@ TEST(FanController, FollowsTheStoredCurveUntilItsChannelIsProgrammed) {
   FanSettings settings = kFans;
   settings.cpu.mode = FanModeSetting::kManual;
   settings.cpu.middle_temperature_by_type[0] = settings.cpu.lower_temperature_by_type[0] = 40;
-  FanController chip(settings, kFanConfig);
+  FanController chip(settings, kFanConfig, kBoardMinimumDuties);
   EXPECT_EQ(chip.DutyAt(Fan::kCpu, 39), 63);
   EXPECT_EQ(chip.DutyAt(Fan::kCpu, 40), 140);
 

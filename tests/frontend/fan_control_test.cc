@@ -260,12 +260,13 @@ TEST_F(FanControl, OptimizeAllTakesTheCalibratedMinimum) {
 }
 
 // Whatever the varstores hold, the page works, and a manual curve is one that the chip can follow: it rises,
-// within the hottest point and the full duty.
+// within the hottest point and the full duty, and its duties never fall.
 TEST_F(FanControl, AnyVariablesGiveAWorkingPageAndCurvesThatTheChipCanFollow) {
   const auto expect_followable = [](const char16_t* after) {
     for (const FanType fan : {FanType::kCpu, FanType::kChassis}) {
       const FanCurve& manual = ActiveFanRecord(fan).manual;
       EXPECT_TRUE(std::ranges::is_sorted(manual.temperature)) << Narrow(after);
+      EXPECT_TRUE(std::ranges::is_sorted(manual.duty)) << Narrow(after);
       EXPECT_LE(manual.temperature.back(), 75) << Narrow(after);
       EXPECT_TRUE(std::ranges::all_of(manual.duty, [](int32_t duty) {
         return duty >= 0 && duty <= kFullDuty;
@@ -290,6 +291,39 @@ TEST_F(FanControl, AnyVariablesGiveAWorkingPageAndCurvesThatTheChipCanFollow) {
     EXPECT_HIDES(u"Optimize All");
   }
 }
+
+// A stored manual curve whose duties fall, or lie below the fan's minimum, is what no header follows: the
+// board at start, the chart and the chip all take each duty as no lower than the one before. Lower, middle
+// and upper duties in percent, as stored and as followed.
+struct ManualDuties {
+  std::array<uint8_t, 3> stored, followed;
+};
+class StoredManualCurve : public FanControl, public testing::WithParamInterface<ManualDuties> {};
+
+TEST_P(StoredManualCurve, IsFollowedAsTheChartDrawsIt) {
+  const auto [stored, followed] = GetParam();
+  FanSettings fans = board::kFans;
+  fans.cpu.control = FanControlSetting::kPwm;
+  fans.cpu.mode = FanModeSetting::kManual;
+  fans.cpu.lower_duty_by_type[kPwmControl] = stored[0];
+  fans.cpu.middle_duty_by_type[kPwmControl] = stored[1];
+  fans.cpu.upper_duty = stored[2];
+  machine.SetVariable(kFanSettingsVariable, AsBytes(fans));
+  machine.EnterSetup();
+  const uint64_t at_start = CpuFanSpeed();
+  machine.Press(Key::kF6);
+  const FanCurve& manual = ActiveFanRecord(FanType::kCpu).manual;
+  EXPECT_EQ((std::array{manual.duty[1], manual.duty[2], manual.duty[3]}),
+            (std::array{DutyOfPercent(followed[0]), DutyOfPercent(followed[1]), DutyOfPercent(followed[2])}));
+  machine.Click(u"Manual");
+  EXPECT_NEAR(CpuFanSpeed(), at_start, at_start / 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoredManualCurve,
+                         testing::Values(ManualDuties{{100, 40, 20}, {100, 100, 100}},
+                                         ManualDuties{{5, 30, 60}, {20, 30, 60}},
+                                         ManualDuties{{30, 20, 60}, {30, 30, 60}},
+                                         ManualDuties{{25, 55, 100}, {25, 55, 100}}));
 
 // Other drivers find the records on one handle, which each load updates.
 TEST_F(FanControl, TheRecordsArePublishedOnceAndUpdated) {

@@ -47,16 +47,57 @@ TEST(FanTable, IsFollowedOnlyWhenEachPresetCurveRisesWithinTheScale) {
       {"Turbo below 0 degrees",
        Changed([](FanConfig& table) { table.turbo_offsets_by_type[kPwmControl][0] = 26; }), false},
   };
-  for (const auto& [name, table, followable] : cases) EXPECT_EQ(IsFollowable(table), followable) << name;
+  for (const auto& [name, table, followable] : cases)
+    EXPECT_EQ(IsFollowable(table, kBoardMinimumDuties), followable) << name;
+}
+
+// The chip runs a preset curve from its first point up to full duty at the third (PWM) or the second (DC),
+// and turns no faster than its steepest slope: 15 and seven eighths of a duty step for each degree.
+TEST(FanTable, IsFollowedOnlyWhereEachPresetDutyIsOneTheHeaderGives) {
+  const auto cpu_pwm = [](StandardFanCurve curve) {
+    return Changed([&](FanConfig& table) { table.cpu_by_type[kPwmControl] = curve; });
+  };
+  // Without offsets, so that Turbo and Silent are the Standard curve.
+  const auto chassis_pwm_alone = [](StandardFanCurve curve) {
+    return Changed([&](FanConfig& table) {
+      table.chassis_by_type[kPwmControl] = curve;
+      std::ranges::fill(table.turbo_offsets_by_type[kPwmControl], 0);
+      std::ranges::fill(table.silent_offsets_by_type[kPwmControl], 0);
+    });
+  };
+  const struct {
+    const char* name;
+    FanConfig table;
+    bool followable;
+  } cases[] = {
+      {"the fan standing at every temperature", cpu_pwm({{25, 50, 70, 75, 80}, {0, 0, 0, 0}}), false},
+      {"the fan slowing as it warms", cpu_pwm({{25, 50, 70, 75, 80}, {255, 128, 51, 0}}), false},
+      {"a duty that falls and rises again", cpu_pwm({{25, 50, 70, 75, 80}, {128, 51, 255, 255}}), false},
+      {"a PWM start below the board's minimum", cpu_pwm({{25, 50, 70, 75, 80}, {50, 128, 255, 255}}), false},
+      {"a PWM start at full duty", cpu_pwm({{25, 50, 70, 75, 80}, {255, 255, 255, 255}}), true},
+      {"a DC start below the board's minimum",
+       Changed([](FanConfig& table) { table.chassis_by_type[kDcControl].duties[0] = 152; }), false},
+      {"PWM short of full duty at its third point", cpu_pwm({{25, 50, 70, 75, 80}, {51, 128, 254, 255}}),
+       false},
+      {"DC short of full duty at its second point",
+       Changed([](FanConfig& table) { table.cpu_by_type[kDcControl].duties[1] = 254; }), false},
+      {"204 steps over 13 degrees", chassis_pwm_alone({{40, 53, 70, 75, 80}, {51, 255, 255, 255}}), true},
+      {"204 steps over 12 degrees", chassis_pwm_alone({{40, 52, 70, 75, 80}, {51, 255, 255, 255}}), false},
+  };
+  for (const auto& [name, table, followable] : cases)
+    EXPECT_EQ(IsFollowable(table, kBoardMinimumDuties), followable) << name;
 }
 
 TEST(FanTable, ACurveTakesOnlyTheDutiesOfAChannel) {
-  constexpr FanCurve kRising{{0, 25, 50, 75, 100}, {0, 64, 128, 192, kFullDuty}};
-  EXPECT_TRUE(IsFollowable(kRising));
+  constexpr FanCurve kRising{{0, 25, 50, 75, 100}, {0, 128, kFullDuty, kFullDuty, kFullDuty}};
+  EXPECT_TRUE(IsFollowable(kRising, kPwmControl, 0));
   for (const int32_t duty : {-1, kFullDuty + 1}) {
     FanCurve curve = kRising;
+    curve.duty[1] = duty;
+    EXPECT_FALSE(IsFollowable(curve, kPwmControl, 0)) << duty;
+    curve = kRising;
     curve.duty[2] = duty;
-    EXPECT_FALSE(IsFollowable(curve)) << duty;
+    EXPECT_FALSE(IsFollowable(curve, kPwmControl, 0)) << duty;
   }
 }
 
@@ -102,11 +143,112 @@ TEST_P(FollowingTheTable, TheBoardAndTheDriverFollowTheSameCurve) {
   const uint64_t stored_curve = ChassisFanSpeed();
   ApplyStandardToTheChassisFan();
   EXPECT_NEAR(ChassisFanSpeed(), stored_curve, stored_curve / 30);
-  EXPECT_EQ(LiveTable(), IsFollowable(*ReadAt<FanConfig>(GetParam())) ? GetParam() : kDefaultTable);
+  EXPECT_EQ(LiveTable(),
+            IsFollowable(*ReadAt<FanConfig>(GetParam()), StoredDutyFloors()) ? GetParam() : kDefaultTable);
 }
 
+// A Standard curve that rises, but is short of full duty where the chip gives it.
+const FanConfig kChassisShortOfFullDuty = Changed([](FanConfig& table) {
+  table.chassis_by_type[kPwmControl] = {.temperatures = {20, 30, 60, 70, 80}, .duties = {51, 100, 150, 255}};
+});
+
 INSTANTIATE_TEST_SUITE_P(, FollowingTheTable,
-                         testing::Values(kErasedTable, Bytes(std::from_range, AsBytes(kFasterChassis))));
+                         testing::Values(kErasedTable, Bytes(std::from_range, AsBytes(kFasterChassis)),
+                                         Bytes(std::from_range, AsBytes(kChassisShortOfFullDuty))));
+
+// Preset duties for the CPU fan that no fan should follow: it would stand at any temperature, or slow down
+// as it warms. The board's own table turns it at start, the fan page draws that one, and choosing Standard,
+// which is in force, changes nothing.
+class UnfollowableCpuDuties : public StoredTables,
+                              public testing::WithParamInterface<std::array<uint8_t, 4>> {
+ protected:
+  static uint64_t CpuFanSpeed() { return *GetBoardValue(BoardValue::kCpuFanSpeed); }
+};
+
+TEST_P(UnfollowableCpuDuties, GiveWayToTheBoardsOwnTable) {
+  machine.SetVariable(kFanConfigVariable, AsBytes(Changed([&](FanConfig& table) {
+                        std::ranges::copy(GetParam(), table.cpu_by_type[kPwmControl].duties);
+                      })));
+  machine.EnterSetup();
+  const uint64_t at_start = CpuFanSpeed();
+  EXPECT_NEAR(at_start, 998, 30);
+  machine.Press(Key::kF6);
+  EXPECT_EQ(ActiveFanRecord(FanType::kCpu).standard,
+            PresetFanCurve(board::kFanConfig, FanType::kCpu, kPwmControl, FanMode::kStandard));
+  machine.Click(u"Standard");
+  EXPECT_NEAR(CpuFanSpeed(), at_start, at_start / 30);
+  EXPECT_EQ(LiveTable(), kDefaultTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnfollowableCpuDuties,
+                         testing::Values(std::array<uint8_t, 4>{0, 0, 0, 0},
+                                         std::array<uint8_t, 4>{255, 128, 51, 0}));
+
+// Tuning may find that a fan turns below the board's own minimum, and a stored curve may then start that low;
+// no more is asked of a curve than the board's own table gives.
+struct Tuned {
+  uint8_t percent;
+  int32_t floor;  // Of the PWM curves of both fans.
+};
+class TunedFloor : public StoredTables, public testing::WithParamInterface<Tuned> {};
+
+// The curve starts at 16 per cent, a duty of 41.
+TEST_P(TunedFloor, LetsAStoredCurveStartWhereTheFanTurns) {
+  const auto [percent, floor] = GetParam();
+  const FanConfig table =
+      Changed([](FanConfig& table) { table.cpu_by_type[kPwmControl].duties[0] = DutyOfPercent(16); });
+  machine.SetVariable(kFanCalibrateDataVariable, AsBytes(FanCalibration{percent, percent}));
+  machine.SetVariable(kFanCalibrateFlagVariable,
+                      AsBytes(FanCalibrationFlags{CalibratedAs::kPwm, CalibratedAs::kPwm}));
+  machine.SetVariable(kFanConfigVariable, AsBytes(table));
+  machine.EnterSetup();
+  EXPECT_EQ(StoredDutyFloors(), (FanDuties{{{floor, 153}, {floor, 153}}}));
+  EXPECT_EQ(LiveTable(), floor <= 41 ? Bytes(std::from_range, AsBytes(table)) : kDefaultTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TunedFloor,
+                         testing::Values(Tuned{15, 38}, Tuned{16, 41}, Tuned{17, 43}, Tuned{60, 51}));
+
+// What an operating system stored as tuning let a curve start at 12 per cent; the board's own tuning finds
+// that the fan needs 15, so the fan page and Apply follow the board's table from then on, as the board does
+// at the next start.
+TEST_F(StoredTables, AStoredCurveBelowWhatTuningFindsGivesWayAfterTuning) {
+  const FanConfig table =
+      Changed([](FanConfig& table) { table.cpu_by_type[kPwmControl].duties[0] = DutyOfPercent(12); });
+  machine.SetVariable(kFanCalibrateDataVariable, AsBytes(FanCalibration{5, 5}));
+  machine.SetVariable(kFanCalibrateFlagVariable,
+                      AsBytes(FanCalibrationFlags{CalibratedAs::kPwm, CalibratedAs::kPwm}));
+  machine.SetVariable(kFanConfigVariable, AsBytes(table));
+  machine.EnterSetup();
+  machine.Press(Key::kF6);
+  EXPECT_EQ(LiveTable(), Bytes(std::from_range, AsBytes(table)));
+  EXPECT_EQ(ActiveFanRecord(FanType::kCpu).standard.duty[0], DutyOfPercent(12));
+
+  machine.Click(u"Optimize All");
+  EXPECT_EQ(machine.Variable(kFanCalibrateDataVariable.name).at(0), 15);
+  EXPECT_EQ(LiveTable(), kDefaultTable);
+  EXPECT_EQ(ActiveFanRecord(FanType::kCpu).standard,
+            PresetFanCurve(board::kFanConfig, FanType::kCpu, kPwmControl, FanMode::kStandard));
+}
+
+// Which fans are DC fans is what the board finds on this boot: both of its fans are PWM fans, whatever an
+// earlier boot or another program stored, with whatever attributes. The chassis fan then follows one curve
+// at start and after Standard is chosen again.
+class DetectedFansTable : public StoredTables, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(DetectedFansTable, IsThisBootsOwn) {
+  machine.SetVariable(kSetupHwmFeaturesVariable, Bytes(sizeof(DetectedFans), 1), GetParam());
+  machine.EnterSetup();
+  EXPECT_EQ(machine.Variable(kSetupHwmFeaturesVariable.name), Bytes(sizeof(DetectedFans), 0));
+  const uint64_t at_start = ChassisFanSpeed();
+  ApplyStandardToTheChassisFan();
+  EXPECT_EQ(ActiveFanRecord(FanType::kChassis).control_type, kPwmControl);
+  EXPECT_NEAR(ChassisFanSpeed(), at_start, at_start / 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DetectedFansTable,
+                         testing::Values(uefi::kVariableDefaultAttributes,
+                                         uefi::kVariableBootService | uefi::kVariableRuntime));
 
 TEST_F(StoredTables, AFanTableIsReplacedAgainWhenThePreviousValuesAreLoaded) {
   machine.SetVariable(kFanConfigVariable, kErasedTable);

@@ -46,8 +46,10 @@ constexpr Point kChassisFanButton{136, 225};
 constexpr Point kChassisFanMark{34, 225};
 constexpr Point kStandardCurveMiddle{632, 361};
 constexpr Area kPlotTopBelow70Degrees{386, 236, 340, 5};
-// The chosen fan's speed, centred there: three digits and " RPM" are some 62 pixels wide, four some 70.
+// The chosen fan's speed, centred there: three digits and " RPM" are some 62 pixels wide, four some 70, and
+// "N/A" 25.
 constexpr Area kFanReading{560, 172, 150, 26};
+constexpr int kThreeDigitsWidth = 58;
 constexpr int kFourDigitsWidth = 66;
 
 // The mode buttons from Standard to Manual, the ring that marks the point that the keys move, and Undo.
@@ -132,6 +134,39 @@ class EasyMode : public testing::Test {
       }
     }
     return extent;
+  }
+
+  // The fan's mode takes the focus, and Enter chooses it. Keys keep their order; a click need not.
+  void ChooseStandardAgain(Point fan_button, Point fan_mark) {
+    qemu.Click(fan_button.x, fan_button.y);
+    Await(fan_mark, theme::kAccent);
+    Await(kStandardButton, theme::kAccentTint);
+    qemu.Press("ret");
+  }
+
+  // A fan's reading is taken afresh when the fan is chosen, so the other fan is chosen first.
+  int FreshReadingWidth(Point fan_button, Point fan_mark, Point other_button, Point other_mark) {
+    qemu.Click(other_button.x, other_button.y);
+    Await(other_mark, theme::kAccent);
+    qemu.Click(fan_button.x, fan_button.y);
+    Await(fan_mark, theme::kAccent);
+    const auto [left, right] = TextExtent(qemu.Screenshot(), kFanReading);
+    return right - left;
+  }
+
+  // From the fan page, where the fan's choice is logged as `change`: the board's own table is what a save
+  // stores, and what the page drew.
+  void SaveTheBoardsTable(const Screen& fan_page, std::u16string_view change) {
+    qemu.Press("esc");
+    Await(kMemorySelector, theme::kAccentTint);
+    Save();
+    ASSERT_TRUE(qemu.WaitForPost());
+    EXPECT_TRUE(Logged(change));
+    EXPECT_EQ(qemu.nvram().Get(kFanConfigVariable), Bytes(std::from_range, AsBytes(board::kFanConfig)));
+    // Last, since the waits above give up once a check has failed.
+    const auto curve = [&](Area area) { return fan_page.Count(area, fan_plot::kCurveColour & 0xFFFFFF); };
+    EXPECT_GT(curve({kStandardCurveMiddle.x - 2, kStandardCurveMiddle.y - 2, 5, 5}), 0);
+    EXPECT_EQ(curve(kPlotTopBelow70Degrees), 0);
   }
 
   bool Logged(std::u16string_view line) const {
@@ -250,30 +285,40 @@ TEST_F(EasyMode, AnErasedFanTableGivesWayToTheBoardsOwn) {
   Await(kStandardButton, theme::kAccentTint);
   const Screen fan_page = qemu.Screenshot();
 
-  // The chassis fan's mode takes the focus, and Enter chooses it. Keys keep their order; a click need not.
-  qemu.Click(kChassisFanButton.x, kChassisFanButton.y);
-  Await(kChassisFanMark, theme::kAccent);
-  Await(kStandardButton, theme::kAccentTint);
-  qemu.Press("ret");
-  // A fan's reading is taken afresh when the fan is chosen.
-  qemu.Click(kCpuFanButton.x, kCpuFanButton.y);
-  Await(kCpuFanMark, theme::kAccent);
-  qemu.Click(kChassisFanButton.x, kChassisFanButton.y);
-  Await(kChassisFanMark, theme::kAccent);
-  const auto [left, right] = TextExtent(qemu.Screenshot(), kFanReading);
-  EXPECT_LT(right - left, kFourDigitsWidth) << "1000 RPM or more";
-  qemu.Press("esc");
-  Await(kMemorySelector, theme::kAccentTint);
-  Save();
-
-  ASSERT_TRUE(qemu.WaitForPost());
-  EXPECT_TRUE(Logged(u"Chassis Fan Control [Auto]->[PWM]"));
-  EXPECT_EQ(qemu.nvram().Get(kFanConfigVariable), Bytes(std::from_range, AsBytes(board::kFanConfig)));
-  // Last, since the waits above give up once a check has failed.
-  const auto curve = [&](Area area) { return fan_page.Count(area, fan_plot::kCurveColour & 0xFFFFFF); };
-  EXPECT_GT(curve({kStandardCurveMiddle.x - 2, kStandardCurveMiddle.y - 2, 5, 5}), 0);
-  EXPECT_EQ(curve(kPlotTopBelow70Degrees), 0);
+  ChooseStandardAgain(kChassisFanButton, kChassisFanMark);
+  EXPECT_LT(FreshReadingWidth(kChassisFanButton, kChassisFanMark, kCpuFanButton, kCpuFanMark),
+            kFourDigitsWidth)
+      << "1000 RPM or more";
+  SaveTheBoardsTable(fan_page, u"Chassis Fan Control [Auto]->[PWM]");
 }
+
+// Preset duties for the CPU fan that no fan should follow: it would stand at any temperature, or slow down as
+// it warms. The board's own table turns it at start and after Standard is chosen again, the fan page draws
+// that table, and a save stores it.
+class UnfollowableCpuDuties : public EasyMode, public testing::WithParamInterface<std::array<uint8_t, 4>> {};
+
+TEST_P(UnfollowableCpuDuties, GiveWayToTheBoardsOwnTable) {
+  FanConfig table = board::kFanConfig;
+  std::ranges::copy(GetParam(), table.cpu_by_type[kPwmControl].duties);
+  qemu.nvram().Set(kFanConfigVariable, Bytes(std::from_range, AsBytes(table)));
+  qemu.Start();
+  Enter();
+  qemu.Press("f6");
+  Await(kStandardButton, theme::kAccentTint);
+  const Screen fan_page = qemu.Screenshot();
+  EXPECT_GE(FreshReadingWidth(kCpuFanButton, kCpuFanMark, kChassisFanButton, kChassisFanMark),
+            kThreeDigitsWidth)
+      << "N/A";
+  ChooseStandardAgain(kCpuFanButton, kCpuFanMark);
+  EXPECT_GE(FreshReadingWidth(kCpuFanButton, kCpuFanMark, kChassisFanButton, kChassisFanMark),
+            kThreeDigitsWidth)
+      << "N/A";
+  SaveTheBoardsTable(fan_page, u"CPU Fan Control [Auto]->[PWM]");
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnfollowableCpuDuties,
+                         testing::Values(std::array<uint8_t, 4>{0, 0, 0, 0},
+                                         std::array<uint8_t, 4>{255, 128, 51, 0}));
 
 }  // namespace
 }  // namespace foyer::machine
