@@ -334,6 +334,25 @@ INSTANTIATE_TEST_SUITE_P(, StoredDriveTable,
                                                                uefi::kVariableTimeBasedAuthenticated}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Counts that this boot publishes for the Boot tab, as an operating system can store them. Before, the
+// firmware could not replace them, and choosing the tab ran it out of memory.
+TEST_F(GraphicalSetup, TheBootTabListsOnlyWhatThisBootFound) {
+  constexpr Area kRows{0, 128, 844, 500};
+  const std::pair<VariableName, uint16_t> counts[] = {
+      {kBootManagerVariable, 0xFFFF}, {kBootNowCountVariable, 0xFFFF}, {kLegacyDevVariable, 3}};
+  for (const auto& [variable, count] : counts) qemu.nvram().Set(variable, AsBytes(count));
+  Enter();
+  ClickTab(kBootTabX);
+  const Screen stored = qemu.Screenshot();
+  for (const auto& [variable, count] : counts)
+    EXPECT_FALSE(qemu.nvram().Get(variable)) << ToUtf8(variable.name);
+
+  qemu.Reset();  // Now with nothing stored.
+  user.EnterSetup();
+  ClickTab(kBootTabX);
+  EXPECT_TRUE(SameIn(stored, qemu.Screenshot(), kRows));
+}
+
 TEST_F(GraphicalSetup, ACaptureEqualsTheScreen) {
   Enter();
   ClickTab(kExitTabX);
