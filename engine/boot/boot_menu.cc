@@ -12,7 +12,7 @@ namespace foyer {
 Status BuildBootMenuList() {
   PrepareEnterSetup();
   const uint16_t count = CountBootListEntries();
-  IgnoreStatus(WriteVariable(kBootNowCountVariable, uefi::kVariableBootService, AsBytes(count)));
+  IgnoreStatus(ReplaceVariable(kBootNowCountVariable, uefi::kVariableBootService, AsBytes(count)));
   TRY(BuildVariableCache());
   TextColumns = kMaxTextColumns;
   TextRows = kMaxTextRows;

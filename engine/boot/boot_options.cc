@@ -63,7 +63,7 @@ void WriteNormalOrder(OptionTable& table) {
 }
 
 void WriteCount(const VariableName& variable, uint16_t count) {
-  IgnoreStatus(WriteVariable(variable, uefi::kVariableBootService, AsBytes(count)));
+  IgnoreStatus(ReplaceVariable(variable, uefi::kVariableBootService, AsBytes(count)));
 }
 
 void NormalizeBootOrder() {

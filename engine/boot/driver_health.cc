@@ -180,7 +180,7 @@ std::optional<std::u16string> DriverHealthDriverName(size_t number) {
 
 Status RebuildDriverHealthList(size_t driver) {
   const uint64_t count = RebuildDriverHealthControllers(driver);
-  TRY(WriteVariable(kDrvHealthCtrlCntVariable, uefi::kVariableBootService, AsBytes(count)));
+  TRY(ReplaceVariable(kDrvHealthCtrlCntVariable, uefi::kVariableBootService, AsBytes(count)));
   for (const VariableIndex index : AllVariables()) {
     const SetupVariableRecord& record = *GetVariableRecord(index);
     if (record.guid == kDrvHealthCtrlCntVariable.vendor && record.name == kDrvHealthCtrlCntVariable.name) {

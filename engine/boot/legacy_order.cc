@@ -114,10 +114,21 @@ Result<LegacyGroup> CachedGroup(const BootOptionRecord& option) {
   return LegacyGroup::At(TRY(ReadVariableCached(VariableIndex::kLegacyDevOrder)), option.group_offset);
 }
 
+// The forms count the groups, and the devices of the selected one, by these.
+Status PublishLegacyCounts(uint16_t group_count) {
+  IgnoreStatus(ReplaceVariable(kLegacyDevVariable, uefi::kVariableBootService, AsBytes(group_count)));
+  return ReplaceVariable(kLegacyGroupVariable, uefi::kVariableBootService, AsBytes(uint16_t{0}));
+}
+
 }  // namespace
 
 Status RebuildLegacyDevOrder() {
-  const BbsInfo bbs = TRY(GetBbsInfo());
+  const Result<BbsInfo> found = GetBbsInfo();
+  if (!found) {
+    IgnoreStatus(PublishLegacyCounts(0));  // No legacy devices, whatever a stored count says.
+    return found.status();
+  }
+  const BbsInfo& bbs = *found;
   uint32_t attributes = uefi::kVariableDefaultAttributes;
   const Result<PoolBuffer> image = GetVariableAlloc(kLegacyDevOrderVariable, &attributes);
   std::vector<uint16_t> order = BootOptions().StoredOrder();
@@ -128,8 +139,7 @@ Status RebuildLegacyDevOrder() {
     IgnoreStatus(WriteVariable(kBootOrderVariable, uefi::kVariableDefaultAttributes, ElementBytes(order)));
     group_count = assignments.size();
   }
-  IgnoreStatus(WriteVariable(kLegacyDevVariable, uefi::kVariableBootService, AsBytes(group_count)));
-  return WriteVariable(kLegacyGroupVariable, uefi::kVariableBootService, AsBytes(uint16_t{0}));
+  return PublishLegacyCounts(group_count);
 }
 
 Status BuildLegacyOrderFromDefaults(PoolBuffer& target, ByteSpan default_order) {

@@ -14,6 +14,7 @@
 #include "engine/post/post_keys.h"
 #include "engine/post/post_manager.h"
 #include "engine/post/text_output.h"
+#include "engine/security/drive_unlock.h"
 #include "platform/protocols/logo_invalidate.h"
 #include "platform/support/protocol.h"
 #include "platform/uefi/text_output.h"
@@ -67,6 +68,7 @@ Status Start(Handle image) {
   CreateTextScreenBuffers();
   TRY(LoadSetupDataBlob(image));
   MapSetupDataBlob();
+  PublishDriveCount(0);  // Until the drives have been found.
   TRY(BuildVariableCache());
   RunEngineInitializedHook();
   PostState = PostPhase::kStarted;

@@ -12,6 +12,7 @@
 #include "engine/forms/hii_strings.h"
 #include "engine/forms/parser/form_parser.h"
 #include "engine/forms/special_controls.h"
+#include "engine/security/drive_list.h"
 #include "engine/security/drive_security_page.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
@@ -147,11 +148,13 @@ void FillDynamicText(ShownControl& shown, SpecialActionKind kind, size_t number)
   }
 }
 
-size_t CountInstances(VariableIndex counter) {
+size_t CountInstances(VariableIndex counter, SpecialActionKind kind) {
   if (counter == VariableIndex::kDriverEntries) RefreshVarCacheEntry(counter);
   const SetupVariableRecord* variable = GetVariableRecord(counter);
   if (variable && variable->name == kPlatformLangCodesVariable.name) return 1;
-  return VarCacheRead<uint16_t>(counter).value_or(0);
+  const size_t count = VarCacheRead<uint16_t>(counter).value_or(0);
+  // Whatever the variable says, a drive's row stands for a drive that is there.
+  return kind == SpecialActionKind::kDrives ? std::min(count, HddDeviceCount()) : count;
 }
 
 bool CountsBootOptions(VariableIndex counter) {
@@ -203,7 +206,7 @@ std::vector<ShownControl> ExpandControlInstances(const SharedControl& source) {
   if (kind == SpecialActionKind::kDriverPages) DefaultParentPage = source->page;
 
   std::vector<ShownControl> instances;
-  for (size_t index = 0, count = CountInstances(counter); index < count; ++index) {
+  for (size_t index = 0, count = CountInstances(counter, kind); index < count; ++index) {
     if (CountsBootOptions(counter) && !is_one_of &&
         IsBootEntryDisabled(index, BootListOrder::kCachedOrder, DisabledTest::kCachedOrder))
       continue;

@@ -84,9 +84,13 @@ std::span<HddSecurityDevice> BuildHddDeviceList() {
   return drives;
 }
 
-HddSecurityDevice* GetHddSecurityDevice(size_t index) {
+size_t HddDeviceCount() {
   if (drives.empty()) BuildHddDeviceList();
-  if (index >= drives.size()) return nullptr;
+  return drives.size();
+}
+
+HddSecurityDevice* GetHddSecurityDevice(size_t index) {
+  if (index >= HddDeviceCount()) return nullptr;
   // A drive that has gone keeps its place until the next arrival, so that the others keep their numbers.
   HddSecurityDevice& drive = drives[index];
   return HandleProtocol<HddSecurityProtocol>(drive.handle) == drive.protocol ? &drive : nullptr;

@@ -12,6 +12,9 @@ namespace foyer {
 // Follows the drives that are there now. A drive keeps its record, but the records may move.
 std::span<HddSecurityDevice> BuildHddDeviceList();
 
+// The number of drives that this boot has found, listed from the first call on.
+size_t HddDeviceCount();
+
 // Null when there is no such drive.
 HddSecurityDevice* GetHddSecurityDevice(size_t index);
 

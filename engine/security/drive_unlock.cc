@@ -86,11 +86,6 @@ void PromptLockedDrives(std::span<HddSecurityDevice> drives) {
   });
 }
 
-void PublishDriveCount(uint16_t count) {
-  IgnoreStatus(WriteVariable(kIdeSecDevVariable, uefi::kVariableBootService,
-                             AsBytes(DriveSecurityData{.drive_count = count})));
-}
-
 void AnnounceStatusChange() {
   const std::vector<Handle> carriers = LocateHandles(kHddSecurityStatusProtocolGuid);
   if (Handle handle = nullptr; carriers.empty()) {
@@ -118,6 +113,11 @@ void OnHddSecurityArrival() {
 }
 
 }  // namespace
+
+void PublishDriveCount(uint16_t count) {
+  IgnoreStatus(ReplaceVariable(kIdeSecDevVariable, uefi::kVariableBootService,
+                               AsBytes(DriveSecurityData{.drive_count = count})));
+}
 
 bool ArmHddSecurityNotify() {
   drive_arrival = Event::OnProtocol(kHddSecurityInitProtocolGuid, OnHddSecurityArrival).value_or({});

@@ -101,7 +101,7 @@ void SetSystemAccess(AccessLevel level) {
   SystemAccessLevel = level;
   if (level == AccessLevel::kNone) return;
   const uint8_t is_user = level == AccessLevel::kUser;
-  IgnoreStatus(WriteVariable(kSystemAccessVariable, uefi::kVariableBootService, AsBytes(is_user)));
+  IgnoreStatus(ReplaceVariable(kSystemAccessVariable, uefi::kVariableBootService, AsBytes(is_user)));
 }
 
 AccessLevel PasswordPromptLoop(size_t& tries) {

@@ -15,6 +15,13 @@ Status WriteVariable(const VariableName& variable, uint32_t attributes, ByteSpan
   return Runtime().SetVariable(variable.name, &variable.vendor, attributes, value.size(), value.data());
 }
 
+Status ReplaceVariable(const VariableName& variable, uint32_t attributes, ByteSpan value) {
+  uint32_t stored = 0;
+  if (GetVariableAlloc(variable, &stored) && stored != attributes)
+    TRY(Runtime().SetVariable(variable.name, &variable.vendor, stored, 0, nullptr));
+  return WriteVariable(variable, attributes, value);
+}
+
 Status DeleteVariable(const VariableName& variable) { return WriteVariable(variable, 0, {}); }
 
 }  // namespace foyer

@@ -29,4 +29,8 @@ Result<T> ReadVariable(const VariableName& variable, uint32_t* attributes = null
 Status WriteVariable(const VariableName& variable, uint32_t attributes, ByteSpan value);
 Status DeleteVariable(const VariableName& variable);
 
+// For a value that only this boot's findings make. An operating system can store one of the same name, with
+// attributes that make a plain write fail: a stored one is deleted with its own attributes first.
+Status ReplaceVariable(const VariableName& variable, uint32_t attributes, ByteSpan value);
+
 }  // namespace foyer

@@ -65,6 +65,79 @@ TEST_F(DriveSecurity, TheBoxDropsATextTypedAsItComesUpWhole) {
   EXPECT_FALSE(drive.locked);
 }
 
+// "IDESecDev" as something else stored it before this boot.
+struct StoredDriveRecord {
+  const char* name;
+  Bytes value;
+  uint32_t attributes;
+
+  friend void PrintTo(const StoredDriveRecord& record, std::ostream* out) { *out << record.name; }
+};
+
+Bytes DriveCount(uint16_t count) {
+  return Bytes(std::from_range, AsBytes(DriveSecurityData{.drive_count = count}));
+}
+
+constexpr uint32_t kAsAnOsStoresIt = uefi::kVariableDefaultAttributes;
+constexpr uint32_t kSigned = uefi::kVariableDefaultAttributes | uefi::kVariableTimeBasedAuthenticated;
+
+class StoredDriveTable : public DriveSecurity, public testing::WithParamInterface<StoredDriveRecord> {
+ protected:
+  void SetUp() override { machine.SetVariable(kIdeSecDevVariable, GetParam().value, GetParam().attributes); }
+
+  const StoredVariable* Stored() const {
+    return FindVariable(kIdeSecDevVariable.name, &kIdeSecDevVariable.vendor);
+  }
+
+  // This boot's own, for boot services alone.
+  void ExpectPublished(uint16_t count) const {
+    ASSERT_TRUE(Stored());
+    EXPECT_EQ(Stored()->attributes, uefi::kVariableBootService);
+    EXPECT_EQ(ReadAt<DriveSecurityData>(Stored()->value).value_or({}).drive_count, count);
+  }
+
+  // The Security page's rows that stand for drives, or the last few of them.
+  static constexpr size_t kEnough = 5;
+  std::vector<std::u16string> DriveRows() {
+    machine.Open(u"Security");
+    std::vector<std::u16string> rows;
+    machine.Press(Key::kEnd);
+    for (std::u16string row = machine.FocusedText(); row != u"Secure Boot" && rows.size() < kEnough;
+         row = machine.FocusedText()) {
+      rows.insert(rows.begin(), row);
+      machine.Press(Key::kUp);
+    }
+    return rows;
+  }
+};
+
+// Before, such a record was taken as it stood: three rows for drives that do not exist, or 65,535 of them
+// after a long wait. A signed one stays, and the page still lists only the drives that are there.
+TEST_P(StoredDriveTable, GivesWayToTheDrivesOfThisBoot) {
+  SecureDrive drive(u"Only", 0);
+  machine.EnterSetup();
+  EXPECT_EQ(DriveRows(), std::vector<std::u16string>{u"P0:Only"});
+  if (GetParam().attributes != kSigned) ExpectPublished(1);  // A signed one cannot be removed.
+}
+
+TEST_P(StoredDriveTable, ListsNoDriveWhereThereIsNone) {
+  machine.EnterSetup();
+  EXPECT_EQ(DriveRows(), std::vector<std::u16string>{});
+  if (GetParam().attributes != kSigned) ExpectPublished(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StoredDriveTable,
+    testing::Values(StoredDriveRecord{"ThreeDrives", DriveCount(3), kAsAnOsStoresIt},
+                    StoredDriveRecord{"TheLargestCount", DriveCount(0xFFFF), kAsAnOsStoresIt},
+                    StoredDriveRecord{"Erased", Bytes(sizeof(DriveSecurityData), 0xFF), kAsAnOsStoresIt},
+                    StoredDriveRecord{"Short", Bytes{3}, kAsAnOsStoresIt},
+                    StoredDriveRecord{"ForBootServices", DriveCount(3), uefi::kVariableBootService},
+                    StoredDriveRecord{"HiddenFromTheSystem", DriveCount(3),
+                                      uefi::kVariableNonVolatile | uefi::kVariableBootService},
+                    StoredDriveRecord{"Signed", DriveCount(0xFFFF), kSigned}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class DriveSecurityInEveryLanguage : public DriveSecurity,
                                      public testing::WithParamInterface<std::string_view> {
  protected:

@@ -1,10 +1,12 @@
 #include "engine/boot/driver_health.h"
 
+#include "platform/setup/boot_variables.h"
 #include "platform/support/protocol.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/faults.h"
 #include "tests/sim/health_driver.h"
 #include "tests/sim/images.h"
+#include "tests/sim/runtime_services.h"
 #include "tests/sim/volume.h"
 
 namespace foyer::sim {
@@ -40,6 +42,21 @@ TEST_F(DriverHealth, AControllerIsListedRepairedAndAsksForItsRestart) {
   machine.Press(Key::kEnter);
   EXPECT_TRUE(machine.WasReset());
   EXPECT_EQ(driver.controllers[2].state, kHealthy);
+}
+
+// As an operating system can store it. Before, the driver's page listed three controllers.
+TEST_F(DriverHealth, AStoredControllerCountGivesWayToTheDriversOwn) {
+  machine.SetVariable(kDrvHealthCtrlCntVariable, AsBytes(uint64_t{3}));
+  HealthDriver driver;
+  driver.Add({u"Array", kRepairRequired, kRebootRequired});
+  OpenDriver();
+  machine.Press(Key::kEnd);
+  EXPECT_EQ(machine.FocusedText(), u"Array     Repair Required");
+  const StoredVariable* stored =
+      FindVariable(kDrvHealthCtrlCntVariable.name, &kDrvHealthCtrlCntVariable.vendor);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->attributes, uefi::kVariableBootService);
+  EXPECT_EQ(stored->value, Bytes(std::from_range, AsBytes(uint64_t{1})));
 }
 
 TEST_F(DriverHealth, APageWithNothingOnItSaysSo) {

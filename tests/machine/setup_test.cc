@@ -6,6 +6,7 @@
 #include "board/forms/settings.h"
 #include "board/forms/variable_list.h"
 #include "frontend/features/change_log.h"
+#include "platform/setup/boot_variables.h"
 #include "platform/support/bmp_format.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/load_option.h"
@@ -32,6 +33,8 @@ constexpr int kLastModifiedX = 718;
 constexpr int kFooterY = 738;
 // Inside the Asset Tag's box on the Main page, where its text stands.
 constexpr Area kAssetTagText{562, 476, 236, 14};
+// Where the band of the focus begins on Secure Boot, the fourth row of Main > Security.
+constexpr int kSecureBootRowTop = 316;
 // The list of a dialog with one line, as Save & reset and Last Modified are.
 constexpr Area kDialogList{214, 351, 596, 58};
 
@@ -284,6 +287,70 @@ TEST_F(SecureBootPage, ShowsTheKeysAtTheFirstStartAndAfterAProgramFromSetupEnrol
   text = TextOfValues();
   EXPECT_EQ(text[kForbiddenSignatures], text[kAllowedSignatures]);
   EXPECT_LT(text[kForbiddenSignatures], text[kPlatformKey]);
+}
+
+// Where the band of the focused row begins, or -1.
+int FocusTop(const Screen& screen) {
+  for (int y = 128; y < 708; ++y) {
+    if (screen.At(6, y) == (theme::kAccentTint & 0xFFFFFF)) return y;
+  }
+  return -1;
+}
+
+// "IDESecDev" as an operating system can store it: non-volatile and with runtime access, or even such that
+// only a signed write changes it.
+struct StoredDriveRecord {
+  const char* name;
+  Bytes value;
+  uint32_t attributes = uefi::kVariableDefaultAttributes;
+
+  friend void PrintTo(const StoredDriveRecord& record, std::ostream* out) { *out << record.name; }
+};
+
+Bytes DriveCount(uint16_t count) {
+  return Bytes(std::from_range, AsBytes(DriveSecurityData{.drive_count = count}));
+}
+
+class StoredDriveTable : public GraphicalSetup, public testing::WithParamInterface<StoredDriveRecord> {};
+
+TEST_P(StoredDriveTable, ListsOnlyTheDrivesThatAreThere) {
+  const auto& [name, value, attributes] = GetParam();
+  qemu.nvram().Set(kIdeSecDevVariable, value, attributes);
+  Enter();
+  user.Press({"down", "down", "down", "down", "ret", "end"});  // Main > Security, its last row.
+  // QEMU has no drive with a password, so that row is Secure Boot's.
+  EXPECT_EQ(FocusTop(qemu.Screenshot()), kSecureBootRowTop);
+  // This boot's own is for boot services alone. The firmware cannot remove a signed one.
+  EXPECT_EQ(qemu.nvram().Get(kIdeSecDevVariable).has_value(),
+            bool(attributes & uefi::kVariableTimeBasedAuthenticated));
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoredDriveTable,
+                         testing::Values(StoredDriveRecord{"ThreeDrives", DriveCount(3)},
+                                         StoredDriveRecord{"TheLargestCount", DriveCount(0xFFFF)},
+                                         StoredDriveRecord{"Erased", Bytes(sizeof(DriveSecurityData), 0xFF)},
+                                         StoredDriveRecord{"Signed", DriveCount(0xFFFF),
+                                                           uefi::kVariableDefaultAttributes |
+                                                               uefi::kVariableTimeBasedAuthenticated}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Counts that this boot publishes for the Boot tab, as an operating system can store them. Before, the
+// firmware could not replace them, and choosing the tab ran it out of memory.
+TEST_F(GraphicalSetup, TheBootTabListsOnlyWhatThisBootFound) {
+  constexpr Area kRows{0, 128, 844, 500};
+  const std::pair<VariableName, uint16_t> counts[] = {
+      {kBootManagerVariable, 0xFFFF}, {kBootNowCountVariable, 0xFFFF}, {kLegacyDevVariable, 3}};
+  for (const auto& [variable, count] : counts) qemu.nvram().Set(variable, AsBytes(count));
+  Enter();
+  ClickTab(kBootTabX);
+  const Screen stored = qemu.Screenshot();
+  for (const auto& [variable, count] : counts)
+    EXPECT_FALSE(qemu.nvram().Get(variable)) << ToUtf8(variable.name);
+
+  qemu.Reset();  // Now with nothing stored.
+  user.EnterSetup();
+  ClickTab(kBootTabX);
+  EXPECT_TRUE(SameIn(stored, qemu.Screenshot(), kRows));
 }
 
 TEST_F(GraphicalSetup, ACaptureEqualsTheScreen) {

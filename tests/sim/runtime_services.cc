@@ -47,6 +47,9 @@ Status EFIAPI SetVariable(const char16_t* name, const Guid* vendor, uint32_t att
   if (!*name) return Status::kInvalidParameter;
   StoredVariable* variable = FindVariable(name, vendor);
   if (variable && attributes != 0 && attributes != variable->attributes) return Status::kInvalidParameter;
+  // Only a payload signed for it changes an authenticated one, and nobody here signs.
+  if (variable && (variable->attributes & uefi::kVariableTimeBasedAuthenticated))
+    return Status::kSecurityViolation;
   if (size == 0 || attributes == 0) {
     if (!variable) return Status::kNotFound;
     Nvram.erase(Nvram.begin() + (variable - Nvram.data()));

@@ -80,7 +80,7 @@ Status CollectFormHandles() {
 
 void PublishDynamicPageCount() {
   const uint64_t count = std::ranges::count(FormHandles(), true, &HiiHandleRecord::listed);
-  IgnoreStatus(WriteVariable(kDynamicPageCountVariable, uefi::kVariableBootService, AsBytes(count)));
+  IgnoreStatus(ReplaceVariable(kDynamicPageCountVariable, uefi::kVariableBootService, AsBytes(count)));
   RefreshVarCacheEntry(VariableIndex::kDynamicPageCount);
   // A rebuild of the live cache takes the count from here.
   if (StandardDefaults)

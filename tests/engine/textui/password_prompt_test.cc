@@ -8,6 +8,7 @@
 #include "platform/support/event.h"
 #include "strings/text_boxes.h"
 #include "tests/engine/textui/text_console_fixture.h"
+#include "tests/sim/runtime_services.h"
 #include "tools/strings/string_source.h"
 
 namespace foyer {
@@ -58,6 +59,19 @@ TEST_F(PasswordPrompt, ThePasswordDecidesTheLevel) {
     EXPECT_EQ(published_, test.level == AccessLevel::kUser);
     EXPECT_FALSE(Shows(u"Enter Password"));
   }
+}
+
+// An operating system can store the variable, as the administrator's and with attributes that the
+// firmware's own write does not match. Other drivers then took the user for the administrator.
+TEST_F(PasswordPrompt, ALevelStoredBeforeGivesWayToThisBootsOwn) {
+  machine_.SetVariable(kSystemAccessVariable, Bytes{0});
+  Open(u"user", u"boss");
+  Type(u"user\r");
+  EXPECT_EQ(level_, AccessLevel::kUser);
+  EXPECT_EQ(published_, 1);
+  ASSERT_TRUE(sim::FindVariable(kSystemAccessVariable.name, &kSystemAccessVariable.vendor));
+  EXPECT_EQ(sim::FindVariable(kSystemAccessVariable.name, &kSystemAccessVariable.vendor)->attributes,
+            uefi::kVariableBootService);
 }
 
 // The console draws only the glyphs that its font has, and a wide one over two cells.
