@@ -8,6 +8,7 @@
 #include "platform/protocols/system_information.h"
 #include "platform/support/event.h"
 #include "platform/support/protocol.h"
+#include "platform/support/variables.h"
 #include "platform/support/wide_format.h"
 
 namespace foyer::board {
@@ -54,16 +55,10 @@ Status EFIAPI GetProcessor(SystemInfoTextProtocol*, size_t socket,
 }
 
 // What the board finds on each boot: both fans are PWM fans. A record that is already stored is an earlier
-// boot's or another program's, and may have attributes that a write over it must not take.
+// boot's or another program's.
 void PublishDetectedFans() {
   constexpr DetectedFans kFound{};
-  const auto publish = [&] {
-    return WriteVariable(kSetupHwmFeaturesVariable, uefi::kVariableDefaultAttributes, AsBytes(kFound));
-  };
-  if (Failed(publish())) {
-    IgnoreStatus(DeleteVariable(kSetupHwmFeaturesVariable));
-    IgnoreStatus(publish());
-  }
+  IgnoreStatus(ReplaceVariable(kSetupHwmFeaturesVariable, uefi::kVariableDefaultAttributes, AsBytes(kFound)));
 }
 
 // Both fans are PWM fans.
