@@ -52,7 +52,8 @@ static_assert(sizeof(RecordHeader) == 10);
 constexpr uint8_t kLabelKindMask = 0xC0;
 constexpr uint8_t kPointerKind = 0xC0;
 constexpr uint8_t kPlainLabelKind = 0x00;
-// With its length bytes. A name has at most half as many labels, which bounds the pointers that it can pass.
+// Length bytes counted. Every label but the root takes two bytes or more, so a name that does not loop
+// passes no more pointers than it could hold labels.
 constexpr size_t kMaxNameSize = 255;
 constexpr size_t kMaxPointers = kMaxNameSize / 2;
 
@@ -72,7 +73,7 @@ Status SkipName(ByteSpan message, ByteReader& reader) {
       TRY(labels.Seek(offset));
       continue;
     }
-    // The other two kinds were never given a meaning that a server may use.
+    // 0x40 and 0x80 mark kinds of label that servers no longer write, or never did.
     if ((length & kLabelKindMask) != kPlainLabelKind) return Status::kNotFound;
     name_size += 1 + length;
     if (name_size > kMaxNameSize) return Status::kNotFound;
