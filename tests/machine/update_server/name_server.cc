@@ -3,7 +3,7 @@
 // It answers an A question for a name under "invalid" with ADDRESS, and writes the answer's owner name in
 // full labels, as servers that do not compress do (dnsmasq points at the question instead). It listens on
 // port 53 of each LISTEN address, so that each reply comes from the address that was asked. It links
-// statically and uses only the C library, since the guest has nothing else.
+// statically and uses only the C library, since the guest has no C++ library.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
