@@ -53,15 +53,16 @@ class InternetUpdate : public testing::Test {
   }
 
   // Starts both guests, with one cable between them, and goes as far as the choice of the connection.
-  // `web_server` is the server guest's WEB (update_server/run.sh). A test that fails leaves the traffic in
-  // net.pcap.
-  void Start(const std::string& authentication = "noauth", const std::string& web_server = "nginx") {
+  // `web_server` and `name_server` are the server guest's WEB and DNS (update_server/run.sh). A test that
+  // fails leaves the traffic in net.pcap.
+  void Start(const std::string& authentication = "noauth", const std::string& web_server = "nginx",
+             const std::string& name_server = "dnsmasq") {
     Publish();
     int cable[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, cable), 0);
     const auto plug = [&](int end) { return std::format("socket,id=net,fd={}", cable[end]); };
     server_ = Spawn({FOYER_SOURCE_DIR "/tests/machine/update_server/run.sh", qemu.state(), authentication,
-                     plug(0), web_server});
+                     plug(0), web_server, name_server});
     close(cable[0]);
     qemu.nvram().Set(kEnterVyUpdateVariable, Bytes{1},
                      uefi::kVariableNonVolatile | uefi::kVariableBootService);
@@ -328,6 +329,17 @@ TEST_F(InternetUpdate, ASlowBodyFailsInTimeAndTheNextTryUpdates) {
   qemu.Press("ret");
   ASSERT_NO_FATAL_FAILURE(ConfirmAfter("Rom name is FW.zip"));
   ExpectSlowServerToFailAndTheNextTryToUpdate("the client ended the slow body");
+}
+
+// A name server need not point back at the question: this one writes the answer's name in full labels.
+TEST_F(InternetUpdate, WithANameServerThatWritesNamesInFull) {
+  ASSERT_NO_FATAL_FAILURE(Start("noauth", "nginx", "full-names"));
+  Press({"ret"});
+  qemu.Press("ret");
+  ExpectUpdateFrom("192.0.2.50");
+  EXPECT_TRUE(
+      ServerLog().contains("dns: " + std::string(settings::kUpdateHost1) + " answered in full labels"))
+      << ServerLog();
 }
 
 TEST_F(InternetUpdate, WithAFixedAddress) {

@@ -16,8 +16,9 @@ Bytes DnsReply(ByteSpan query, const std::vector<Bytes>& answers) {
   return reply;
 }
 
-Bytes DnsRecord(uint8_t type, ByteSpan data) {
-  Bytes record = {0xC0, 12, 0, type, 0, 1, 0, 0, 0, 60, 0, static_cast<uint8_t>(data.size())};
+Bytes DnsRecord(uint8_t type, ByteSpan data, ByteSpan owner) {
+  Bytes record(std::from_range, owner);
+  record.append_range(Bytes{0, type, 0, 1, 0, 0, 0, 60, 0, static_cast<uint8_t>(data.size())});
   record.append_range(data);
   return record;
 }

@@ -10,7 +10,9 @@ namespace foyer::sim {
 
 // The reply to a query, with these answer records.
 Bytes DnsReply(ByteSpan query, const std::vector<Bytes>& answers);
-Bytes DnsRecord(uint8_t type, ByteSpan data);
+// Its owner name is written as `owner`, by default a pointer to the question's name.
+inline constexpr uint8_t kQuestionNamePointer[] = {0xC0, 12};
+Bytes DnsRecord(uint8_t type, ByteSpan data, ByteSpan owner = kQuestionNamePointer);
 
 // With one deflated entry.
 std::string ZipArchive(std::string_view name, ByteSpan contents);

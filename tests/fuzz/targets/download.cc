@@ -19,13 +19,19 @@ std::vector<Bytes> Prepare() {
   LargestBlock = 4 << 20;
   query = *BuildDnsQuery(1, "updates.foyer.invalid");
   const std::string index = "<version> 0101\n<release-date> 26/12/2026\n<path> /firmware/FW0101.zip\n";
-  return {DnsReply(query, {DnsRecord(kAliasRecord, Bytes{1, 'a', 0}),
-                           DnsRecord(kAddressRecord, Bytes{192, 0, 2, 1})}),
-          Bytes(std::from_range, HttpResponse(index)),
-          Bytes(std::from_range, std::string_view("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n"
-                                                  "content-length: 4, 4\r\nX-Original-Content-Length: 9\r\n"
-                                                  "Connection: close\r\n\r\nbody")),
-          Bytes(std::from_range, ZipArchive("UPDATE.CAP", ElementBytes(index)))};
+  // Owner names as a pointer, in full labels, as labels that end in a pointer, and in a loop.
+  return {
+      DnsReply(query,
+               {DnsRecord(kAliasRecord, Bytes{1, 'a', 0}), DnsRecord(kAddressRecord, Bytes{192, 0, 2, 1})}),
+      DnsReply(query,
+               {DnsRecord(kAliasRecord, Bytes{1, 'a', 0xC0, 12}, Bytes(query.begin() + 12, query.end() - 4)),
+                DnsRecord(kAddressRecord, Bytes{192, 0, 2, 1}, Bytes{1, 'b', 0xC0, 12})}),
+      DnsReply(query, {DnsRecord(kAddressRecord, Bytes{192, 0, 2, 1}, Bytes{1, 'c', 0xC0, 39})}),
+      Bytes(std::from_range, HttpResponse(index)),
+      Bytes(std::from_range, std::string_view("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n"
+                                              "content-length: 4, 4\r\nX-Original-Content-Length: 9\r\n"
+                                              "Connection: close\r\n\r\nbody")),
+      Bytes(std::from_range, ZipArchive("UPDATE.CAP", ElementBytes(index)))};
 }
 
 void Run(ByteSpan input) {

@@ -120,6 +120,65 @@ TEST_F(NetMessages, HttpHeaderEndIsFoundHoweverTheBytesCome) {
   }
 }
 
+// Compression is the server's choice (RFC 1035, 4.1.4): an owner name may be labels, a pointer, or labels
+// that end in one. The question "ab.c" is at 12, the first record at 22 and its data, when its owner is a
+// pointer, at 34.
+TEST_F(NetMessages, DnsAnswerOwnerNamesAreLabelsAndPointers) {
+  const Bytes query = *BuildDnsQuery(0x1234, "ab.c");
+  const Ipv4Address address = {192, 0, 2, 7};
+  constexpr uint8_t kAddressRecord = 1, kAliasRecord = 5;
+  const auto labels = [](std::initializer_list<size_t> sizes) {
+    Bytes name;
+    for (const size_t size : sizes) {
+      name.push_back(size);
+      name.insert(name.end(), size, 'x');
+    }
+    name.push_back(0);
+    return name;
+  };
+  const struct {
+    const char* name;
+    std::vector<Bytes> answers;
+  } found[] = {
+      {"in full labels", {DnsRecord(kAddressRecord, address, Bytes{2, 'a', 'b', 1, 'c', 0})}},
+      {"a label and a pointer", {DnsRecord(kAddressRecord, address, Bytes{3, 'w', 'w', 'w', 0xC0, 12})}},
+      {"the root", {DnsRecord(kAddressRecord, address, Bytes{0})}},
+      {"of the longest size", {DnsRecord(kAddressRecord, address, labels({63, 63, 63, 61}))}},
+      {"a pointer to a pointer",
+       {DnsRecord(kAliasRecord, Bytes{0}), DnsRecord(kAddressRecord, address, Bytes{0xC0, 22})}},
+      {"a pointer into an alias's data",
+       {DnsRecord(kAliasRecord, Bytes{1, 'x', 0xC0, 12}),
+        DnsRecord(kAddressRecord, address, Bytes{0xC0, 34})}},
+      {"in full labels after an alias in full labels",
+       {DnsRecord(kAliasRecord, labels({1}), Bytes{2, 'a', 'b', 1, 'c', 0}),
+        DnsRecord(kAddressRecord, address, labels({1}))}},
+  };
+  for (const auto& [name, answers] : found) {
+    const Bytes reply = DnsReply(query, answers);
+    EXPECT_EQ(ParseDnsAnswer(query, reply).value_or({}), address) << name;
+    for (size_t size = 0; size < reply.size(); ++size)
+      EXPECT_FALSE(ParseDnsAnswer(query, Bytes(reply.begin(), reply.begin() + size))) << name << size;
+  }
+
+  // Each is followed by a good record, which a name that cannot be read leaves out of reach. The record's own
+  // data ends in the address and begins with a pointer back to its owner name, for the loop of two.
+  const Bytes data = {0xC0, 22, 192, 0, 2, 7};
+  const struct {
+    const char* name;
+    Bytes owner;
+  } refused[] = {
+      {"a pointer to itself", {0xC0, 22}},          {"a loop through its labels", {1, 'a', 0xC0, 22}},
+      {"a loop of two pointers", {0xC0, 34}},       {"a pointer past the end", {0xC0, 0xFF}},
+      {"a pointer past any message", {0xFF, 0xFF}}, {"a label of the kind 0x40", {0x41, 'a', 0}},
+      {"a label of the kind 0x80", {0x81, 'a', 0}}, {"longer than a name", labels({63, 63, 63, 62})},
+  };
+  for (const auto& [name, owner] : refused) {
+    const Bytes reply =
+        DnsReply(query, {DnsRecord(kAddressRecord, data, owner), DnsRecord(kAddressRecord, address)});
+    EXPECT_EQ(ParseDnsAnswer(query, reply).status(), Status::kNotFound) << name;
+  }
+}
+
 TEST_F(NetMessages, IndexGivesTheHighestVersionWithItsOwnPath) {
   const auto entry = [](const std::string& version, const std::string& path) {
     return "<version>\t" + version + "\r\n<release-date> 22/06/2018\r\n<path> " + path;

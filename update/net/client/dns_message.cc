@@ -1,5 +1,7 @@
 #include "update/net/client/dns_message.h"
 
+#include <optional>
+
 #include "platform/support/byte_reader.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/text.h"
@@ -37,13 +39,50 @@ struct RecordKind {
   BigEndian16 record_class = kInternetClass;
 };
 
-struct AnswerHeader {
-  BigEndian16 name_pointer;  // Servers do not spell out a name that the question has.
+// What follows a record's owner name.
+struct RecordHeader {
   RecordKind kind;
   uint8_t time_to_live[4];
   BigEndian16 data_length;
 };
-static_assert(sizeof(AnswerHeader) == 12);
+static_assert(sizeof(RecordHeader) == 10);
+
+// A name is labels, each a length byte and that many bytes, up to the root's zero length byte, or up to a
+// pointer to the rest of the name elsewhere in the message. A server may write an owner name either way.
+constexpr uint8_t kLabelKindMask = 0xC0;
+constexpr uint8_t kPointerKind = 0xC0;
+constexpr uint8_t kPlainLabelKind = 0x00;
+// Length bytes counted. Every label but the root takes two bytes or more, so a name that does not loop
+// passes no more pointers than it could hold labels.
+constexpr size_t kMaxNameSize = 255;
+constexpr size_t kMaxPointers = kMaxNameSize / 2;
+
+// Moves `reader` past the name that starts there. Each pointer is followed to the end of the name, so that
+// one that leads outside the message, into a loop or past the size of a name refuses the reply.
+Status SkipName(ByteSpan message, ByteReader& reader) {
+  ByteReader labels = reader;
+  std::optional<ByteReader> after_pointer;
+  size_t name_size = 0, pointers = 0;
+  for (;;) {
+    const uint8_t length = TRY(labels.Read<uint8_t>());
+    if ((length & kLabelKindMask) == kPointerKind) {
+      const uint16_t offset = (length & ~kLabelKindMask) << 8 | TRY(labels.Read<uint8_t>());
+      if (!after_pointer) after_pointer = labels;
+      if (++pointers > kMaxPointers) return Status::kNotFound;
+      labels = ByteReader(message);
+      TRY(labels.Seek(offset));
+      continue;
+    }
+    // 0x40 and 0x80 mark kinds of label that servers no longer write, or never did.
+    if ((length & kLabelKindMask) != kPlainLabelKind) return Status::kNotFound;
+    name_size += 1 + length;
+    if (name_size > kMaxNameSize) return Status::kNotFound;
+    TRY(labels.Skip(length));
+    if (length == 0) break;
+  }
+  reader = after_pointer.value_or(labels);
+  return Status::kSuccess;
+}
 
 Status Refuse(std::u16string_view reason) {
   DebugPrint(reason);
@@ -71,9 +110,11 @@ Result<uint8_t> ReadEchoedQuestion(ByteSpan query, ByteReader& reply) {
   return static_cast<uint8_t>(header.answer_count);
 }
 
-Result<Ipv4Address> FindAddress(ByteSpan query, ByteReader reply) {
+Result<Ipv4Address> FindAddress(ByteSpan query, ByteSpan message) {
+  ByteReader reply(message);
   for (uint8_t left = TRY(ReadEchoedQuestion(query, reply)); left > 0; --left) {
-    const AnswerHeader answer = TRY(reply.Read<AnswerHeader>());
+    TRY(SkipName(message, reply));
+    const RecordHeader answer = TRY(reply.Read<RecordHeader>());
     const ByteSpan data = TRY(reply.Take(answer.data_length));
     DebugPrint(u"AnswerLen = %d\n", data.size());
     if (answer.kind.is_address() && answer.kind.is_internet() && data.size() >= sizeof(Ipv4Address)) {
@@ -100,7 +141,7 @@ Result<Bytes> BuildDnsQuery(uint16_t transaction_id, std::string_view host) {
 }
 
 Result<Ipv4Address> ParseDnsAnswer(ByteSpan query, ByteSpan reply) {
-  const Result<Ipv4Address> address = FindAddress(query, ByteReader(reply));
+  const Result<Ipv4Address> address = FindAddress(query, reply);
   if (!address) return Status::kNotFound;
   LogAddress(u"RemoteIP = %d.%d.%d.%d\n", *address);
   return address;
