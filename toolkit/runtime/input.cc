@@ -35,13 +35,13 @@ void DispatchWheel(uefi::ScanCode arrow) {
   DispatchKey();
 }
 
-// A box that settles throws a new press of the left button away, as it does a key, and so keeps settling.
-// The views see the button up until it is released: neither the press nor its release answers the box.
+// A box that has just been drawn throws a new press of the left button away, as it does a key. The views see
+// the button up until it is released: neither the press nor its release answers the box.
 PointerAction UnlessDropped(PointerAction action) {
   Application& application = GetApplication();
   if (action != PointerAction::kLeft) {
     application.left_press_dropped = false;
-  } else if (!application.left_held && !application.left_press_dropped && SettlingBoxDropsKey()) {
+  } else if (!application.left_held && !application.left_press_dropped && BoxWasJustDrawn()) {
     application.left_press_dropped = true;
   }
   return application.left_press_dropped ? PointerAction::kNone : action;

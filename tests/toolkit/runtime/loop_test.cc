@@ -104,23 +104,29 @@ TEST_F(Loop, ABoxThatHasJustComeUpTakesNoPressUntilItHasSettled) {
   screen.Click(probe.view());
   EXPECT_EQ(presses(), (Calls{"probe down", "probe up", "probe click"}));
   screen.Click(box.view());  // The second press of a double click.
-  screen.Wait(kBoxSettleTime);
-  screen.Click(box.view());  // It kept the box settling.
   screen.ButtonDown();
-  screen.Wait(kTypingPause);
+  screen.Wait(kBoxSettleTime);
   screen.MoveTo({6, 6});
   screen.ButtonUp();
   EXPECT_EQ(presses(), Calls{});
 
-  screen.Wait(kTypingPause);
   screen.Click(box.view());
   EXPECT_EQ(presses(), (Calls{"box down", "box up", "box click"}));
 
   screen.ButtonDown();
   GetScreenManager().opened_box = &box.view();
-  screen.Wait(kTypingPause);
+  screen.Wait(kBoxSettleTime);
   screen.ButtonUp();
   EXPECT_EQ(presses(), (Calls{"box down", "box up"}));
+
+  // A key that the box throws away keeps it settling for the rest of a text being typed; a press is none.
+  GetScreenManager().opened_box = &box.view();
+  screen.Settle();
+  screen.Press(Key::kDown);
+  screen.Wait(kBoxSettleTime);
+  screen.Click(box.view());
+  EXPECT_TRUE(BoxIsSettling());
+  EXPECT_EQ(presses(), (Calls{"box down", "box up", "box click"}));
 }
 
 TEST_F(Loop, ASinglePassOnlyDraws) {
