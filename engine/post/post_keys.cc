@@ -111,9 +111,25 @@ Result<EngineKeyData> ReadKeyDroppingTypeAhead(KeyCodeProtocol& keyboard) {
 
 namespace {
 
-// The settle time of the last box, which ends in the timer's notify function.
-Event box_settle_timer;
-bool box_settling = false;
+// A time that ends in its timer's notify function.
+struct SettleTime {
+  Event timer;
+  bool running = false;
+
+  void Start(std::chrono::milliseconds length) {
+    if (!timer) {
+      // At kNotify, so that it ends also for a box that runs in a notify function of its own.
+      Result<Event> made = Event::OnSignal([this] { running = false; }, uefi::Tpl::kNotify);
+      if (!made) return;
+      timer = *std::move(made);
+    }
+    running = Succeeded(timer.SetRelative(length));
+  }
+};
+
+// The last box's: the whole, which each key that it throws away lengthens, and the time that it began with.
+SettleTime box_settle;
+SettleTime first_settle;
 
 // From the setup key until setup's password check; the keys are a secret.
 std::optional<std::deque<EngineKeyData>> keys_typed_for_setup;
@@ -129,22 +145,19 @@ void KeepWaitingKeys(KeyCodeProtocol& keyboard) {
 }  // namespace
 
 void StartBoxSettle(bool keys_were_waiting) {
-  if (!box_settle_timer) {
-    // At kNotify, so that it ends also for a box that runs in a notify function of its own.
-    Result<Event> timer = Event::OnSignal([] { box_settling = false; }, uefi::Tpl::kNotify);
-    if (!timer) return;
-    box_settle_timer = *std::move(timer);
-  }
   // The key that brought the box up is no typing; keys that came after it and before the box are.
   const bool typing = keys_were_waiting || std::exchange(type_ahead_dropped, false);
-  box_settling = Succeeded(box_settle_timer.SetRelative(typing ? kTypingPause : kBoxSettleTime));
+  for (SettleTime* settle : {&box_settle, &first_settle})
+    settle->Start(typing ? kTypingPause : kBoxSettleTime);
 }
 
-bool BoxIsSettling() { return box_settling; }
+bool BoxIsSettling() { return box_settle.running; }
+
+bool BoxWasJustDrawn() { return first_settle.running; }
 
 bool SettlingBoxDropsKey() {
-  if (!box_settling) return false;
-  box_settling = Succeeded(box_settle_timer.SetRelative(kTypingPause));
+  if (!box_settle.running) return false;
+  box_settle.Start(kTypingPause);
   return true;
 }
 

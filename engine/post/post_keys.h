@@ -41,6 +41,9 @@ inline constexpr std::chrono::milliseconds kTypingPause{400};
 void StartBoxSettle(bool keys_were_waiting = false);
 // Whether a key read now would be thrown away.
 bool BoxIsSettling();
+// Whether the settle time that the box began with runs still; keys thrown away do not lengthen it. A press
+// of the pointer is no part of a text being typed, and is thrown away only in this time.
+bool BoxWasJustDrawn();
 // Whether a key that has just been read is to be thrown away. One that is keeps the box settling.
 bool SettlingBoxDropsKey();
 // What a box of the engine's does once it is drawn: drops the keys that wait and starts its settle time.

@@ -140,7 +140,7 @@ void RunModalBox(const SharedNode& page, const NodeRef& focus) {
   {
     ScopedValue modal(ModalBoxActive, true);
     ShowPageNode(page, focus);
-    GetApplication().left_held = false;  // The press that opened the box is not a click in it.
+    DropPointerPress();  // The press that opened the box is not a click in it.
     RunModalLoop();
     GetApplication().modal_quit = false;  // A box that opened this one goes on.
   }

@@ -217,8 +217,12 @@ void Qemu::PressAtPace(const std::vector<std::string>& keys, std::chrono::millis
 }
 
 void Qemu::SendInput(const std::string& events) {
-  Execute("input-send-event", std::format(R"({{"events":[{}]}})", events));
+  SendInputAtOnce(events);
   std::this_thread::sleep_for(kInputPause);
+}
+
+void Qemu::SendInputAtOnce(const std::string& events) {
+  Execute("input-send-event", std::format(R"({{"events":[{}]}})", events));
 }
 
 void Qemu::MovePointer(int x, int y) {
@@ -230,14 +234,34 @@ void Qemu::MovePointer(int x, int y) {
   SendInput(axis('x', x, 1024) + "," + axis('y', y, 768));
 }
 
-void Qemu::SetButton(bool down) {
-  SendInput(std::format(R"({{"type":"btn","data":{{"button":"left","down":{}}}}})", down));
+namespace {
+
+std::string ButtonEvent(bool down) {
+  return std::format(R"({{"type":"btn","data":{{"button":"left","down":{}}}}})", down);
 }
+
+}  // namespace
+
+void Qemu::SetButton(bool down) { SendInput(ButtonEvent(down)); }
 
 void Qemu::Click(int x, int y) {
   MovePointer(x, y);
   SetButton(true);
   SetButton(false);
+}
+
+void Qemu::DoubleClick(int x, int y, std::chrono::milliseconds hold, std::chrono::milliseconds pause) {
+  constexpr auto kQuickHold = 40ms;
+  const auto press = [&](std::chrono::milliseconds held) {
+    SendInputAtOnce(ButtonEvent(true));
+    std::this_thread::sleep_for(held);
+    SendInputAtOnce(ButtonEvent(false));
+  };
+  MovePointer(x, y);
+  press(hold);
+  std::this_thread::sleep_for(pause);
+  press(kQuickHold);
+  std::this_thread::sleep_for(kInputPause);
 }
 
 }  // namespace foyer::machine

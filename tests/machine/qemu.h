@@ -74,6 +74,9 @@ class Qemu {
   void MovePointer(int x, int y);
   void SetButton(bool down);
   void Click(int x, int y);
+  // Holds the button down for `hold`, and presses it again `pause` after letting it go; that press is let go
+  // at once.
+  void DoubleClick(int x, int y, std::chrono::milliseconds hold, std::chrono::milliseconds pause);
 
   // Runs a command of QEMU's machine protocol, whose arguments are a JSON object, and gives the reply.
   std::string Execute(std::string_view command, std::string_view arguments = "{}");
@@ -84,6 +87,8 @@ class Qemu {
   // True once QEMU has exited by itself; it is then reaped, and nothing more is sent to it.
   bool Ended();
   void SendInput(const std::string& events);
+  // Returns at once.
+  void SendInputAtOnce(const std::string& events);
   // Returns at once.
   void SendKeys(std::string_view keys);
 

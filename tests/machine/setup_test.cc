@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <format>
+#include <thread>
 
 #include "board/forms/settings.h"
 #include "board/forms/variable_list.h"
@@ -35,6 +37,16 @@ constexpr int kFooterY = 738;
 constexpr Area kAssetTagText{562, 476, 236, 14};
 // Where the band of the focus begins on Secure Boot, the fourth row of Main > Security.
 constexpr int kSecureBootRowTop = 316;
+// On Exit, where the Ok of its question comes.
+constexpr int kLoadDefaultsY = 418;
+// Where the Ok or the Yes of a question comes, on the left.
+constexpr int kPrimaryButtonX = 560;
+// The rows of the files on the Settings Profiles page; the seventh lies where the Yes of its question comes.
+constexpr int kFirstProfileY = 245;
+constexpr int kProfileRowHeight = 27;
+constexpr int kProfileUnderYes = 6;
+// The title and the text of a question; its buttons change as the pointer passes over them.
+constexpr Area kDialogText{228, 282, 568, 100};
 // The list of a dialog with one line, as Save & reset and Last Modified are.
 constexpr Area kDialogList{214, 351, 596, 58};
 
@@ -126,6 +138,38 @@ TEST_F(GraphicalSetup, ByPointerASettingIsSavedAndListedAsLastModified) {
   EXPECT_TRUE(Logged(u"IOMMU [Enabled]->[Disabled]"));
   user.Click(kLastModifiedX, kFooterY);
   EXPECT_TRUE(qemu.WaitForScreen("the last changes", SetupUser::ShowsDialog));
+}
+
+// Double clicks on rows whose box puts its Ok or Yes where the row was. The second press comes 100 ms after
+// the first is let go, about when the box is drawn: a moment before or after it. The box stays as a single
+// click leaves it.
+TEST_F(GraphicalSetup, ADoubleClickAnswersNothingThatItOpened) {
+  constexpr auto kPause = 100ms;
+  const std::filesystem::path file = qemu.state() / "damaged.CMO";
+  tools::WriteFile(file, Bytes(64, 1));
+  for (int copy = 0; copy < kProfileUnderYes + 1; ++copy)
+    qemu.CopyToUsbDrive(file, std::format("DAMAGED{}.CMO", copy));
+  const auto box_stays = [&](int y) {
+    user.Click(kPrimaryButtonX, y);
+    const Screen asked = qemu.Screenshot();
+    user.Press({"esc"});
+    for (const auto gap : {150ms, 300ms, 450ms}) {
+      qemu.DoubleClick(kPrimaryButtonX, y, gap - kPause, kPause);
+      std::this_thread::sleep_for(1s);
+      EXPECT_TRUE(SameIn(qemu.Screenshot(), asked, kDialogText)) << gap;
+      user.Press({"esc"});
+    }
+  };
+  Enter();
+  user.Press({"right", "ret", "down", "ret"});  // Manual tuning, which the defaults undo.
+  ClickTab(kToolsTabX);
+  user.Press({"down", "ret"});
+  box_stays(kFirstProfileY + kProfileUnderYes * kProfileRowHeight);
+  user.Press({"esc", "ret"});
+  ClickTab(kExitTabX);
+  box_stays(kLoadDefaultsY);
+  SaveByKeyboard();
+  EXPECT_TRUE(Stored<board::TuningSettings>(kOcSettingsVariable).manual_tuning);
 }
 
 TEST_F(GraphicalSetup, ABootOptionSwitchedOffIsListedAndStoredAsInactive) {

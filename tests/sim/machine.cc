@@ -25,6 +25,11 @@ namespace {
 constexpr Duration kMoment = 350ms;
 constexpr Duration kKeyPatience = 2s;
 
+// As a person does, who sees a box before answering it.
+void LookAtTheBox() {
+  RunUntil(kKeyPatience, [] { return !BoxIsSettling(); });
+}
+
 Handle LoadBoardImage() {
   const Bytes image = RegisterProgram("board", BoardEntry);
   Handle handle = nullptr;
@@ -127,8 +132,7 @@ bool Machine::WaitUntil(const std::function<bool()>& condition, Duration limit) 
 }
 
 void Machine::Press(Key key, uint32_t modifiers) {
-  // As a person does, who sees a box before answering it.
-  RunUntil(kKeyPatience, [] { return !BoxIsSettling(); });
+  LookAtTheBox();
   keyboard.Press(key, modifiers);
   RunUntil(kKeyPatience, [&] { return !keyboard.has_key(); });
   Wait(kMoment);
@@ -173,6 +177,7 @@ void Machine::MoveTo(Point at) {
 
 void Machine::Click(Point at) {
   MoveTo(at);
+  LookAtTheBox();
   tablet.Click(at);
   Wait(kMoment);
 }

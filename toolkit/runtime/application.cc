@@ -1,7 +1,6 @@
 #include "toolkit/runtime/application.h"
 
 #include "engine/forms/parser/package_changes.h"
-#include "engine/post/post_keys.h"
 #include "platform/support/protocol.h"
 #include "toolkit/runtime/animation.h"
 #include "toolkit/runtime/front_end_calls.h"
@@ -18,9 +17,8 @@ void DrawAndDispatch() {
   Application& application = GetApplication();
   CScreenManager& screen = GetScreenManager();
   screen.Update();
-  if (const CView* box = std::exchange(screen.opened_box, nullptr).get(); box && box->IsShown()) {
-    StartBoxSettle(DropWaitingKeys());
-  }
+  if (const CView* box = std::exchange(screen.opened_box, nullptr).get(); box && box->IsShown())
+    SettleOpenedBox();
   AnimationTick();
   // Once laid out again, what moved under a pointer at rest takes the hover from what moved away.
   if (std::exchange(application.views_moved, false)) GetPointerDispatcher().RefreshHover();

@@ -41,6 +41,8 @@ struct Application {
   Point pointer;
   bool left_held = false;
   bool right_held = false;
+  // The left button is down for a press that a box threw away: the views see it up until it is released.
+  bool left_press_dropped = false;
   // A key or an animation may have moved views under the pointer, which the next pass looks at.
   bool views_moved = false;
 };
@@ -63,5 +65,12 @@ bool PollPointer();
 void DispatchKey();
 // Throws away the keys that wait to be read, and says whether there were any.
 bool DropWaitingKeys();
+// Ends the press under way without a click. The views see the button up until it is released and pressed
+// again.
+void DropPointerPress();
+// What a box does in the pass that draws it: a key or a press that came before answers nothing in it, and
+// it settles, as the engine's boxes do, so that one that comes a moment later is thrown away too: the second
+// press of a double press or of a double click.
+void SettleOpenedBox();
 
 }  // namespace foyer

@@ -35,8 +35,21 @@ void DispatchWheel(uefi::ScanCode arrow) {
   DispatchKey();
 }
 
+// A box that has just been drawn throws a new press of the left button away, as it does a key. The views see
+// the button up until it is released: neither the press nor its release answers the box.
+PointerAction UnlessDropped(PointerAction action) {
+  Application& application = GetApplication();
+  if (action != PointerAction::kLeft) {
+    application.left_press_dropped = false;
+  } else if (!application.left_held && !application.left_press_dropped && BoxWasJustDrawn()) {
+    application.left_press_dropped = true;
+  }
+  return application.left_press_dropped ? PointerAction::kNone : action;
+}
+
 // The new state is stored first: a handler may run a modal loop, which reads the pointer too.
-void DispatchButtons(PointerAction action) {
+void DispatchButtons(PointerAction reading) {
+  const PointerAction action = UnlessDropped(reading);
   Application& application = GetApplication();
   CPointerDispatcher& dispatcher = GetPointerDispatcher();
   const Point& at = application.pointer;
@@ -72,6 +85,18 @@ bool DropWaitingKeys() {
     while (Succeeded(input->ReadKeyStrokeEx(input, &raw))) dropped = true;
   }
   return dropped;
+}
+
+void DropPointerPress() {
+  Application& application = GetApplication();
+  if (!std::exchange(application.left_held, false)) return;
+  application.left_press_dropped = true;
+  ResetPointerListeners();
+}
+
+void SettleOpenedBox() {
+  StartBoxSettle(DropWaitingKeys());
+  DropPointerPress();
 }
 
 bool PollKeys() {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <sanitizer/allocator_interface.h>
 
+#include "engine/post/post_keys.h"
 #include "platform/support/scoped_value.h"
 #include "platform/support/services.h"
 #include "tests/sim/toolkit_screen.h"
 #include "tests/toolkit/views/probe.h"
 #include "toolkit/runtime/front_end_calls.h"
 #include "toolkit/runtime/screen_blitter.h"
+#include "toolkit/runtime/screen_manager.h"
 #include "toolkit/runtime/timer.h"
 
 namespace foyer {
@@ -78,6 +80,53 @@ TEST_F(Loop, ADialogOpenedByAClickTakesTheNextPress) {
   calls.clear();
   screen.ButtonDown();
   EXPECT_EQ(calls, Calls{"probe down"});
+}
+
+// A box comes up under the pointer, as one that a click on a row asks: a press answers it only once it has
+// settled, as a key does, and neither a press that it threw away nor one that began before it clicks when
+// its button is let go.
+TEST_F(Loop, ABoxThatHasJustComeUpTakesNoPressUntilItHasSettled) {
+  Probe& box = Create<Probe>(screen.root(), calls, "box", Rect{0, 0, 100, 100});
+  box.view().SetVisible(false);
+  probe.before_handler = [&](const std::string& handler) {
+    if (handler != "click") return;
+    box.view().SetVisible(true);
+    GetScreenManager().opened_box = &box.view();
+  };
+  const auto presses = [&] {
+    Calls pressed;
+    for (const std::string& call : std::exchange(calls, {})) {
+      if (call.ends_with(" down") || call.ends_with(" up") || call.ends_with(" click"))
+        pressed.push_back(call);
+    }
+    return pressed;
+  };
+  screen.Click(probe.view());
+  EXPECT_EQ(presses(), (Calls{"probe down", "probe up", "probe click"}));
+  screen.Click(box.view());  // The second press of a double click.
+  screen.ButtonDown();
+  screen.Wait(kBoxSettleTime);
+  screen.MoveTo({6, 6});
+  screen.ButtonUp();
+  EXPECT_EQ(presses(), Calls{});
+
+  screen.Click(box.view());
+  EXPECT_EQ(presses(), (Calls{"box down", "box up", "box click"}));
+
+  screen.ButtonDown();
+  GetScreenManager().opened_box = &box.view();
+  screen.Wait(kBoxSettleTime);
+  screen.ButtonUp();
+  EXPECT_EQ(presses(), (Calls{"box down", "box up"}));
+
+  // A key that the box throws away keeps it settling for the rest of a text being typed; a press is none.
+  GetScreenManager().opened_box = &box.view();
+  screen.Settle();
+  screen.Press(Key::kDown);
+  screen.Wait(kBoxSettleTime);
+  screen.Click(box.view());
+  EXPECT_TRUE(BoxIsSettling());
+  EXPECT_EQ(presses(), (Calls{"box down", "box up", "box click"}));
 }
 
 TEST_F(Loop, ASinglePassOnlyDraws) {

@@ -1,0 +1,140 @@
+// Clicks on rows that bring up a box whose button lies where the pointer is: a press answers the box only
+// once the user can have seen it.
+#include <cstdlib>
+
+#include "tests/frontend/setup_test.h"
+#include "tests/sim/volume.h"
+#include "toolkit/widgets/theme.h"
+
+namespace foyer::sim {
+namespace {
+
+// How long a quick hand holds the button down.
+constexpr Duration kHold = 30ms;
+
+class DoubleClick : public SetupTest {
+ protected:
+  DoubleClick() {
+    machine.EnterSetup();
+    machine.Choose(u"Fast Boot", u"Disabled");  // Which the defaults undo.
+    machine.Open(u"Settings Profiles");
+    machine.Press(Key::kF2);
+    machine.Type(u"mine");
+    machine.Press(Key::kEnter);
+    machine.Press(Key::kEnter);
+    Confirm(Key::kEscape);
+    // Listed before it, so that its row lies where the Yes of its question comes.
+    for (char16_t file = u'1'; file <= u'6'; ++file)
+      stick.Put(std::u16string(u"EARLIER") + file + u".CMO", {});
+  }
+
+  struct Box {
+    std::function<void()> open_page;
+    const char16_t* row;
+    const char16_t* question;
+    const char16_t* button;        // Its answer is Yes.
+    std::vector<Key> keys_to_row;  // From where its box leaves the focus.
+    std::function<void()> leave_page;
+  };
+  const std::vector<Box> boxes = {
+      {[this] { machine.OpenTab(u"Exit"); }, u"Load Defaults", u"Load Optimized Defaults?", u"Ok", {}, [] {}},
+      {[this] { machine.Open(u"Settings Profiles"); },
+       u"mine.CMO",
+       u"Do you want to load the BIOS settings?",
+       u"Yes",
+       {Key::kRight},
+       [this] { Confirm(Key::kEscape); }},
+  };
+
+  Point CentreOfText(std::u16string_view text) {
+    const std::optional<ShownText> shown = FindShownText(text);
+    EXPECT_TRUE(shown) << machine.DescribeScreen();
+    return shown ? CentreOf(shown->area) : Point{};
+  }
+
+  // Where the box puts its button, as a single click on its row shows. The box is put away again.
+  Point ButtonOf(const Box& box) {
+    machine.Click(box.row);
+    const Point button = CentreOfText(box.button);
+    machine.Press(Key::kEscape);
+    return button;
+  }
+
+  void QuickClick() {
+    machine.tablet.Press();
+    machine.Wait(kHold);
+    machine.tablet.Release();
+  }
+
+  // Fails the test unless the box is still up, and then puts it away.
+  void ExpectUnanswered(const Box& box) {
+    machine.Wait(1s);
+    EXPECT_SHOWS(box.question);
+    EXPECT_HIDES(u"loaded successfully");
+    machine.Press(Key::kEscape);
+    EXPECT_HIDES(box.question);
+  }
+
+  bool DefaultsLoaded() {
+    machine.Select(u"Fast Boot");
+    return machine.ValueOf(u"Fast Boot") == u"Enabled";
+  }
+
+  Volume stick{{.bus = Volume::Bus::kUsb}};
+};
+
+TEST_F(DoubleClick, TheSecondPressAnswersNothing) {
+  for (const Box& box : boxes) {
+    box.open_page();
+    const Point row = CentreOfText(box.row), button = ButtonOf(box);
+    ASSERT_LE(std::abs(row.y - button.y), theme::kButtonHeight / 2) << "the button is not where the row was";
+    for (const Duration gap : {60ms, 100ms, 150ms}) {
+      machine.MoveTo({button.x, row.y});
+      QuickClick();
+      machine.Wait(gap - kHold);
+      QuickClick();
+      ExpectUnanswered(box);
+    }
+    box.leave_page();
+  }
+  EXPECT_FALSE(DefaultsLoaded());
+}
+
+// The button goes down before the box comes up, by a key, and is let go over its Yes.
+TEST_F(DoubleClick, TheReleaseOfAPressBeforeTheBoxAnswersNothing) {
+  for (const Box& box : boxes) {
+    box.open_page();
+    const Point yes = ButtonOf(box);
+    for (const Key key : box.keys_to_row) machine.Press(key);
+    machine.MoveTo(yes);
+    machine.tablet.Press();
+    machine.Press(Key::kEnter);
+    EXPECT_SHOWS(box.question);
+    machine.tablet.MoveTo(yes + Point{1, 1});
+    machine.Wait(kHold);
+    machine.tablet.Release();
+    ExpectUnanswered(box);
+    box.leave_page();
+  }
+  EXPECT_FALSE(DefaultsLoaded());
+}
+
+// Someone who has seen the box answers it with a click as with a key.
+TEST_F(DoubleClick, AClickOnceTheBoxIsSeenAnswersIt) {
+  const auto answer = [&](const Box& box) {
+    box.open_page();
+    machine.Click(box.row);
+    machine.Click(box.button);
+    EXPECT_HIDES(box.question);
+  };
+  answer(boxes[0]);
+  EXPECT_TRUE(DefaultsLoaded());
+  answer(boxes[1]);
+  EXPECT_SHOWS(u"loaded successfully");
+  machine.Press(Key::kEnter);
+  boxes[1].leave_page();
+  EXPECT_FALSE(DefaultsLoaded());  // The profile's Fast Boot is back.
+}
+
+}  // namespace
+}  // namespace foyer::sim
