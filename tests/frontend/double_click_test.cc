@@ -1,9 +1,10 @@
-// Clicks on rows that bring up a box whose button lies where the pointer is: a press answers the box only
-// once the user can have seen it.
+// Clicks on rows that bring up a box or a list whose button or row lies where the pointer is: a press
+// answers the box only once the user can have seen it.
 #include <cstdlib>
 
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/volume.h"
+#include "toolkit/runtime/focus_manager.h"
 #include "toolkit/widgets/theme.h"
 
 namespace foyer::sim {
@@ -12,7 +13,32 @@ namespace {
 // How long a quick hand holds the button down.
 constexpr Duration kHold = 30ms;
 
-class DoubleClick : public SetupTest {
+class Clicks : public SetupTest {
+ protected:
+  Point CentreOfText(std::u16string_view text) {
+    const std::optional<ShownText> shown = FindShownText(text);
+    EXPECT_TRUE(shown) << machine.DescribeScreen();
+    return shown ? CentreOf(shown->area) : Point{};
+  }
+
+  void QuickClick() {
+    machine.tablet.Press();
+    machine.Wait(kHold);
+    machine.tablet.Release();
+  }
+
+  // The second press comes `gap` after the first.
+  void DoubleClickAt(Point at, Duration gap) {
+    machine.MoveTo(at);
+    QuickClick();
+    machine.Wait(gap - kHold);
+    QuickClick();
+  }
+
+  static constexpr Duration kGaps[] = {60ms, 100ms, 150ms};
+};
+
+class DoubleClick : public Clicks {
  protected:
   DoubleClick() {
     machine.EnterSetup();
@@ -46,24 +72,12 @@ class DoubleClick : public SetupTest {
        [this] { Confirm(Key::kEscape); }},
   };
 
-  Point CentreOfText(std::u16string_view text) {
-    const std::optional<ShownText> shown = FindShownText(text);
-    EXPECT_TRUE(shown) << machine.DescribeScreen();
-    return shown ? CentreOf(shown->area) : Point{};
-  }
-
   // Where the box puts its button, as a single click on its row shows. The box is put away again.
   Point ButtonOf(const Box& box) {
     machine.Click(box.row);
     const Point button = CentreOfText(box.button);
     machine.Press(Key::kEscape);
     return button;
-  }
-
-  void QuickClick() {
-    machine.tablet.Press();
-    machine.Wait(kHold);
-    machine.tablet.Release();
   }
 
   // Fails the test unless the box is still up, and then puts it away.
@@ -88,11 +102,8 @@ TEST_F(DoubleClick, TheSecondPressAnswersNothing) {
     box.open_page();
     const Point row = CentreOfText(box.row), button = ButtonOf(box);
     ASSERT_LE(std::abs(row.y - button.y), theme::kButtonHeight / 2) << "the button is not where the row was";
-    for (const Duration gap : {60ms, 100ms, 150ms}) {
-      machine.MoveTo({button.x, row.y});
-      QuickClick();
-      machine.Wait(gap - kHold);
-      QuickClick();
+    for (const Duration gap : kGaps) {
+      DoubleClickAt({button.x, row.y}, gap);
       ExpectUnanswered(box);
     }
     box.leave_page();
@@ -134,6 +145,57 @@ TEST_F(DoubleClick, AClickOnceTheBoxIsSeenAnswersIt) {
   machine.Press(Key::kEnter);
   boxes[1].leave_page();
   EXPECT_FALSE(DefaultsLoaded());  // The profile's Fast Boot is back.
+}
+
+// System Language stands low on the first page, which has the room for its list only above it and over the
+// field: a language lies where the field was.
+class DoubleClickOnAField : public Clicks {
+ protected:
+  DoubleClickOnAField() {
+    machine.EnterSetup();
+    english = machine.Variable(u"PlatformLang");
+  }
+
+  // The list of languages, open or not.
+  bool ListIsOpen() { return machine.Shows(u"Español"); }
+
+  // Fails the test unless the list is still up and no language was chosen, and then puts it away.
+  void ExpectNothingPicked() {
+    machine.Wait(1s);
+    EXPECT_TRUE(ListIsOpen()) << machine.DescribeScreen();
+    EXPECT_EQ(machine.Variable(u"PlatformLang"), english);
+    machine.Press(Key::kEscape);
+    EXPECT_FALSE(ListIsOpen());
+  }
+
+  Bytes english;
+};
+
+TEST_F(DoubleClickOnAField, TheSecondPressPicksNothingInTheListThatTheFirstOpened) {
+  ASSERT_EQ(machine.FocusedText(), u"System Language");
+  const Rect bounds = GetFocusManager().Find(FocusKind::kCurrent)->GetBounds();
+  const Point field = CentreOf(bounds);
+  machine.Click(field);
+  ASSERT_TRUE(ListIsOpen());
+  const auto in_the_field = [&](const ShownText& shown) {
+    return shown.area.left >= bounds.left && shown.area.right <= bounds.right &&
+           shown.area.top <= field.y + theme::kGap && shown.area.bottom >= field.y - theme::kGap;
+  };
+  const std::vector<ShownText> texts = ShownTexts();
+  const auto under = std::ranges::find_if(texts, in_the_field);
+  ASSERT_NE(under, texts.end()) << machine.DescribeScreen();
+  ASSERT_NE(under->text, u"English") << "the list does not lie over the field";
+  machine.Press(Key::kEscape);
+
+  for (const Duration gap : kGaps) {
+    DoubleClickAt(field, gap);
+    ExpectNothingPicked();
+  }
+  // Someone who has seen the list picks from it with a click.
+  machine.Click(field);
+  machine.Click(field);
+  EXPECT_NE(machine.Variable(u"PlatformLang"), english);
+  EXPECT_FALSE(machine.Shows(u"System Language"));
 }
 
 }  // namespace
