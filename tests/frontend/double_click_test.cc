@@ -1,8 +1,10 @@
 // Clicks on rows that bring up a box or a list whose button or row lies where the pointer is: a press
 // answers the box only once the user can have seen it.
 #include <cstdlib>
+#include <format>
 
 #include "tests/frontend/setup_test.h"
+#include "tests/sim/images.h"
 #include "tests/sim/volume.h"
 #include "toolkit/runtime/focus_manager.h"
 #include "toolkit/widgets/theme.h"
@@ -196,6 +198,71 @@ TEST_F(DoubleClickOnAField, TheSecondPressPicksNothingInTheListThatTheFirstOpene
   machine.Click(field);
   EXPECT_NE(machine.Variable(u"PlatformLang"), english);
   EXPECT_FALSE(machine.Shows(u"System Language"));
+}
+
+// The boxes whose Ok leads to the Start page: the question of setup's row "Go to the Start Page", and that of
+// the boot order's and the BBS menu's tiles on Esc. A second Enter, or the second press of a double click on
+// the Ok, comes as the page is drawn: it was meant for the box and starts no tile.
+class ToTheStartPage : public Clicks {
+ protected:
+  struct Way {
+    const char* name;
+    const char16_t* tile;  // That brings up the box; none for setup's row.
+  };
+  const std::vector<Way> ways = {{"setup's row", nullptr}, {"boot order", u"Boot Order"}, {"BBS", u"BBS"}};
+
+  void Ask(const Way& way) {
+    const bool in_setup = machine.Shows(u"System Language");
+    if (!way.tile) {
+      if (!in_setup) machine.Click(u"Setup");
+      machine.Open(u"Go to the Start Page");
+    } else {
+      if (in_setup) Confirm(Key::kEnter);  // From the row.
+      machine.Click(way.tile);
+      machine.Press(Key::kEscape);
+    }
+    ASSERT_TRUE(machine.Shows(u"Ok")) << machine.DescribeScreen();
+    started = StartedPrograms;
+  }
+
+  // The page as it came: setup did not come back, and no tile started anything.
+  void ExpectTheStartPageAsItCame() {
+    machine.Wait(1s);
+    EXPECT_SHOWS(u"Shell");
+    EXPECT_HIDES(u"System Language");
+    EXPECT_HIDES(u"Ok");
+    EXPECT_EQ(StartedPrograms, started);
+  }
+
+  // Each way, and each gap between the two presses.
+  void ForEachWay(const std::function<void(Duration gap)>& answer) {
+    machine.EnterSetup();
+    for (const Way& way : ways) {
+      for (const Duration gap : kGaps) {
+        SCOPED_TRACE(std::format("{} {}", way.name, gap));
+        ASSERT_NO_FATAL_FAILURE(Ask(way));
+        answer(gap);
+        ExpectTheStartPageAsItCame();
+      }
+    }
+    // A click once the page is there counts.
+    machine.Click(u"Setup");
+    EXPECT_SHOWS(u"System Language");
+  }
+
+  std::vector<std::string> started;
+};
+
+TEST_F(ToTheStartPage, ASecondEnterAnswersNothingOnIt) {
+  ForEachWay([this](Duration gap) {
+    machine.keyboard.Press(Key::kEnter);
+    machine.Wait(gap);
+    machine.keyboard.Press(Key::kEnter);
+  });
+}
+
+TEST_F(ToTheStartPage, TheSecondPressOfADoubleClickOnOkAnswersNothingOnIt) {
+  ForEachWay([this](Duration gap) { DoubleClickAt(CentreOfText(u"Ok"), gap); });
 }
 
 }  // namespace
