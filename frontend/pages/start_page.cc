@@ -113,6 +113,9 @@ void ShowStartPage() {
   StartPage& page = PerEntry<StartPage>();
   if (!page.root) page.root = BuildStartPage(page);
   ShowAsMainPage(page.root);
+  // It comes in place of a box that has just been answered: a second Enter or the second press of a double
+  // click was meant for that box, and would start a tile that nobody had seen.
+  SettleNewScreen();
 }
 
 void SaveStartPageOrder() {

@@ -1,9 +1,12 @@
-// Clicks on rows that bring up a box whose button lies where the pointer is: a press answers the box only
-// once the user can have seen it.
+// Clicks on rows that bring up a box or a list whose button or row lies where the pointer is: a press
+// answers the box only once the user can have seen it.
 #include <cstdlib>
+#include <format>
 
 #include "tests/frontend/setup_test.h"
+#include "tests/sim/images.h"
 #include "tests/sim/volume.h"
+#include "toolkit/runtime/focus_manager.h"
 #include "toolkit/widgets/theme.h"
 
 namespace foyer::sim {
@@ -12,7 +15,32 @@ namespace {
 // How long a quick hand holds the button down.
 constexpr Duration kHold = 30ms;
 
-class DoubleClick : public SetupTest {
+class Clicks : public SetupTest {
+ protected:
+  Point CentreOfText(std::u16string_view text) {
+    const std::optional<ShownText> shown = FindShownText(text);
+    EXPECT_TRUE(shown) << machine.DescribeScreen();
+    return shown ? CentreOf(shown->area) : Point{};
+  }
+
+  void QuickClick() {
+    machine.tablet.Press();
+    machine.Wait(kHold);
+    machine.tablet.Release();
+  }
+
+  // The second press comes `gap` after the first.
+  void DoubleClickAt(Point at, Duration gap) {
+    machine.MoveTo(at);
+    QuickClick();
+    machine.Wait(gap - kHold);
+    QuickClick();
+  }
+
+  static constexpr Duration kGaps[] = {60ms, 100ms, 150ms};
+};
+
+class DoubleClick : public Clicks {
  protected:
   DoubleClick() {
     machine.EnterSetup();
@@ -46,24 +74,12 @@ class DoubleClick : public SetupTest {
        [this] { Confirm(Key::kEscape); }},
   };
 
-  Point CentreOfText(std::u16string_view text) {
-    const std::optional<ShownText> shown = FindShownText(text);
-    EXPECT_TRUE(shown) << machine.DescribeScreen();
-    return shown ? CentreOf(shown->area) : Point{};
-  }
-
   // Where the box puts its button, as a single click on its row shows. The box is put away again.
   Point ButtonOf(const Box& box) {
     machine.Click(box.row);
     const Point button = CentreOfText(box.button);
     machine.Press(Key::kEscape);
     return button;
-  }
-
-  void QuickClick() {
-    machine.tablet.Press();
-    machine.Wait(kHold);
-    machine.tablet.Release();
   }
 
   // Fails the test unless the box is still up, and then puts it away.
@@ -88,11 +104,8 @@ TEST_F(DoubleClick, TheSecondPressAnswersNothing) {
     box.open_page();
     const Point row = CentreOfText(box.row), button = ButtonOf(box);
     ASSERT_LE(std::abs(row.y - button.y), theme::kButtonHeight / 2) << "the button is not where the row was";
-    for (const Duration gap : {60ms, 100ms, 150ms}) {
-      machine.MoveTo({button.x, row.y});
-      QuickClick();
-      machine.Wait(gap - kHold);
-      QuickClick();
+    for (const Duration gap : kGaps) {
+      DoubleClickAt({button.x, row.y}, gap);
       ExpectUnanswered(box);
     }
     box.leave_page();
@@ -134,6 +147,122 @@ TEST_F(DoubleClick, AClickOnceTheBoxIsSeenAnswersIt) {
   machine.Press(Key::kEnter);
   boxes[1].leave_page();
   EXPECT_FALSE(DefaultsLoaded());  // The profile's Fast Boot is back.
+}
+
+// System Language stands low on the first page, which has the room for its list only above it and over the
+// field: a language lies where the field was.
+class DoubleClickOnAField : public Clicks {
+ protected:
+  DoubleClickOnAField() {
+    machine.EnterSetup();
+    english = machine.Variable(u"PlatformLang");
+  }
+
+  // The list of languages, open or not.
+  bool ListIsOpen() { return machine.Shows(u"Español"); }
+
+  // Fails the test unless the list is still up and no language was chosen, and then puts it away.
+  void ExpectNothingPicked() {
+    machine.Wait(1s);
+    EXPECT_TRUE(ListIsOpen()) << machine.DescribeScreen();
+    EXPECT_EQ(machine.Variable(u"PlatformLang"), english);
+    machine.Press(Key::kEscape);
+    EXPECT_FALSE(ListIsOpen());
+  }
+
+  Bytes english;
+};
+
+TEST_F(DoubleClickOnAField, TheSecondPressPicksNothingInTheListThatTheFirstOpened) {
+  ASSERT_EQ(machine.FocusedText(), u"System Language");
+  const Rect bounds = GetFocusManager().Find(FocusKind::kCurrent)->GetBounds();
+  const Point field = CentreOf(bounds);
+  machine.Click(field);
+  ASSERT_TRUE(ListIsOpen());
+  const auto in_the_field = [&](const ShownText& shown) {
+    return shown.area.left >= bounds.left && shown.area.right <= bounds.right &&
+           shown.area.top <= field.y + theme::kGap && shown.area.bottom >= field.y - theme::kGap;
+  };
+  const std::vector<ShownText> texts = ShownTexts();
+  const auto under = std::ranges::find_if(texts, in_the_field);
+  ASSERT_NE(under, texts.end()) << machine.DescribeScreen();
+  ASSERT_NE(under->text, u"English") << "the list does not lie over the field";
+  machine.Press(Key::kEscape);
+
+  for (const Duration gap : kGaps) {
+    DoubleClickAt(field, gap);
+    ExpectNothingPicked();
+  }
+  // Someone who has seen the list picks from it with a click.
+  machine.Click(field);
+  machine.Click(field);
+  EXPECT_NE(machine.Variable(u"PlatformLang"), english);
+  EXPECT_FALSE(machine.Shows(u"System Language"));
+}
+
+// The boxes whose Ok leads to the Start page: the question of setup's row "Go to the Start Page", and that of
+// the boot order's and the BBS menu's tiles on Esc. A second Enter, or the second press of a double click on
+// the Ok, comes as the page is drawn: it was meant for the box and starts no tile.
+class ToTheStartPage : public Clicks {
+ protected:
+  struct Way {
+    const char* name;
+    const char16_t* tile;  // That brings up the box; none for setup's row.
+  };
+  const std::vector<Way> ways = {{"setup's row", nullptr}, {"boot order", u"Boot Order"}, {"BBS", u"BBS"}};
+
+  void Ask(const Way& way) {
+    const bool in_setup = machine.Shows(u"System Language");
+    if (!way.tile) {
+      if (!in_setup) machine.Click(u"Setup");
+      machine.Open(u"Go to the Start Page");
+    } else {
+      if (in_setup) Confirm(Key::kEnter);  // From the row.
+      machine.Click(way.tile);
+      machine.Press(Key::kEscape);
+    }
+    ASSERT_TRUE(machine.Shows(u"Ok")) << machine.DescribeScreen();
+    started = StartedPrograms;
+  }
+
+  // The page as it came: setup did not come back, and no tile started anything.
+  void ExpectTheStartPageAsItCame() {
+    machine.Wait(1s);
+    EXPECT_SHOWS(u"Shell");
+    EXPECT_HIDES(u"System Language");
+    EXPECT_HIDES(u"Ok");
+    EXPECT_EQ(StartedPrograms, started);
+  }
+
+  // Each way, and each gap between the two presses.
+  void ForEachWay(const std::function<void(Duration gap)>& answer) {
+    machine.EnterSetup();
+    for (const Way& way : ways) {
+      for (const Duration gap : kGaps) {
+        SCOPED_TRACE(std::format("{} {}", way.name, gap));
+        ASSERT_NO_FATAL_FAILURE(Ask(way));
+        answer(gap);
+        ExpectTheStartPageAsItCame();
+      }
+    }
+    // A click once the page is there counts.
+    machine.Click(u"Setup");
+    EXPECT_SHOWS(u"System Language");
+  }
+
+  std::vector<std::string> started;
+};
+
+TEST_F(ToTheStartPage, ASecondEnterAnswersNothingOnIt) {
+  ForEachWay([this](Duration gap) {
+    machine.keyboard.Press(Key::kEnter);
+    machine.Wait(gap);
+    machine.keyboard.Press(Key::kEnter);
+  });
+}
+
+TEST_F(ToTheStartPage, TheSecondPressOfADoubleClickOnOkAnswersNothingOnIt) {
+  ForEachWay([this](Duration gap) { DoubleClickAt(CentreOfText(u"Ok"), gap); });
 }
 
 }  // namespace

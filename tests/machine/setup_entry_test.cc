@@ -9,12 +9,6 @@
 namespace foyer::machine {
 namespace {
 
-// The first row of the Main page, System Language, has the focus: Enter opens its list, whose first row
-// has the accent.
-bool ShowsLanguageList(const Screen& screen) {
-  return screen.Count({560, 136, 200, 16}, theme::kAccent & 0xFFFFFF) > 2000;
-}
-
 class SetupEntry : public testing::Test {
  protected:
   // A new machine's boot menu lists its disk, and Enter Setup below it. The box drops keys while it settles,
@@ -33,7 +27,7 @@ class SetupEntry : public testing::Test {
   void ExpectPlainFirstPage(std::chrono::milliseconds pace) {
     user.WaitForRows();
     std::this_thread::sleep_for(1s);
-    EXPECT_FALSE(ShowsLanguageList(qemu.Screenshot())) << "with keys " << pace << " apart";
+    EXPECT_FALSE(SetupUser::ShowsLanguageList(qemu.Screenshot())) << "with keys " << pace << " apart";
   }
 
   Qemu qemu;
@@ -51,7 +45,7 @@ TEST_F(SetupEntry, FromTheBootMenuADoubleEnterOpensSetupAlone) {
   }
   // What is pressed once the page is there counts.
   user.Press({"ret"});
-  EXPECT_TRUE(ShowsLanguageList(qemu.Screenshot()));
+  EXPECT_TRUE(SetupUser::ShowsLanguageList(qemu.Screenshot()));
 }
 
 // Setup's first page comes some 0.6 s after the key under emulation. Before, the Enter opened the list.

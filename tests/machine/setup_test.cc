@@ -45,6 +45,13 @@ constexpr int kPrimaryButtonX = 560;
 constexpr int kFirstProfileY = 245;
 constexpr int kProfileRowHeight = 27;
 constexpr int kProfileUnderYes = 6;
+// The field of System Language on the Main page, whose list opens upward and over it.
+constexpr int kLanguageFieldY = 363;
+// The last row of Exit, which asks before it leaves for the Start page.
+constexpr int kStartPageRowY = 583;
+// The Start page's tiles, the first of which is Setup.
+constexpr Area kStartTiles{90, 300, 844, 140};
+constexpr int kSetupTileX = 168;
 // The title and the text of a question; its buttons change as the pointer passes over them.
 constexpr Area kDialogText{228, 282, 568, 100};
 // The list of a dialog with one line, as Save & reset and Last Modified are.
@@ -170,6 +177,67 @@ TEST_F(GraphicalSetup, ADoubleClickAnswersNothingThatItOpened) {
   box_stays(kLoadDefaultsY);
   SaveByKeyboard();
   EXPECT_TRUE(Stored<board::TuningSettings>(kOcSettingsVariable).manual_tuning);
+}
+
+// The second press comes 100 ms after the first is let go, about when the list is drawn. The list stays as a
+// single click leaves it, with English chosen.
+TEST_F(GraphicalSetup, ADoubleClickOnAFieldPicksNothingInTheListThatItOpened) {
+  constexpr auto kPause = 100ms;
+  Enter();
+  for (const auto gap : {150ms, 300ms, 450ms}) {
+    qemu.DoubleClick(kFieldX, kLanguageFieldY, gap - kPause, kPause);
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(SetupUser::ShowsLanguageList(qemu.Screenshot())) << gap;
+    user.Press({"esc"});
+  }
+  // Once it has been seen, a click picks. The pointer moves between the two, which the screen shows.
+  user.Click(kFieldX - 40, kLanguageFieldY);
+  user.Click(kFieldX, kLanguageFieldY);
+  EXPECT_FALSE(SetupUser::ShowsLanguageList(qemu.Screenshot()));
+}
+
+// The Start page comes in place of the question of "Go to the Start Page", whose Ok lies over a tile. The
+// second Enter of a double press, or the second press of a double click on the Ok, was meant for the
+// question.
+TEST_F(GraphicalSetup, TheStartPageTakesNothingMeantForTheQuestionBeforeIt) {
+  constexpr auto kPause = 100ms;
+  const auto ask = [&] {
+    ClickTab(kExitTabX);
+    user.Click(kFieldX, kStartPageRowY);
+  };
+  const auto start_page = [&](const std::function<void()>& answer) {
+    ask();
+    answer();
+    std::this_thread::sleep_for(1s);
+    return qemu.Screenshot();
+  };
+  const auto back_into_setup = [&] {
+    user.Click(kSetupTileX, kStartTiles.top + kStartTiles.height / 2);
+    user.WaitForRows();
+  };
+  Enter();
+  const Screen by_key = start_page([&] { user.Press({"ret"}); });
+  back_into_setup();
+  for (const auto pace : {50ms, 100ms, 150ms}) {
+    const bool came =
+        SameIn(start_page([&] { qemu.PressAtPace({"ret", "ret"}, pace); }), by_key, kStartTiles);
+    EXPECT_TRUE(came) << "with keys " << pace << " apart";
+    if (came) back_into_setup();
+  }
+
+  int ok_y = -1;
+  const Screen by_click = start_page([&] {
+    ok_y = SetupUser::FocusedButtonTop(qemu.Screenshot()) + theme::kButtonHeight / 2;
+    qemu.Click(kPrimaryButtonX, ok_y);
+  });
+  back_into_setup();
+  for (const auto gap : {150ms, 300ms, 450ms}) {
+    const bool came =
+        SameIn(start_page([&] { qemu.DoubleClick(kPrimaryButtonX, ok_y, gap - kPause, kPause); }), by_click,
+               kStartTiles);
+    EXPECT_TRUE(came) << gap;
+    if (came) back_into_setup();
+  }
 }
 
 TEST_F(GraphicalSetup, ABootOptionSwitchedOffIsListedAndStoredAsInactive) {

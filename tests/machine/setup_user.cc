@@ -72,6 +72,10 @@ bool SetupUser::ShowsDialog(const Screen& screen) {
   return screen.At(600, 4) != Rgb(theme::kPanel) && screen.Count({0, 384, 1024, 1}, Rgb(theme::kPanel)) > 0;
 }
 
+bool SetupUser::ShowsLanguageList(const Screen& screen) {
+  return screen.Count({560, 136, 200, 16}, Rgb(theme::kAccent)) > 2000;
+}
+
 int SetupUser::FocusedButtonTop(const Screen& screen) {
   constexpr int kButtonRow = 100;
   for (int y = 200; y < 700; ++y) {

@@ -22,6 +22,9 @@ class SetupUser {
   void ClickOk();
 
   static bool ShowsDialog(const Screen& screen);
+  // The list of System Language, the first page's focused row, is open: English, its first row, has the
+  // accent.
+  static bool ShowsLanguageList(const Screen& screen);
   // Where the focused button of a dialog begins, or -1: a dialog grows with its list.
   static int FocusedButtonTop(const Screen& screen);
 

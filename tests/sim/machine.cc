@@ -4,7 +4,6 @@
 
 #include "board/board.h"
 #include "board/flash/flash_driver.h"
-#include "engine/post/post_keys.h"
 #include "frontend/driver_entry.h"
 #include "platform/firmware_files.h"
 #include "platform/support/text.h"
@@ -16,6 +15,7 @@
 #include "tests/sim/paths.h"
 #include "tests/sim/runtime_services.h"
 #include "tests/sim/shown_texts.h"
+#include "tests/sim/user_pace.h"
 #include "tools/common/tool.h"
 
 namespace foyer::sim {
@@ -24,11 +24,6 @@ namespace {
 // Long enough for an animation to end.
 constexpr Duration kMoment = 350ms;
 constexpr Duration kKeyPatience = 2s;
-
-// As a person does, who sees a box before answering it.
-void LookAtTheBox() {
-  RunUntil(kKeyPatience, [] { return !BoxIsSettling(); });
-}
 
 Handle LoadBoardImage() {
   const Bytes image = RegisterProgram("board", BoardEntry);

@@ -15,6 +15,7 @@
 #include "tests/sim/firmware_volume.h"
 #include "tests/sim/paths.h"
 #include "tests/sim/scheduler.h"
+#include "tests/sim/user_pace.h"
 #include "toolkit/runtime/clock.h"
 #include "toolkit/runtime/desktop.h"
 #include "toolkit/text/font_table.h"
@@ -96,6 +97,7 @@ void ToolkitScreen::Wait(std::chrono::milliseconds time) {
 }
 
 void ToolkitScreen::Press(Key key, uint32_t modifiers) {
+  LookAtTheBox();
   keyboard.Press(key, modifiers);
   Settle();
 }
@@ -123,6 +125,7 @@ void ToolkitScreen::ButtonUp() { Report({pointer_.position, PointerAction::kNone
 
 void ToolkitScreen::Click(Point at, PointerAction button) {
   MoveTo(at);
+  LookAtTheBox();
   ButtonDown(button);
   ButtonUp();
 }

@@ -55,7 +55,8 @@ class ToolkitScreen : public OwnerContext, private PointerSource {
   void Settle();
   void Wait(std::chrono::milliseconds time);
 
-  // `modifiers` are shift-state bits.
+  // `modifiers` are shift-state bits. Press and Click wait until a box that has just come up has settled, as
+  // a person does who sees it before answering it; the keyboard, ButtonDown and ButtonUp do not.
   void Press(Key key, uint32_t modifiers = 0);
   void Type(std::u16string_view text);
 

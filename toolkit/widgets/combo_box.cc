@@ -2,6 +2,7 @@
 
 #include "toolkit/graphics/screen_scale.h"
 #include "toolkit/runtime/front_end_calls.h"
+#include "toolkit/runtime/screen_manager.h"
 #include "toolkit/widgets/option_markup.h"
 
 namespace foyer {
@@ -174,6 +175,9 @@ void CComboBox::OpenList() {
   // The list must lie over the neighbours of this box and of its row.
   if (CView* row = view().GetDelegateAncestor()) after_row_ = Raise(*row);
   after_box_ = Raise(view());
+  // The list may lie over the field, where the second press of a double click would pick an option that
+  // nobody has seen: it settles as a box does.
+  GetScreenManager().opened_box = &list_.view();
   open_ = true;
   TimedRefreshAllowed = false;
 }

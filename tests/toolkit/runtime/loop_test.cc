@@ -101,9 +101,15 @@ TEST_F(Loop, ABoxThatHasJustComeUpTakesNoPressUntilItHasSettled) {
     }
     return pressed;
   };
+  // Without the pause of a person who looks at the box first.
+  const auto press_at_once = [&](const CView& view) {
+    screen.MoveTo(sim::CentreOf(view.GetBounds()));
+    screen.ButtonDown();
+    screen.ButtonUp();
+  };
   screen.Click(probe.view());
   EXPECT_EQ(presses(), (Calls{"probe down", "probe up", "probe click"}));
-  screen.Click(box.view());  // The second press of a double click.
+  press_at_once(box.view());  // The second press of a double click.
   screen.ButtonDown();
   screen.Wait(kBoxSettleTime);
   screen.MoveTo({6, 6});
@@ -122,9 +128,9 @@ TEST_F(Loop, ABoxThatHasJustComeUpTakesNoPressUntilItHasSettled) {
   // A key that the box throws away keeps it settling for the rest of a text being typed; a press is none.
   GetScreenManager().opened_box = &box.view();
   screen.Settle();
-  screen.Press(Key::kDown);
+  screen.keyboard.Press(Key::kDown);
   screen.Wait(kBoxSettleTime);
-  screen.Click(box.view());
+  press_at_once(box.view());
   EXPECT_TRUE(BoxIsSettling());
   EXPECT_EQ(presses(), (Calls{"box down", "box up", "box click"}));
 }

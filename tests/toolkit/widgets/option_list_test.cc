@@ -175,6 +175,26 @@ TEST_F(OptionLists, AComboBoxWorksByPointerOverTheRowsOfAPage) {
   }
 }
 
+// The list may lie over the field. What comes a moment after it was drawn, the second press of a double
+// click or of a double Enter, was meant for the field and picks nothing.
+TEST_F(OptionLists, AComboBoxListTakesNoPressOrKeyUntilItHasSettled) {
+  CComboBox& combo = AddCombo(NumberedOptions(3));
+  screen.Click(combo.view());
+  ASSERT_TRUE(combo.is_open());
+  const std::optional<sim::ShownText> row = sim::FindShownText(u"Option 2.");
+  ASSERT_TRUE(row);
+  screen.MoveTo(sim::CentreOf(row->area));
+  screen.ButtonDown();
+  screen.ButtonUp();
+  screen.keyboard.Press(Key::kEnter);
+  screen.Settle();
+  EXPECT_TRUE(combo.is_open());
+  EXPECT_EQ(TakeNumbers(), Numbers{});
+
+  screen.Click(sim::CentreOf(row->area));
+  EXPECT_EQ(TakeNumbers(), Numbers{2});
+}
+
 TEST_F(OptionLists, AComboBoxLendsItsListTheFocusabilityOfItsProperties) {
   for (const bool focusable : {false, true}) {
     auto& combo = screen.Add<CComboBox>(theme::ComboBox().With(Property::kFocusable, focusable));
