@@ -57,8 +57,9 @@ Status EFIAPI SetVariable(const char16_t* name, const Guid* vendor, uint32_t att
   }
   TRY(platform_set(name, vendor, attributes, size, data));
   if (Names(name, vendor, kPlatformLangVariable)) {
-    IgnoreStatus(
-        WriteVariable(kKeptLanguageVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService, value));
+    // Refused only by a full store: a restart goes back to the language kept before.
+    IgnoreStatus(ReplaceVariable(kKeptLanguageVariable,
+                                 uefi::kVariableNonVolatile | uefi::kVariableBootService, value));
   }
   return Status::kSuccess;
 }

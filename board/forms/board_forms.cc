@@ -32,7 +32,8 @@ constexpr uint8_t kDefaultsImage[] = {
 // The forms count the drivers from a variable, and setup reads that from its cache.
 void CountHealthDrivers() {
   const uint16_t count = LocateHandles(uefi::DriverHealthProtocol::kGuid).size();
-  IgnoreStatus(WriteVariable(kHealthDriverCountVariable, uefi::kVariableBootService, AsBytes(count)));
+  // Refused only by a full store: the forms count the drivers that it held before.
+  IgnoreStatus(ReplaceVariable(kHealthDriverCountVariable, uefi::kVariableBootService, AsBytes(count)));
   if (auto* setup = LocateProtocol<SetupInterfaceProtocol>())
     IgnoreStatus(setup->WriteVariable(kHealthDriverCountIndex, &count, sizeof count));
 }

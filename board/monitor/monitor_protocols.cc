@@ -66,8 +66,9 @@ void TuneFans() {
   const FanCalibration found{SimulatedHardware::Calibrate(Fan::kCpu),
                              SimulatedHardware::Calibrate(Fan::kChassis)};
   constexpr FanCalibrationFlags kFlags{CalibratedAs::kPwm, CalibratedAs::kPwm};
-  IgnoreStatus(WriteVariable(kFanCalibrateDataVariable, uefi::kVariableDefaultAttributes, AsBytes(found)));
-  IgnoreStatus(WriteVariable(kFanCalibrateFlagVariable, uefi::kVariableDefaultAttributes, AsBytes(kFlags)));
+  // Refused only by a full store: the fans keep the calibration stored before.
+  IgnoreStatus(ReplaceVariable(kFanCalibrateDataVariable, uefi::kVariableDefaultAttributes, AsBytes(found)));
+  IgnoreStatus(ReplaceVariable(kFanCalibrateFlagVariable, uefi::kVariableDefaultAttributes, AsBytes(kFlags)));
 }
 
 void ShowTemperature(uefi::StringId row, Sensor sensor, uint64_t too_hot) {

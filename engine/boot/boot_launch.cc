@@ -139,8 +139,9 @@ Status BootUefiImage(const DevicePath& path, MutableByteSpan optional_data, Repo
 
 // Takes a copy, since the image may open setup and delete its own option there.
 Status LaunchAsBootCurrent(BootOptionRecord option, const Guid* mark = nullptr) {
-  IgnoreStatus(WriteVariable(kBootCurrentVariable, uefi::kVariableBootService | uefi::kVariableRuntime,
-                             AsBytes(option.number)));
+  // Refused only by a full store: the option is started all the same.
+  IgnoreStatus(ReplaceVariable(kBootCurrentVariable, uefi::kVariableBootService | uefi::kVariableRuntime,
+                               AsBytes(option.number)));
   Handle marked = nullptr;
   if (mark) IgnoreStatus(InstallProtocol(marked, *mark, nullptr));
   Bytes optional_data(std::from_range, option.optional_data());  // The image may write to its copy.

@@ -37,9 +37,9 @@ void BootMenuSelection() {
 }
 
 void MarkBbsPopupCalled() {
-  constexpr uint32_t kCalled = 0x55AA55AA;
+  // Refused only by a full store: the choice is booted all the same.
   IgnoreStatus(
-      WriteVariable({u"BbsPopupCalled", BbsPopupVariableGuid}, uefi::kVariableBootService, AsBytes(kCalled)));
+      ReplaceVariable(kBbsPopupCalledVariable, uefi::kVariableBootService, AsBytes(kBootMenuChoiceMade)));
   BootMenuSelection();
 }
 

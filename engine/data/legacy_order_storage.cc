@@ -46,8 +46,9 @@ void SaveDisabledDevices(std::span<const uint16_t> indices) {
     const DevicePath path = DevicePathOf(bbs.DeviceHandle(index));
     if (!path.empty()) paths.Append(path.bytes());
   }
-  IgnoreStatus(WriteVariable(kDisabledDevsVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
-                             paths.bytes()));
+  // Refused only by a full store: the devices that the user disabled may come back enabled.
+  IgnoreStatus(ReplaceVariable(kDisabledDevsVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
+                               paths.bytes()));
 }
 
 }  // namespace

@@ -103,8 +103,9 @@ void SetCsmVideoFlags() {
 
 void IncrementUpdateCount() {
   constexpr VariableName kCount{u"SetUpdateCountVar", "81C76078-BFDE-4368-9790-570914C01A65"_guid};
-  IgnoreStatus(WriteVariable(kCount, uefi::kVariableDefaultAttributes,
-                             AsBytes(ReadVariable<uint32_t>(kCount).value_or(0) + 1)));
+  // Refused only by a full store: this save goes uncounted.
+  IgnoreStatus(ReplaceVariable(kCount, uefi::kVariableDefaultAttributes,
+                               AsBytes(ReadVariable<uint32_t>(kCount).value_or(0) + 1)));
 }
 
 void RefreshTpmPage() {

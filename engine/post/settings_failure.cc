@@ -34,7 +34,8 @@ void MarkReported() {
   Result<CmosFailFlags> flags = ReadVariable<CmosFailFlags>(kCmosFailFlagVariable);
   if (!flags || flags->unreported != 1) return;
   flags->unreported = 0;
-  IgnoreStatus(WriteVariable(kCmosFailFlagVariable, uefi::kVariableDefaultAttributes, AsBytes(*flags)));
+  // Refused only by a full store: the failure is reported again at the next start.
+  IgnoreStatus(ReplaceVariable(kCmosFailFlagVariable, uefi::kVariableDefaultAttributes, AsBytes(*flags)));
 }
 
 }  // namespace

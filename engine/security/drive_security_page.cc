@@ -59,7 +59,8 @@ std::optional<std::u16string> RefreshHddStatusVariable(size_t index) {
   const ScopedValue keep_selection(selected_drive, selected_drive);
   if (Result<DriveSecurityData> data = ReadVariable<DriveSecurityData>(kIdeSecDevVariable)) {
     GetHddSecurityStatus(*data, index);
-    IgnoreStatus(WriteVariable(kIdeSecDevVariable, uefi::kVariableBootService, AsBytes(*data)));
+    // Refused only by a full store: the drive's page then shows no fresh state.
+    IgnoreStatus(ReplaceVariable(kIdeSecDevVariable, uefi::kVariableBootService, AsBytes(*data)));
   }
   const HddSecurityDevice* drive = GetHddSecurityDevice(index);
   return drive ? std::optional(EngineText(drive->display_name)) : std::nullopt;

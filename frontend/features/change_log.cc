@@ -164,7 +164,8 @@ void StoreChangeLog(const std::vector<std::u16string>& lines) {
   }
   std::u16string log = TimeStampText() + u'\0';
   for (const std::u16string& line : lines) log += line + u'\0';
-  IgnoreStatus(WriteVariable(kBiosEventLogVariable, uefi::kVariableDefaultAttributes, ElementBytes(log)));
+  // Refused only by a full store: the settings are saved all the same, without their log.
+  IgnoreStatus(ReplaceVariable(kBiosEventLogVariable, uefi::kVariableDefaultAttributes, ElementBytes(log)));
 }
 
 std::vector<std::u16string> ReadStoredChangeLog() {

@@ -57,8 +57,9 @@ void BuildDefaultFavourites() {
 }
 
 void SetDeletedAll(uint8_t deleted) {
-  IgnoreStatus(WriteVariable(kCheckFavDelAllVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
-                             AsBytes(deleted)));
+  // Refused only by a full store: the next start adds the default favourites again.
+  IgnoreStatus(ReplaceVariable(kCheckFavDelAllVariable,
+                               uefi::kVariableNonVolatile | uefi::kVariableBootService, AsBytes(deleted)));
 }
 
 }  // namespace
@@ -70,7 +71,8 @@ void LoadFavourites() {
 }
 
 void StoreFavourites() {
-  IgnoreStatus(WriteVariable(kMyFavVariable, uefi::kVariableDefaultAttributes, ElementBytes(List())));
+  // Refused only by a full store: the favourites stay those stored before, as after leaving without saving.
+  IgnoreStatus(ReplaceVariable(kMyFavVariable, uefi::kVariableDefaultAttributes, ElementBytes(List())));
 }
 
 std::vector<SharedControl> FavouriteControls() {

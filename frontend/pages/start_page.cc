@@ -119,8 +119,9 @@ void ShowStartPage() {
 }
 
 void SaveStartPageOrder() {
-  IgnoreStatus(WriteVariable(kStartPageOrderVariable, uefi::kVariableDefaultAttributes,
-                             ElementBytes(PerEntry<StartPage>().order)));
+  // Refused only by a full store: the tiles keep the order stored before.
+  IgnoreStatus(ReplaceVariable(kStartPageOrderVariable, uefi::kVariableDefaultAttributes,
+                               ElementBytes(PerEntry<StartPage>().order)));
 }
 
 }  // namespace foyer

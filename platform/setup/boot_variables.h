@@ -14,6 +14,9 @@ inline constexpr VariableName kBootNowCountVariable{u"BootNowCount", BootNowCoun
 inline constexpr VariableName kDriverManagerVariable{u"DriverManager", DriverManagerVariableGuid};
 
 inline constexpr Guid BbsPopupVariableGuid = "B540A530-6978-4DA7-91CB-7207D764D262"_guid;
+// 32 bits, for boot services only: kBootMenuChoiceMade once a choice was made in the boot menu.
+inline constexpr VariableName kBbsPopupCalledVariable{u"BbsPopupCalled", BbsPopupVariableGuid};
+inline constexpr uint32_t kBootMenuChoiceMade = 0x55AA55AA;
 
 inline constexpr Guid LegacyDevOrderVariableGuid = "A56074DB-65FE-45F7-BD21-2D2BDD8E9652"_guid;
 inline constexpr VariableName kLegacyDevOrderVariable{u"LegacyDevOrder", LegacyDevOrderVariableGuid};

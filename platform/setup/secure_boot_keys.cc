@@ -105,7 +105,8 @@ Result<KeyStatus> StatusOfKey(const VariableName& variable) {
 Result<KeyStatuses> StoreKeyStatuses() {
   KeyStatuses statuses{};
   for (size_t key = 0; key < statuses.size(); ++key) statuses[key] = TRY(StatusOfKey(kKeyVariables[key]));
-  IgnoreStatus(WriteVariable(kSecureVarPresentVariable, uefi::kVariableBootService, AsBytes(statuses)));
+  // Refused only by a full store: the page shows the keys' statuses that it held before.
+  IgnoreStatus(ReplaceVariable(kSecureVarPresentVariable, uefi::kVariableBootService, AsBytes(statuses)));
   return statuses;
 }
 

@@ -27,6 +27,7 @@ Result<T> ReadVariable(const VariableName& variable, uint32_t* attributes = null
 }
 
 Status WriteVariable(const VariableName& variable, uint32_t attributes, ByteSpan value);
+// Attributes of 0 delete a stored one whatever its attributes; only a signed record refuses.
 Status DeleteVariable(const VariableName& variable);
 
 // For a value that only this boot's findings make. An operating system can store one of the same name, with

@@ -1,5 +1,6 @@
 #include "engine/boot/driver_health.h"
 
+#include "board/forms/variable_list.h"
 #include "platform/setup/boot_variables.h"
 #include "platform/support/protocol.h"
 #include "tests/frontend/setup_test.h"
@@ -44,9 +45,10 @@ TEST_F(DriverHealth, AControllerIsListedRepairedAndAsksForItsRestart) {
   EXPECT_EQ(driver.controllers[2].state, kHealthy);
 }
 
-// As an operating system can store it. Before, the driver's page listed three controllers.
+// As an operating system can store them. Before, the driver's page listed three controllers.
 TEST_F(DriverHealth, AStoredControllerCountGivesWayToTheDriversOwn) {
   machine.SetVariable(kDrvHealthCtrlCntVariable, AsBytes(uint64_t{3}));
+  machine.SetVariable(board::kHealthDriverCountVariable, AsBytes(uint16_t{4}));
   HealthDriver driver;
   driver.Add({u"Array", kRepairRequired, kRebootRequired});
   OpenDriver();
@@ -57,6 +59,10 @@ TEST_F(DriverHealth, AStoredControllerCountGivesWayToTheDriversOwn) {
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->attributes, uefi::kVariableBootService);
   EXPECT_EQ(stored->value, Bytes(std::from_range, AsBytes(uint64_t{1})));
+  const StoredVariable* drivers = FindVariable(board::kHealthDriverCountVariable.name);
+  ASSERT_TRUE(drivers);
+  EXPECT_EQ(drivers->attributes, uefi::kVariableBootService);
+  EXPECT_EQ(drivers->value, Bytes(std::from_range, AsBytes(uint16_t{1})));
 }
 
 TEST_F(DriverHealth, APageWithNothingOnItSaysSo) {

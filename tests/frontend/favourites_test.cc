@@ -6,6 +6,7 @@
 #include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/board_settings.h"
+#include "tests/sim/runtime_services.h"
 
 namespace foyer::sim {
 namespace {
@@ -130,6 +131,19 @@ TEST_F(Favourites, DeleteAllKeepsTheDefaultsAwayUntilTheyAreRecovered) {
   machine.Click(u"Recover Default");
   EXPECT_SHOWS(u"Clock Tuning");
   EXPECT_EQ(machine.Variable(u"CheckFavDelAll"), Bytes{0});
+}
+
+// As an operating system stores it: non-volatile and with runtime access, which the firmware's own mark does
+// not match. The defaults then came back at every start.
+TEST_F(Favourites, DeleteAllHoldsOverAMarkThatAnOperatingSystemStored) {
+  machine.SetVariable(kCheckFavDelAllVariable, Bytes{0});
+  OpenWith({});
+  machine.Click(u"Delete All");
+  EXPECT_EQ(machine.Variable(u"CheckFavDelAll"), Bytes{1});
+  EXPECT_EQ(FindVariable(kCheckFavDelAllVariable.name)->attributes,
+            uefi::kVariableNonVolatile | uefi::kVariableBootService);
+  LoadFavourites();
+  EXPECT_TRUE(FavouriteControls().empty());
 }
 
 TEST_F(Favourites, AReferenceBackUpItsBranchOrToNowhereIsALeaf) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/core/front_end.h"
 #include "engine/forms/hii_strings.h"
 #include "frontend/bridge/page_switching.h"
@@ -5,11 +7,13 @@
 #include "frontend/dialogs/date_time_popup.h"
 #include "frontend/features/boot_entries.h"
 #include "frontend/pages/start_page.h"
+#include "platform/setup/boot_variables.h"
 #include "platform/support/scoped_value.h"
 #include "platform/support/services.h"
 #include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/images.h"
+#include "tests/sim/runtime_services.h"
 #include "tests/sim/volume.h"
 #include "toolkit/runtime/focus_manager.h"
 #include "toolkit/runtime/front_end_calls.h"
@@ -252,6 +256,43 @@ TEST_F(Popups, OnlyTheStandardSpellingOfANameIsABootOption) {
   EXPECT_EQ(StoredBootOrder(), (std::vector<uint16_t>{0x0, 0xC}));
   EXPECT_FALSE(machine.Variable(u"boot000b").empty());
   EXPECT_FALSE(machine.Variable(u"BOOT000D").empty());
+}
+
+// An operating system stores its variables non-volatile and with runtime access, which the firmware's own
+// records for boot services do not match: the chosen program was told of a mark and an option that it left.
+TEST_F(Popups, TheChosenProgramSeesTheMarkAndTheOptionOfThisBoot) {
+  struct Seen {
+    uint32_t attributes = 0;
+    Bytes value;
+  };
+  static std::map<std::u16string, Seen> seen;
+  const auto see = [](const VariableName& variable) {
+    Seen& it = seen[variable.name];
+    it.value = Bytes(std::from_range, GetVariableAlloc(variable, &it.attributes).value_or({}));
+  };
+  Volume& disk = *new Volume;  // The firmware keeps it.
+  disk.Put(u"Probe", RegisterProgram("Probe", [see](Handle, uefi::SystemTable*) {
+             see(kBbsPopupCalledVariable);
+             see(kBootCurrentVariable);
+             return Status::kSuccess;
+           }));
+  const LoadOption option =
+      LoadOption::Make(LoadOption::kActive, u"Probe", BuildFileDevicePath(disk.handle(), u"\\Probe"));
+  machine.SetVariable(GlobalVariable(u"Boot0003"), option.Serialize());
+  machine.SetVariable(kBootOrderVariable, AsBytes(uint16_t{3}));
+  machine.SetVariable(kBbsPopupCalledVariable, AsBytes(uint32_t{0}));
+  machine.SetVariable(kBootCurrentVariable, AsBytes(uint16_t{7}));
+
+  machine.PowerOn();
+  machine.Press(Key::kF8);
+  ASSERT_TRUE(machine.WaitUntil([this] { return machine.Shows(u"Probe"); }));
+  machine.Click(u"Probe");
+  ASSERT_TRUE(std::ranges::contains(StartedPrograms, "Probe"));
+  EXPECT_EQ(seen[kBbsPopupCalledVariable.name].value, Bytes(std::from_range, AsBytes(kBootMenuChoiceMade)));
+  EXPECT_EQ(seen[kBbsPopupCalledVariable.name].attributes, uefi::kVariableBootService);
+  EXPECT_EQ(seen[kBootCurrentVariable.name].value, (Bytes{3, 0}));
+  EXPECT_EQ(seen[kBootCurrentVariable.name].attributes, uefi::kVariableBootService | uefi::kVariableRuntime);
+  EXPECT_FALSE(FindVariable(kBootCurrentVariable.name, &kBootCurrentVariable.vendor));
 }
 
 TEST_F(Popups, WithoutBootOptionsTheMenuSaysSo) {

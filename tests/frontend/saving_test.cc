@@ -2,11 +2,14 @@
 #include "board/forms/variable_list.h"
 #include "engine/post/passwords.h"
 #include "frontend/features/change_log.h"
+#include "frontend/features/favourites.h"
 #include "frontend/features/pending_boot_order.h"
 #include "frontend/pages/start_page.h"
 #include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
+#include "tests/sim/board_settings.h"
 #include "tests/sim/forms_driver.h"
+#include "tests/sim/runtime_services.h"
 #include "toolkit/runtime/desktop.h"
 
 namespace foyer::sim {
@@ -76,6 +79,35 @@ INSTANTIATE_TEST_SUITE_P(, DamagedLogs,
                                          DamagedLog(u"[2026/12/25 10:00:00]\0\x1B[;42;mIOMMU\0"sv),
                                          DamagedLog(u"[2026/12/25 10:00:00]\0IOMMU\r\n\0"sv),
                                          DamagedLog(u"[2026/12/25 10:00:00]\0IOMMU \xD800\0"sv)));
+
+// Records that only the firmware writes, stored before with other attributes (by another driver, or by a
+// firmware of another kind): the save replaced none of them, and the log, the favourites, the tiles' order
+// and the count of saves stayed as they were.
+TEST_F(Saving, ReplacesTheRecordsThatItKeepsWhateverTheirAttributesWere) {
+  constexpr uint32_t kOtherAttributes = uefi::kVariableNonVolatile | uefi::kVariableBootService;
+  const VariableName kSaveCount{u"SetUpdateCountVar", "81C76078-BFDE-4368-9790-570914C01A65"_guid};
+  const std::pair<VariableName, Bytes> records[] = {
+      {kBiosEventLogVariable, Bytes(std::from_range, ElementBytes(kSoundLog))},
+      {kMyFavVariable, Bytes(std::from_range, AsBytes(FavouriteRecord{board::text::kAssetTag, 0, 10004}))},
+      {kStartPageOrderVariable, Bytes{0}},
+      {kSaveCount, Bytes{1, 0, 0, 0}}};
+  for (const auto& [record, value] : records) machine.SetVariable(record, value, kOtherAttributes);
+
+  machine.EnterSetup();
+  machine.Choose(u"Fast Boot", u"Disabled");
+  machine.Press(Key::kF10);
+  machine.Click(u"Ok");
+  ASSERT_TRUE(machine.WasReset());
+  for (const auto& [record, value] : records) {
+    const StoredVariable* stored = FindVariable(record.name, &record.vendor);
+    ASSERT_TRUE(stored) << ToUtf8(record.name);
+    EXPECT_EQ(stored->attributes, uefi::kVariableDefaultAttributes) << ToUtf8(record.name);
+  }
+  EXPECT_EQ(ReadStoredChangeLog().back(), u"Fast Boot [Enabled]->[Disabled]");
+  EXPECT_EQ(machine.Variable(u"MyFav"), records[1].second);
+  EXPECT_EQ(machine.Variable(u"FPLayoutOrder").size(), sizeof(uint16_t) * 5) << "one place a tile";
+  EXPECT_EQ(machine.Variable(u"SetUpdateCountVar"), (Bytes{2, 0, 0, 0}));
+}
 
 TEST_F(Saving, AnUnfinishedEntryIsListedOrRefusedFirst) {
   machine.EnterSetup();

@@ -1,6 +1,7 @@
-// The counts through which the engine and the board tell the forms what this boot found. An operating system
-// can store a variable of the same name, non-volatile and with runtime access, which the firmware's own write
-// for boot services alone cannot change: the forms then listed what that one claimed.
+// The counts and statuses through which the engine and the board tell the forms what this boot found. An
+// operating system can store a variable of the same name, non-volatile and with runtime access, which the
+// firmware's own write for boot services alone cannot change: the forms then listed what that one claimed.
+#include "platform/setup/board_variables.h"
 #include "platform/setup/boot_variables.h"
 #include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
@@ -13,7 +14,8 @@ class StoredCounts : public SetupTest {};
 
 TEST_F(StoredCounts, GiveWayToThoseOfThisBoot) {
   const VariableName counts[] = {kBootManagerVariable,      kBootNowCountVariable, kDriverManagerVariable,
-                                 kDynamicPageCountVariable, kLegacyDevVariable,    kLegacyGroupVariable};
+                                 kDynamicPageCountVariable, kLegacyDevVariable,    kLegacyGroupVariable,
+                                 kSecureVarPresentVariable};
   for (const VariableName& count : counts) machine.SetVariable(count, AsBytes(uint16_t{0xFFFF}));
   AddBootOptions({{.description = u"First"}, {.description = u"Second"}});
   machine.EnterSetup();

@@ -5,6 +5,7 @@
 
 #include "engine/post/passwords.h"
 #include "engine/textui/password_encoder.h"
+#include "platform/setup/boot_variables.h"
 #include "platform/setup/variables.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/load_option.h"
@@ -161,6 +162,28 @@ TEST_F(Boot, TheBootMenuStartsTheChosenRowInWhateverOrder) {
     EXPECT_EQ(Started(), second);
     qemu.Stop();
   }
+}
+
+// An operating system stores every variable non-volatile and with runtime access, which the firmware's own
+// records for boot services do not match: the menu's mark and the option being started stayed what it left.
+TEST_F(Boot, TheBootMenusMarksReplaceThoseAnOperatingSystemStored) {
+  AddOption(1, u"one");
+  AddOption(2, u"two");
+  SetOrder({1, 2});
+  qemu.nvram().Set(kBbsPopupCalledVariable, AsBytes(uint32_t{0}));
+  qemu.nvram().Set(kBootCurrentVariable, AsBytes(uint16_t{7}));
+  qemu.Start();
+  ASSERT_TRUE(qemu.WaitForPost());
+  qemu.Press("f8");
+  ASSERT_TRUE(qemu.WaitForScreen("the boot menu", SetupUser::ShowsDialog));
+  SetupUser(qemu).Press({"down"});
+  qemu.Press("ret");
+  EXPECT_EQ(Started(), "two;");
+  EXPECT_TRUE(qemu.Serial().contains("\"two\" as option 2"));
+  EXPECT_TRUE(qemu.Serial().contains("boot menu mark 55aa55aa"));
+  qemu.Stop();
+  EXPECT_EQ(qemu.nvram().Get(kBbsPopupCalledVariable), std::nullopt);
+  EXPECT_EQ(qemu.nvram().Get(kBootCurrentVariable), std::nullopt);
 }
 
 // Only "Boot" and four upper-case digits name an option, as for the operating system's tools. The menu's last

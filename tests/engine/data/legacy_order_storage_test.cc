@@ -8,6 +8,7 @@
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "tests/sim/machine.h"
+#include "tests/sim/runtime_services.h"
 
 namespace foyer::sim {
 namespace {
@@ -71,11 +72,14 @@ TEST_F(LegacyOrder, TheSavePacksTheGroupsAndNamesTheDisabledDevices) {
   AddOption(1, sata.stored_size(), {{2}});
   machine.SetVariable(kBootOrderVariable, Bytes{1, 0, 0, 0, 0, 0});  // The repeated option no longer fits.
   PoolBuffer cached = *PoolBuffer::CopyOf(Image({sata, usb}));
+  machine.SetVariable(kDisabledDevsVariable, Bytes{1, 2, 3});  // As an operating system stores one.
 
   SaveLegacyDevOrder(cached);
   EXPECT_EQ(Bytes(std::from_range, cached), Image({usb, sata}));
   EXPECT_EQ(machine.Variable(u"LegacyDevOrder"), Image({usb, {kHardDisk, {1, 0xFF00}}}));
   EXPECT_EQ(machine.Variable(u"DisabledDevs"), Bytes(std::from_range, paths[0].bytes()));
+  EXPECT_EQ(FindVariable(kDisabledDevsVariable.name)->attributes,
+            uefi::kVariableNonVolatile | uefi::kVariableBootService);
   EXPECT_EQ(FindBootOption(0)->group_offset, usb.stored_size());
 }
 

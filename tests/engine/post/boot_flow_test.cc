@@ -9,6 +9,7 @@
 #include "tests/sim/faults.h"
 #include "tests/sim/firmware.h"
 #include "tests/sim/hardware.h"
+#include "tests/sim/runtime_services.h"
 #include "tests/sim/scheduler.h"
 
 namespace foyer {
@@ -130,7 +131,11 @@ TEST_F(BootFlow, ARefusedImageIsExplainedBeforeTheNextIsTried) {
   EXPECT_EQ(story, "signed;");
 }
 
-TEST_F(BootFlow, AFailedStartOffersSetup) {
+// With the flag's attributes as the platform's driver stored it; a firmware of another kind stores it for
+// boot services alone, and the failure was then reported at every start.
+class FailedStart : public BootFlow, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(FailedStart, OffersSetupOnce) {
   static SettingsFailureProtocol failure{
       .AskUser = [](uint8_t* answer) EFIAPI { return *answer = 1, Status::kSuccess; },
       .Check = []() EFIAPI { failure.check_failed = 1; }};
@@ -139,11 +144,16 @@ TEST_F(BootFlow, AFailedStartOffersSetup) {
   Install(gate);
   AddOption(1, "os", Stay);
   const VariableName cmos_fail_flag{u"CMOSfailflag", "C89DC9C7-5105-472C-A743-B1621E142B41"_guid};
-  machine.SetVariable(cmos_fail_flag, Bytes{0x5A, 1});
+  machine.SetVariable(cmos_fail_flag, Bytes{0x5A, 1}, GetParam());
   PowerOn();
   EXPECT_EQ(story, "setup;");
   EXPECT_EQ(machine.Variable(u"CMOSfailflag"), (Bytes{0x5A, 0})) << "the failure has been reported";
+  EXPECT_EQ(sim::FindVariable(cmos_fail_flag.name)->attributes, uefi::kVariableDefaultAttributes);
 }
+
+INSTANTIATE_TEST_SUITE_P(, FailedStart,
+                         testing::Values(uefi::kVariableDefaultAttributes,
+                                         uefi::kVariableNonVolatile | uefi::kVariableBootService));
 
 TEST_F(BootFlow, AUserGetsNeitherSetupNorTheBootMenu) {
   AddOption(1, "os", Stay);

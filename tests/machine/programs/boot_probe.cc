@@ -1,10 +1,12 @@
-// A program to boot in tests. It reports on the serial console what it was started with. With load options
+// A program to boot in tests. It reports on the serial console what it was started with, and the boot menu's
+// mark. With load options
 // that begin with "fail" it returns an error, with "enrol" it enrols a key and returns; otherwise it takes
 // the machine over as an operating system does.
 #include <algorithm>
 #include <numeric>
 
 #include "platform/hardware.h"
+#include "platform/setup/boot_variables.h"
 #include "platform/setup/variables.h"
 #include "platform/support/bmp_format.h"
 #include "platform/support/load_option.h"
@@ -102,6 +104,7 @@ Status EFIAPI BootProbeEntry(Handle image, uefi::SystemTable* system_table) {
       TextIn({static_cast<const uint8_t*>(loaded->load_options), loaded->load_options_size});
   Print(u"started \"%s\" as option %d", options,
         ReadVariable<uint16_t>(kBootCurrentVariable).value_or(UINT16_MAX));
+  Print(u"boot menu mark %x", ReadVariable<uint32_t>(kBbsPopupCalledVariable).value_or(0));
   if (options.starts_with(u"fail")) return Status::kLoadError;
   if (options.starts_with(u"enrol")) {
     const Status status = EnrolForbiddenDigest();
