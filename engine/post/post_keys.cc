@@ -127,9 +127,10 @@ struct SettleTime {
   }
 };
 
-// The last box's: the whole, which each key that it throws away lengthens, and the time that it began with.
+// The last box's: the whole, which each key or press that it throws away lengthens, and the time in which it
+// throws presses away, which only presses lengthen.
 SettleTime box_settle;
-SettleTime first_settle;
+SettleTime pointer_settle;
 
 // From the setup key until setup's password check; the keys are a secret.
 std::optional<std::deque<EngineKeyData>> keys_typed_for_setup;
@@ -147,18 +148,26 @@ void KeepWaitingKeys(KeyCodeProtocol& keyboard) {
 void StartBoxSettle(bool keys_were_waiting) {
   // The key that brought the box up is no typing; keys that came after it and before the box are.
   const bool typing = keys_were_waiting || std::exchange(type_ahead_dropped, false);
-  for (SettleTime* settle : {&box_settle, &first_settle})
+  for (SettleTime* settle : {&box_settle, &pointer_settle})
     settle->Start(typing ? kTypingPause : kBoxSettleTime);
 }
 
 bool BoxIsSettling() { return box_settle.running; }
 
-bool BoxWasJustDrawn() { return first_settle.running; }
-
 bool SettlingBoxDropsKey() {
   if (!box_settle.running) return false;
   box_settle.Start(kTypingPause);
   return true;
+}
+
+bool SettlingBoxDropsPress() {
+  if (!pointer_settle.running) return false;
+  DroppedPressReleased();  // And again when it is let go, however long it is held.
+  return true;
+}
+
+void DroppedPressReleased() {
+  for (SettleTime* settle : {&box_settle, &pointer_settle}) settle->Start(kPointerRest);
 }
 
 bool DropWaitingKeys(KeyCodeProtocol& keyboard) {

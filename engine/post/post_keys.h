@@ -41,11 +41,22 @@ inline constexpr std::chrono::milliseconds kTypingPause{400};
 void StartBoxSettle(bool keys_were_waiting = false);
 // Whether a key read now would be thrown away.
 bool BoxIsSettling();
-// Whether the settle time that the box began with runs still; keys thrown away do not lengthen it. A press
-// of the pointer is no part of a text being typed, and is thrown away only in this time.
-bool BoxWasJustDrawn();
 // Whether a key that has just been read is to be thrown away. One that is keeps the box settling.
 bool SettlingBoxDropsKey();
+
+// A press of the pointer that a box throws away keeps it settling, for keys and presses alike, until the
+// pointer has rested this long since its button was let go. So no press after the first of a quick triple
+// click, nor one held down over the box, answers what the first brought up.
+inline constexpr std::chrono::milliseconds kPointerRest = kTypingPause;
+
+// Whether a press of the pointer that has just begun is to be thrown away: in the settle time that the box
+// began with, or before the pointer has rested since a press that it threw away. Keys thrown away do not
+// lengthen that time: a press is no part of a text being typed. A press that is thrown away keeps the box
+// settling, as a key does.
+bool SettlingBoxDropsPress();
+// The button of a press that the box threw away, or of one that began before the box, is let go: the rest
+// of the pointer begins only now.
+void DroppedPressReleased();
 // What a box of the engine's does once it is drawn: drops the keys that wait and starts its settle time.
 // `typing_seen` says that keys were waiting already when the box began to come up.
 void SettleNewBox(bool typing_seen = false);

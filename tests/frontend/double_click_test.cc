@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <format>
 
+#include "engine/post/post_keys.h"
+#include "platform/protocols/system_information.h"
+#include "platform/support/protocol.h"
+#include "platform/support/text.h"
 #include "tests/frontend/setup_test.h"
 #include "tests/sim/images.h"
 #include "tests/sim/volume.h"
@@ -23,21 +27,38 @@ class Clicks : public SetupTest {
     return shown ? CentreOf(shown->area) : Point{};
   }
 
-  void QuickClick() {
-    machine.tablet.Press();
-    machine.Wait(kHold);
-    machine.tablet.Release();
+  // A press where the pointer is for each of `holds`, held down that long; each comes `gap` after the one
+  // before began.
+  void PressInTurn(const std::vector<Duration>& holds, Duration gap) {
+    for (size_t press = 0; press < holds.size(); ++press) {
+      if (press > 0) machine.Wait(gap - holds[press - 1]);
+      machine.tablet.Press();
+      machine.Wait(holds[press]);
+      machine.tablet.Release();
+    }
   }
 
   // The second press comes `gap` after the first.
   void DoubleClickAt(Point at, Duration gap) {
     machine.MoveTo(at);
-    QuickClick();
-    machine.Wait(gap - kHold);
-    QuickClick();
+    PressInTurn({kHold, kHold}, gap);
   }
 
   static constexpr Duration kGaps[] = {60ms, 100ms, 150ms};
+
+  // Quick hands whose first press brings up what the presses after it would answer.
+  struct Series {
+    const char* name;
+    std::vector<Duration> holds;
+    Duration gap;
+  };
+  const std::vector<Series> series = {
+      {"a triple click", {kHold, kHold, kHold}, 120ms},
+      {"a slower triple click", {kHold, kHold, kHold}, 150ms},
+      {"a quadruple click", {kHold, kHold, kHold, kHold}, 120ms},
+      {"a click then a held press", {kHold, 1s}, 120ms},
+      {"a double click then a held press", {kHold, kHold, 1s}, 120ms},
+  };
 };
 
 class DoubleClick : public Clicks {
@@ -132,6 +153,78 @@ TEST_F(DoubleClick, TheReleaseOfAPressBeforeTheBoxAnswersNothing) {
   EXPECT_FALSE(DefaultsLoaded());
 }
 
+TEST_F(DoubleClick, NoPressAfterTheFirstOfASeriesAnswersTheBox) {
+  for (const Box& box : boxes) {
+    box.open_page();
+    const Point row = CentreOfText(box.row), button = ButtonOf(box);
+    for (const Series& presses : series) {
+      SCOPED_TRACE(std::format("{} on {}", presses.name, ToUtf8(box.row)));
+      machine.MoveTo({button.x, row.y});
+      PressInTurn(presses.holds, presses.gap);
+      ExpectUnanswered(box);
+    }
+    box.leave_page();
+  }
+  EXPECT_FALSE(DefaultsLoaded());
+}
+
+// F10 brings up its box, and the presses meet it as it comes: one that it throws away keeps it settling.
+TEST_F(DoubleClick, NoPressOfASeriesThatMeetsF10sBoxAsItComesAnswersIt) {
+  constexpr const char16_t* kQuestion = u"Save configuration and reset?";
+  machine.Press(Key::kF10);
+  const Point ok = CentreOfText(u"Ok");
+  machine.Press(Key::kEscape);
+  for (const Series& presses : series) {
+    SCOPED_TRACE(presses.name);
+    machine.MoveTo(ok);
+    machine.keyboard.Press(Key::kF10);
+    PressInTurn(presses.holds, presses.gap);
+    machine.Wait(1s);
+    EXPECT_SHOWS(kQuestion);
+    EXPECT_FALSE(machine.WasReset());
+    machine.Press(Key::kEscape);
+    EXPECT_HIDES(kQuestion);
+  }
+}
+
+// Once the box has been in sight for a moment with nothing thrown away, or the pointer has rested after
+// what was, a click or Enter answers it.
+TEST_F(DoubleClick, AClickOrEnterOnceTheBoxHasSettledAnswersIt) {
+  struct Answer {
+    const char* name;
+    std::vector<Duration> opening;  // The first of them brings up the box.
+    Duration then;                  // After the last is let go.
+    bool by_key;
+  };
+  const Answer answers[] = {
+      {"a click 0.25 s after", {kHold}, 250ms, false},
+      {"Enter 0.25 s after", {kHold}, 250ms, true},
+      {"a click 0.6 s after", {kHold}, 600ms, false},
+      {"a click once a double click has rested", {kHold, kHold}, kPointerRest + 100ms, false},
+      {"a click once a triple click has rested", {kHold, kHold, kHold}, kPointerRest + 100ms, false},
+  };
+  const Box& box = boxes[0];
+  box.open_page();
+  const Point row = CentreOfText(box.row), button = ButtonOf(box);
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.name);
+    machine.MoveTo({button.x, row.y});
+    PressInTurn(answer.opening, 120ms);
+    machine.Wait(answer.then);
+    ASSERT_TRUE(machine.Shows(box.question)) << machine.DescribeScreen();
+    if (answer.by_key) {
+      machine.keyboard.Press(Key::kEnter);
+    } else {
+      machine.tablet.Press();
+      machine.Wait(kHold);
+      machine.tablet.Release();
+    }
+    machine.Wait(100ms);
+    EXPECT_HIDES(box.question);
+  }
+  EXPECT_TRUE(DefaultsLoaded());
+}
+
 // Someone who has seen the box answers it with a click as with a key.
 TEST_F(DoubleClick, AClickOnceTheBoxIsSeenAnswersIt) {
   const auto answer = [&](const Box& box) {
@@ -198,6 +291,48 @@ TEST_F(DoubleClickOnAField, TheSecondPressPicksNothingInTheListThatTheFirstOpene
   machine.Click(field);
   EXPECT_NE(machine.Variable(u"PlatformLang"), english);
   EXPECT_FALSE(machine.Shows(u"System Language"));
+}
+
+// The fields whose list a click opens: a list that lies over its field, and one that opens above it, where
+// a press on the field closes it.
+class SeriesOnAField : public Clicks {
+ protected:
+  struct Field {
+    const char* name;
+    std::function<void()> reach;  // Gives it the focus.
+    const char16_t* in_the_list;  // Shown only while the list is open.
+    std::function<bool()> chose_nothing;
+  };
+
+  void ExpectNothingChosen(const Field& field) {
+    machine.Wait(1s);
+    EXPECT_SHOWS(field.in_the_list);
+    EXPECT_TRUE(field.chose_nothing());
+    machine.Press(Key::kEscape);
+    EXPECT_HIDES(field.in_the_list);
+  }
+};
+
+TEST_F(SeriesOnAField, NoPressAfterTheFirstOfASeriesPicksInTheListThatItOpened) {
+  machine.EnterSetup();
+  const Bytes english = machine.Variable(u"PlatformLang");
+  auto* profiles = LocateProtocol<MemoryProfileProtocol>();
+  const Field fields[] = {
+      {"System Language", [] {}, u"Español", [&] { return machine.Variable(u"PlatformLang") == english; }},
+      {"the easy mode's memory profile", [&] { machine.Press(Key::kF7); }, u"Profile#1",
+       [&] { return profiles->GetCurrent(profiles) == MemoryProfileProtocol::kNoProfile; }},
+  };
+  for (const Field& field : fields) {
+    field.reach();
+    const Point centre = CentreOf(GetFocusManager().Find(FocusKind::kCurrent)->GetBounds());
+    ASSERT_TRUE(field.chose_nothing());
+    for (const Series& presses : series) {
+      SCOPED_TRACE(std::format("{} on {}", presses.name, field.name));
+      machine.MoveTo(centre);
+      PressInTurn(presses.holds, presses.gap);
+      ExpectNothingChosen(field);
+    }
+  }
 }
 
 // The boxes whose Ok leads to the Start page: the question of setup's row "Go to the Start Page", and that of

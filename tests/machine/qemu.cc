@@ -250,17 +250,15 @@ void Qemu::Click(int x, int y) {
   SetButton(false);
 }
 
-void Qemu::DoubleClick(int x, int y, std::chrono::milliseconds hold, std::chrono::milliseconds pause) {
-  constexpr auto kQuickHold = 40ms;
-  const auto press = [&](std::chrono::milliseconds held) {
-    SendInputAtOnce(ButtonEvent(true));
-    std::this_thread::sleep_for(held);
-    SendInputAtOnce(ButtonEvent(false));
-  };
+void Qemu::PressInTurn(int x, int y, const std::vector<std::chrono::milliseconds>& holds,
+                       std::chrono::milliseconds pause) {
   MovePointer(x, y);
-  press(hold);
-  std::this_thread::sleep_for(pause);
-  press(kQuickHold);
+  for (bool first = true; const std::chrono::milliseconds hold : holds) {
+    if (!std::exchange(first, false)) std::this_thread::sleep_for(pause);
+    SendInputAtOnce(ButtonEvent(true));
+    std::this_thread::sleep_for(hold);
+    SendInputAtOnce(ButtonEvent(false));
+  }
   std::this_thread::sleep_for(kInputPause);
 }
 

@@ -74,9 +74,17 @@ class Qemu {
   void MovePointer(int x, int y);
   void SetButton(bool down);
   void Click(int x, int y);
+  // How long a quick hand holds the button down in each click of a double or triple click.
+  static constexpr std::chrono::milliseconds kQuickHold{40};
+  // Presses the button at (x, y) once for each of `holds`, holding it down that long; each press comes
+  // `pause` after the one before it was let go.
+  void PressInTurn(int x, int y, const std::vector<std::chrono::milliseconds>& holds,
+                   std::chrono::milliseconds pause);
   // Holds the button down for `hold`, and presses it again `pause` after letting it go; that press is let go
   // at once.
-  void DoubleClick(int x, int y, std::chrono::milliseconds hold, std::chrono::milliseconds pause);
+  void DoubleClick(int x, int y, std::chrono::milliseconds hold, std::chrono::milliseconds pause) {
+    PressInTurn(x, y, {hold, kQuickHold}, pause);
+  }
 
   // Runs a command of QEMU's machine protocol, whose arguments are a JSON object, and gives the reply.
   std::string Execute(std::string_view command, std::string_view arguments = "{}");

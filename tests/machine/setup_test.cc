@@ -107,6 +107,15 @@ class GraphicalSetup : public testing::Test {
     return folder;
   }
 
+  // Damaged ones, so that a Yes that answers the question of the last shows an error. That row lies where the
+  // Yes comes.
+  void PutProfilesOnTheStick() {
+    const std::filesystem::path file = qemu.state() / "damaged.CMO";
+    tools::WriteFile(file, Bytes(64, 1));
+    for (int copy = 0; copy < kProfileUnderYes + 1; ++copy)
+      qemu.CopyToUsbDrive(file, std::format("DAMAGED{}.CMO", copy));
+  }
+
   Qemu qemu;
   SetupUser user{qemu};
 };
@@ -152,10 +161,7 @@ TEST_F(GraphicalSetup, ByPointerASettingIsSavedAndListedAsLastModified) {
 // click leaves it.
 TEST_F(GraphicalSetup, ADoubleClickAnswersNothingThatItOpened) {
   constexpr auto kPause = 100ms;
-  const std::filesystem::path file = qemu.state() / "damaged.CMO";
-  tools::WriteFile(file, Bytes(64, 1));
-  for (int copy = 0; copy < kProfileUnderYes + 1; ++copy)
-    qemu.CopyToUsbDrive(file, std::format("DAMAGED{}.CMO", copy));
+  PutProfilesOnTheStick();
   const auto box_stays = [&](int y) {
     user.Click(kPrimaryButtonX, y);
     const Screen asked = qemu.Screenshot();
@@ -177,6 +183,46 @@ TEST_F(GraphicalSetup, ADoubleClickAnswersNothingThatItOpened) {
   box_stays(kLoadDefaultsY);
   SaveByKeyboard();
   EXPECT_TRUE(Stored<board::TuningSettings>(kOcSettingsVariable).manual_tuning);
+}
+
+// Quick hands, each press 40 ms and 0.12 s after the one before: a triple and a quadruple click, and a click
+// followed by a press that is held. The first press brings up a box or a list under the pointer, and the
+// presses after it answer nothing there: the box stays as a single click leaves it.
+TEST_F(GraphicalSetup, ATripleClickAnswersNothingThatItsFirstPressOpened) {
+  constexpr auto kPause = 120ms - Qemu::kQuickHold;
+  constexpr auto kQuick = Qemu::kQuickHold;
+  const std::pair<const char*, std::vector<std::chrono::milliseconds>> series[] = {
+      {"a triple click", {kQuick, kQuick, kQuick}},
+      {"a quadruple click", {kQuick, kQuick, kQuick, kQuick}},
+      {"a click then a held press", {kQuick, 700ms}},
+  };
+  const auto stays = [&](int x, int y, const std::function<bool(const Screen&)>& as_opened) {
+    for (const auto& [name, holds] : series) {
+      qemu.PressInTurn(x, y, holds, kPause);
+      std::this_thread::sleep_for(1s);
+      EXPECT_TRUE(as_opened(qemu.Screenshot())) << name << " at " << x << ", " << y;
+      user.Press({"esc"});
+    }
+  };
+  const auto box_stays = [&](int y) {
+    user.Click(kPrimaryButtonX, y);
+    const Screen asked = qemu.Screenshot();
+    user.Press({"esc"});
+    stays(kPrimaryButtonX, y, [&](const Screen& screen) { return SameIn(screen, asked, kDialogText); });
+  };
+  PutProfilesOnTheStick();
+  Enter();
+  user.Press({"right", "ret", "down", "ret"});  // Manual tuning, which the defaults undo.
+  ClickTab(kToolsTabX);
+  user.Press({"down", "ret"});
+  box_stays(kFirstProfileY + kProfileUnderYes * kProfileRowHeight);
+  user.Press({"esc", "ret"});
+  ClickTab(kExitTabX);
+  box_stays(kLoadDefaultsY);
+  SaveByKeyboard();
+  EXPECT_TRUE(Stored<board::TuningSettings>(kOcSettingsVariable).manual_tuning);
+  stays(kFieldX, kLanguageFieldY, SetupUser::ShowsLanguageList);
+  EXPECT_EQ(AsciiIn(qemu.nvram().Get(kPlatformLangVariable).value_or(Bytes())), "en-US");
 }
 
 // The second press comes 100 ms after the first is let go, about when the list is drawn. The list stays as a

@@ -36,12 +36,13 @@ void DispatchWheel(uefi::ScanCode arrow) {
 }
 
 // A box that has just been drawn throws a new press of the left button away, as it does a key. The views see
-// the button up until it is released: neither the press nor its release answers the box.
+// the button up until it is released: neither the press nor its release answers the box, which settles on
+// until the pointer has rested.
 PointerAction UnlessDropped(PointerAction action) {
   Application& application = GetApplication();
   if (action != PointerAction::kLeft) {
-    application.left_press_dropped = false;
-  } else if (!application.left_held && !application.left_press_dropped && BoxWasJustDrawn()) {
+    if (std::exchange(application.left_press_dropped, false)) DroppedPressReleased();
+  } else if (!application.left_held && !application.left_press_dropped && SettlingBoxDropsPress()) {
     application.left_press_dropped = true;
   }
   return application.left_press_dropped ? PointerAction::kNone : action;

@@ -135,6 +135,50 @@ TEST_F(Loop, ABoxThatHasJustComeUpTakesNoPressUntilItHasSettled) {
   EXPECT_EQ(presses(), (Calls{"box down", "box up", "box click"}));
 }
 
+// Presses that follow the click which brought a box up, under the pointer: each that the box throws away
+// keeps it settling until the pointer has rested, as a key does for the rest of a text.
+TEST_F(Loop, APressThatABoxThrowsAwayKeepsItSettlingUntilThePointerHasRested) {
+  struct Press {
+    std::chrono::milliseconds after;  // The box, or the release of the press before.
+    std::chrono::milliseconds hold = 40ms;
+  };
+  struct Row {
+    const char* name;
+    std::vector<Press> presses;
+    bool last_answers;
+  };
+  const Row rows[] = {
+      {"the second press of a double click", {{80ms}}, false},
+      {"the third press of a triple click", {{80ms}, {80ms}}, false},
+      {"the fourth press of a quadruple click", {{80ms}, {80ms}, {80ms}}, false},
+      {"a press held down, and one after it", {{80ms, 1s}, {200ms}}, false},
+      {"a press before the pointer has rested", {{80ms}, {kPointerRest - 50ms}}, false},
+      {"a press once the pointer has rested", {{80ms}, {80ms}, {kPointerRest + 50ms}}, true},
+      {"a press once the box is seen", {{250ms}}, true},
+      {"a press long after the box came", {{600ms}}, true},
+  };
+  Probe& box = Create<Probe>(screen.root(), calls, "box", Rect{0, 0, 100, 100});
+  probe.before_handler = [&](const std::string& handler) {
+    if (handler != "click") return;
+    box.view().SetVisible(true);
+    GetScreenManager().opened_box = &box.view();
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    box.view().SetVisible(false);
+    screen.Click(probe.view());
+    calls.clear();
+    for (const Press& press : row.presses) {
+      screen.Wait(press.after);
+      screen.ButtonDown();
+      screen.Wait(press.hold);
+      screen.ButtonUp();
+    }
+    EXPECT_EQ(std::ranges::count(calls, "box click"), row.last_answers ? 1 : 0);
+    screen.Wait(1s);
+  }
+}
+
 TEST_F(Loop, ASinglePassOnlyDraws) {
   Timer timer;
   timer.StartForView(probe.view(), 1, 0);
