@@ -19,7 +19,9 @@ struct LoggedChange {
   VariableIndex variable;
   size_t offset;
   Bytes saved;
-  std::u16string line;  // "prompt [old]->[new]"
+  // "name [old]->[new]". The name is the question's prompt; for a question without one, the title of the
+  // panel that shows its setting, or else the variable and the byte.
+  std::u16string line;
 };
 std::vector<LoggedChange> CollectChanges();
 std::vector<std::u16string> CollectChangeLog();  // Their lines.
