@@ -199,7 +199,11 @@ void StoreChangeLog(const std::vector<std::u16string>& lines) {
 }
 
 std::vector<std::u16string> ReadStoredChangeLog() {
-  return StoredChangeLog().value_or(std::vector<std::u16string>());
+  std::vector<std::u16string> records = StoredChangeLog().value_or(std::vector<std::u16string>());
+  // Earlier versions wrote a line without a name for a setting that no page shows, and its values alone say
+  // nothing. Neither a time stamp nor a line with a name starts with a blank.
+  std::erase_if(records, [](std::u16string_view record) { return record.starts_with(u' '); });
+  return records;
 }
 
 }  // namespace foyer

@@ -77,6 +77,42 @@ INSTANTIATE_TEST_SUITE_P(, DamagedLogs,
                                          DamagedLog(u"[2026/12/25 10:00:00]\0IOMMU\r\n\0"sv),
                                          DamagedLog(u"[2026/12/25 10:00:00]\0IOMMU \xD800\0"sv)));
 
+// An earlier version wrote a line without a name for the profile, which only the easy mode shows. Its values
+// alone say nothing: Last Modified leaves it out and keeps the rest.
+struct EarlierLog {
+  const char* name;
+  std::u16string_view log;
+  std::vector<std::u16string> shown;
+
+  friend void PrintTo(const EarlierLog& log, std::ostream* out) { *out << log.name; }
+};
+class EarlierLogs : public SetupTest, public testing::WithParamInterface<EarlierLog> {};
+
+TEST_P(EarlierLogs, ShowTheLinesThatHaveANameInLastModified) {
+  machine.SetVariable(kBiosEventLogVariable, ElementBytes(GetParam().log));
+  machine.EnterSetup();
+  machine.Click(u"Last Modified");
+  EXPECT_EQ(ReadStoredChangeLog(), GetParam().shown);
+  for (const std::u16string& line : GetParam().shown) EXPECT_SHOWS(line);
+  EXPECT_HIDES(u"[1]->[");
+  EXPECT_HIDES(u"You have not made any changes");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EarlierLogs,
+    testing::Values(
+        EarlierLog{"Between",
+                   u"[2026/12/25 10:00:00]\0All-Core Boost [Disabled]->[Enabled]\0 [1]->[2]\0Fast Boot "
+                   u"[Enabled]->[Disabled]\0"sv,
+                   {u"[2026/12/25 10:00:00]", u"All-Core Boost [Disabled]->[Enabled]",
+                    u"Fast Boot [Enabled]->[Disabled]"}},
+        EarlierLog{"First",
+                   u"[2026/12/25 10:00:00]\0 [1]->[0]\0Power Saving [Disabled]->[Enabled]\0"sv,
+                   {u"[2026/12/25 10:00:00]", u"Power Saving [Disabled]->[Enabled]"}},
+        // The save still happened then.
+        EarlierLog{"Alone", u"[2026/12/25 10:00:00]\0 [1]->[2]\0"sv, {u"[2026/12/25 10:00:00]"}}),
+    [](const testing::TestParamInfo<EarlierLog>& info) { return info.param.name; });
+
 TEST_F(Saving, AnUnfinishedEntryIsListedOrRefusedFirst) {
   machine.EnterSetup();
   machine.Select(u"Peak Power Limit (W)");
