@@ -312,26 +312,34 @@ TEST_F(WhatASaveWrites, AWideValueThatNoOptionHasIsListedAsItsWholeNumber) {
   ExpectListed({u"Speed [4294967295]->[Slow]"});
 }
 
-// A question without a prompt that no panel of setup's own shows is named by its place.
+// A question without a prompt that no panel of setup's own shows is named by its place, unless another
+// question on its bytes has a prompt.
 TEST_F(WhatASaveWrites, AChangeWithoutAPromptIsNamedByItsPlace) {
   ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
   FormsDriver driver;
-  driver.buffers[u"Data"] = {0, 0xFF};
+  driver.buffers[u"Data"] = {0, 0xFF, 0xFF};
   tools::IfrBuilder ifr = driver.BeginForms(u"Widget Card");
   ifr.Form(1, driver.Text(u"Widget Card"));
   ifr.OneOf({.prompt = driver.Text(u"Speed"), .id = 1, .varstore = 1})
       .Option(driver.Text(u"Slow"), 0)
       .Option(driver.Text(u"Fast"), 1)
       .End();
-  ifr.OneOf({.prompt = driver.Text(u" "), .id = 2, .varstore = 1, .varstore_info = 1})
-      .Option(driver.Text(u"Low"), 0)
-      .Option(driver.Text(u"High"), 1)
-      .End();
+  constexpr struct {
+    const char16_t* prompt;
+    uint16_t offset;
+  } kLevels[] = {{u" ", 1}, {u"", 2}, {u"Mode", 2}};
+  for (uefi::QuestionId id = 2; const auto& [prompt, offset] : kLevels) {
+    ifr.OneOf({.prompt = driver.Text(prompt), .id = id++, .varstore = 1, .varstore_info = offset})
+        .Option(driver.Text(u"Low"), 0)
+        .Option(driver.Text(u"High"), 1)
+        .End();
+  }
   driver.Publish(ifr.Finish());
   machine.EnterSetup();
   machine.Open(u"Widget Card");
   machine.Choose(u"Speed", u"Fast");
-  ExpectListed({u"Speed [Slow]->[Fast]", u"Data, byte 1 [255]->[Low]"});
+  ExpectListed({u"Speed [Slow]->[Fast]", u"Data, byte 1 [255]->[Low]", u"Mode [255]->[Low]"});
+  EXPECT_FALSE(std::ranges::contains(CollectChangeLog(), u"Data, byte 2 [255]->[Low]"));
 }
 
 // The defaults go back to what a save without a reset stored, not to what setup started with.
