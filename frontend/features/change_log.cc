@@ -8,10 +8,12 @@
 #include "engine/forms/controls.h"
 #include "engine/forms/expressions/conditions.h"
 #include "engine/forms/hii_strings.h"
+#include "frontend/features/panel_settings.h"
 #include "frontend/features/setting_texts.h"
 #include "platform/support/byte_reader.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
+#include "strings/dialogs.h"
 #include "strings/security.h"
 
 namespace foyer {
@@ -47,6 +49,14 @@ bool IsInSight(const SetupControlRecord& control) {
   const ConditionResult condition = EvaluateControlConditions(control);
   return condition == ConditionResult::kNone || condition == ConditionResult::kGrayedOut;
 }
+
+// Blank for a question that no page shows, as one that only keeps a setting for loading defaults.
+std::u16string PromptOf(const ShownControl& shown) {
+  return SettingPrompt(StorablePartOf(shown.PromptText()));
+}
+
+// Of the questions on the same bytes, one in sight names them best, and then one with a prompt.
+int Rank(const ShownControl& shown) { return 2 * IsInSight(*shown.control) + !PromptOf(shown).empty(); }
 
 // The controls of the pages that hold the bytes of a pending change. A template stands for its instances: the
 // places of an order, for one.
@@ -88,6 +98,31 @@ std::pair<std::u16string, std::u16string> PasswordTexts(ByteSpan old_value, Byte
   return {text(old_value), text(new_value)};
 }
 
+struct ChangeTexts {
+  std::u16string name;
+  std::u16string old_text;
+  std::u16string new_text;
+};
+
+// Every line starts with a name. A question without a prompt takes the texts of the panel that shows its
+// setting in place of a page; with none, its place names it.
+ChangeTexts TextsOf(const ShownControl& shown, ByteSpan old_value, ByteSpan new_value) {
+  const SetupControlRecord& control = *shown.control;
+  std::u16string prompt = PromptOf(shown);
+  if (prompt.empty()) {
+    if (const PanelSetting* panel = FindPanelSetting(control.variable, control.var_offset))
+      return {EngineText(panel->name), panel->ValueText(old_value), panel->ValueText(new_value)};
+    const SetupVariableRecord* variable = GetVariableRecord(control.variable);
+    prompt = WideFormat(EngineText(str::kUnnamedSetting), variable ? variable->name : u"",
+                        int{control.var_offset});
+  }
+  if (control.kind == ControlKind::kPassword) {
+    auto [old_text, new_text] = PasswordTexts(old_value, new_value);
+    return {std::move(prompt), std::move(old_text), std::move(new_text)};
+  }
+  return {std::move(prompt), SettingValueText(control, old_value), SettingValueText(control, new_value)};
+}
+
 std::optional<LoggedChange> ChangeOf(const ShownControl& shown, const PendingChange& change) {
   const SetupControlRecord& control = *shown.control;
   const size_t width = IfrGetQuestionWidth(control.opcode);
@@ -95,15 +130,12 @@ std::optional<LoggedChange> ChangeOf(const ShownControl& shown, const PendingCha
   Bytes new_value = FieldOf(change.saved, control.var_offset, width);
   if (width == 0 || old_value == new_value) return std::nullopt;
 
-  const auto [old_text, new_text] =
-      control.kind == ControlKind::kPassword
-          ? PasswordTexts(old_value, new_value)
-          : std::pair{SettingValueText(control, old_value), SettingValueText(control, new_value)};
-  if (old_text == new_text) return std::nullopt;
+  const ChangeTexts texts = TextsOf(shown, old_value, new_value);
+  if (texts.old_text == texts.new_text) return std::nullopt;
   // A stored text may hold what nobody typed, and a driver's prompt a line break: the line keeps only what
   // the log is read back by.
   std::u16string line =
-      StorablePartOf(WideFormat(u"%s [%s]->[%s]", SettingPrompt(shown.PromptText()), old_text, new_text));
+      StorablePartOf(WideFormat(u"%s [%s]->[%s]", texts.name, texts.old_text, texts.new_text));
   return LoggedChange{control.variable, control.var_offset, std::move(new_value), std::move(line)};
 }
 
@@ -114,8 +146,8 @@ std::vector<LoggedChange> CollectChanges() {
   std::map<VariableIndex, const PendingChange*> changes;
   for (const PendingChange& change : pending) changes.emplace(change.index, &change);
 
-  // One control for each place, in the order of the pages. Where several hold the same bytes, the first that
-  // is in sight names them.
+  // One control for each place, in the order of the pages. Where several hold the same bytes, the first of
+  // the best rank names them.
   std::vector<std::pair<VariableIndex, size_t>> places;
   std::vector<ShownControl> chosen;
   for (ShownControl& shown : ControlsOf(changes)) {
@@ -124,8 +156,7 @@ std::vector<LoggedChange> CollectChanges() {
     if (known == places.end()) {
       places.push_back(place);
       chosen.push_back(std::move(shown));
-    } else if (ShownControl& first = chosen[known - places.begin()];
-               !IsInSight(*first.control) && IsInSight(*shown.control)) {
+    } else if (ShownControl& first = chosen[known - places.begin()]; Rank(shown) > Rank(first)) {
       first = std::move(shown);
     }
   }
@@ -169,7 +200,11 @@ void StoreChangeLog(const std::vector<std::u16string>& lines) {
 }
 
 std::vector<std::u16string> ReadStoredChangeLog() {
-  return StoredChangeLog().value_or(std::vector<std::u16string>());
+  std::vector<std::u16string> records = StoredChangeLog().value_or(std::vector<std::u16string>());
+  // Earlier versions wrote a line without a name for a setting that no page shows, and its values alone say
+  // nothing. Neither a time stamp nor a line with a name starts with a blank.
+  std::erase_if(records, [](std::u16string_view record) { return record.starts_with(u' '); });
+  return records;
 }
 
 }  // namespace foyer

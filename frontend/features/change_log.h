@@ -19,7 +19,9 @@ struct LoggedChange {
   VariableIndex variable;
   size_t offset;
   Bytes saved;
-  std::u16string line;  // "prompt [old]->[new]"
+  // "name [old]->[new]". The name is the question's prompt; for a question without one, the title of the
+  // panel that shows its setting, or else the variable and the byte.
+  std::u16string line;
 };
 std::vector<LoggedChange> CollectChanges();
 std::vector<std::u16string> CollectChangeLog();  // Their lines.
@@ -30,7 +32,7 @@ std::vector<std::u16string> KeptChanges(const std::vector<LoggedChange>& changes
 // With no lines, the earlier log stays, unless it is damaged.
 void StoreChangeLog(const std::vector<std::u16string>& lines);
 // Other programs can write the variable: one that holds anything but terminated texts of this system's
-// characters has no records.
+// characters has no records. The lines without a name that earlier versions wrote are left out.
 std::vector<std::u16string> ReadStoredChangeLog();
 
 }  // namespace foyer

@@ -4,9 +4,15 @@
 
 #include <cstdint>
 
+#include "strings/easy_mode.h"
+
 namespace foyer {
 
 enum class PerformanceProfile : uint8_t { kPowerSaving, kNormal, kOptimal, kCustomized };
+
+// In that order, as the VY System Tuning panel names them.
+inline constexpr uefi::StringId kPerformanceProfileNames[] = {str::kPowerSavingProfile, str::kNormalProfile,
+                                                              str::kOptimalProfile, str::kCustomizedProfile};
 
 // A value beyond the last counts as kCustomized.
 PerformanceProfile GetPerformanceProfile();

@@ -21,16 +21,16 @@ using enum PerformanceProfile;
 
 // In the order of PerformanceProfile.
 constexpr struct ProfileLook {
-  uefi::StringId name;
   Colour colour;
   ImageId emblem;
   ImageId bars;
 } kProfileLooks[] = {
-    {str::kPowerSavingProfile, 0xFF6CE55A, img::kPowerSavingEmblem, img::kPowerSavingBars},
-    {str::kNormalProfile, 0xFFFFFFFF, img::kNormalEmblem, img::kNormalBars},
-    {str::kOptimalProfile, theme::kDanger, img::kOptimalEmblem, img::kOptimalBars},
-    {str::kCustomizedProfile, 0xFF1CECFE, img::kCustomizedEmblem, img::kCustomizedBars},
+    {0xFF6CE55A, img::kPowerSavingEmblem, img::kPowerSavingBars},
+    {0xFFFFFFFF, img::kNormalEmblem, img::kNormalBars},
+    {theme::kDanger, img::kOptimalEmblem, img::kOptimalBars},
+    {0xFF1CECFE, img::kCustomizedEmblem, img::kCustomizedBars},
 };
+static_assert(std::size(kProfileLooks) == std::size(kPerformanceProfileNames));
 
 struct Profiles {
   std::vector<uefi::StringId> memory_options;  // The last is "Disabled".
@@ -68,6 +68,7 @@ void OnProfileSelect(const Value& index) {
 }
 
 const ProfileLook& ChosenLook() { return kProfileLooks[std::to_underlying(State().choice)]; }
+uefi::StringId ChosenName() { return kPerformanceProfileNames[std::to_underlying(State().choice)]; }
 
 // Some processors cannot save power this way.
 PerformanceProfile FirstProfile() {
@@ -120,7 +121,7 @@ PageDef StepButton(ImageId arrow, Action step) {
 }
 
 PageDef ProfileButton() {
-  return Button([] { return TextSource(ChosenLook().name)(); }, VyNextPerformanceProfile)
+  return Button([] { return TextSource(ChosenName())(); }, VyNextPerformanceProfile)
       .Arrange([](PageNode& node) {
         for (Look look : {Look::kNormal, Look::kFocused, Look::kHovered, Look::kHoveredFocused})
           node.widget()->style().text_colour[look] = ChosenLook().colour;

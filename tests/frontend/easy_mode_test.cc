@@ -2,12 +2,15 @@
 
 #include "engine/boot/boot_options.h"
 #include "engine/data/variable_cache.h"
+#include "engine/forms/hii_strings.h"
 #include "frontend/features/board_info.h"
+#include "frontend/features/change_log.h"
 #include "platform/protocols/hardware_monitor.h"
 #include "platform/protocols/system_information.h"
 #include "platform/support/protocol.h"
 #include "platform/support/text.h"
 #include "platform/support/wide_format.h"
+#include "strings/easy_mode.h"
 #include "tests/frontend/easy_test.h"
 #include "tests/frontend/text_fit.h"
 
@@ -156,6 +159,61 @@ TEST_F(EasyMode, PlusAndMinusStepTheProfileBothWays) {
   EXPECT_EQ(Stored(SetupByte::kPerformanceProfile), 0);
 }
 
+// The profile is kept by a question that no page shows. The panel's own texts name it, in the list and in
+// the log that the save leaves, beside the settings that the profile brings and those changed elsewhere.
+struct ProfileChange {
+  const char* name;
+  int steps;  // Of the panel's next button, from Normal.
+  std::vector<std::u16string> lines;
+
+  friend void PrintTo(const ProfileChange& change, std::ostream* out) { *out << change.name; }
+};
+class ProfileChanges : public EasyTest,
+                       public testing::WithParamInterface<std::tuple<ProfileChange, bool>> {};
+
+TEST_P(ProfileChanges, AreListedByThePanelsOwnTexts) {
+  const auto& [change, with_other_change] = GetParam();
+  std::vector<std::u16string> expected = change.lines;
+  machine.EnterSetup();
+  if (with_other_change) {
+    machine.Choose(u"Fast Boot", u"Disabled");
+    expected.push_back(u"Fast Boot [Enabled]->[Disabled]");
+  }
+  machine.Press(Key::kF7);
+  const Point next = PlaceOf(u"Normal") + Point{108, 0};
+  for (int step = 0; step < change.steps; ++step) machine.Click(next);
+  machine.Press(Key::kF10);
+
+  std::vector<std::u16string> listed = CollectChangeLog();
+  std::ranges::sort(listed);
+  std::ranges::sort(expected);
+  EXPECT_EQ(listed, expected) << machine.DescribeScreen();
+  for (const std::u16string& line : expected) EXPECT_SHOWS(line);
+  if (expected.empty()) EXPECT_SHOWS(u"You have not made any changes");
+  machine.Click(u"Ok");
+  ASSERT_TRUE(machine.WasReset());
+  std::vector<std::u16string> logged = ReadStoredChangeLog();
+  if (!logged.empty()) logged.erase(logged.begin());  // The time stamp.
+  std::ranges::sort(logged);
+  EXPECT_EQ(logged, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ProfileChanges,
+    testing::Combine(testing::Values(ProfileChange{"Optimal",
+                                                   1,
+                                                   {u"VY System Tuning [Normal]->[ZEVO Optimal]",
+                                                    u"All-Core Boost [Disabled]->[Enabled]"}},
+                                     ProfileChange{"PowerSaving",
+                                                   2,
+                                                   {u"VY System Tuning [Normal]->[Power Saving]",
+                                                    u"Power Saving [Disabled]->[Enabled]"}},
+                                     ProfileChange{"BackToNormal", 3, {}}),
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<ProfileChange, bool>>& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WithFastBoot" : "Alone");
+    });
+
 TEST_F(EasyMode, TheMemoryProfileIsTheBoards) {
   EnterEasyMode();
   auto* profiles = LocateProtocol<MemoryProfileProtocol>();
@@ -221,6 +279,11 @@ TEST_P(EasyScreenshots, EasyModeAndFanPage) {
   machine.Press(Key::kEnter);
   machine.Wait(400ms);
   Take("easy_mode_power_saving");
+  machine.Press(Key::kF10);
+  EXPECT_SHOWS(EngineText(str::kSystemTuning) + u" [" + EngineText(str::kNormalProfile) + u"]->[" +
+               EngineText(str::kPowerSavingProfile) + u"]");
+  Take("easy_mode_changes");
+  machine.Press(Key::kEscape);
 
   LiveFans().chassis.control = FanControlSetting::kDc;
   LiveFans().chassis.mode = FanModeSetting::kManual;

@@ -109,6 +109,42 @@ TEST_F(Saving, ReplacesTheRecordsThatItKeepsWhateverTheirAttributesWere) {
   EXPECT_EQ(machine.Variable(u"SetUpdateCountVar"), (Bytes{2, 0, 0, 0}));
 }
 
+// An earlier version wrote a line without a name for the profile, which only the easy mode shows. Its values
+// alone say nothing: Last Modified leaves it out and keeps the rest.
+struct EarlierLog {
+  const char* name;
+  std::u16string_view log;
+  std::vector<std::u16string> shown;
+
+  friend void PrintTo(const EarlierLog& log, std::ostream* out) { *out << log.name; }
+};
+class EarlierLogs : public SetupTest, public testing::WithParamInterface<EarlierLog> {};
+
+TEST_P(EarlierLogs, ShowTheLinesThatHaveANameInLastModified) {
+  machine.SetVariable(kBiosEventLogVariable, ElementBytes(GetParam().log));
+  machine.EnterSetup();
+  machine.Click(u"Last Modified");
+  EXPECT_EQ(ReadStoredChangeLog(), GetParam().shown);
+  for (const std::u16string& line : GetParam().shown) EXPECT_SHOWS(line);
+  EXPECT_HIDES(u"[1]->[");
+  EXPECT_HIDES(u"You have not made any changes");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EarlierLogs,
+    testing::Values(
+        EarlierLog{"Between",
+                   u"[2026/12/25 10:00:00]\0All-Core Boost [Disabled]->[Enabled]\0 [1]->[2]\0Fast Boot "
+                   u"[Enabled]->[Disabled]\0"sv,
+                   {u"[2026/12/25 10:00:00]", u"All-Core Boost [Disabled]->[Enabled]",
+                    u"Fast Boot [Enabled]->[Disabled]"}},
+        EarlierLog{"First",
+                   u"[2026/12/25 10:00:00]\0 [1]->[0]\0Power Saving [Disabled]->[Enabled]\0"sv,
+                   {u"[2026/12/25 10:00:00]", u"Power Saving [Disabled]->[Enabled]"}},
+        // The save still happened then.
+        EarlierLog{"Alone", u"[2026/12/25 10:00:00]\0 [1]->[2]\0"sv, {u"[2026/12/25 10:00:00]"}}),
+    [](const testing::TestParamInfo<EarlierLog>& info) { return info.param.name; });
+
 TEST_F(Saving, AnUnfinishedEntryIsListedOrRefusedFirst) {
   machine.EnterSetup();
   machine.Select(u"Peak Power Limit (W)");
@@ -306,6 +342,36 @@ TEST_F(WhatASaveWrites, AWideValueThatNoOptionHasIsListedAsItsWholeNumber) {
   machine.EnterSetup();
   machine.Open(u"Widget Card");
   ExpectListed({u"Speed [4294967295]->[Slow]"});
+}
+
+// A question without a prompt that no panel of setup's own shows is named by its place, unless another
+// question on its bytes has a prompt.
+TEST_F(WhatASaveWrites, AChangeWithoutAPromptIsNamedByItsPlace) {
+  ASSERT_EQ(machine.StartDriver(), Status::kSuccess);
+  FormsDriver driver;
+  driver.buffers[u"Data"] = {0, 0xFF, 0xFF};
+  tools::IfrBuilder ifr = driver.BeginForms(u"Widget Card");
+  ifr.Form(1, driver.Text(u"Widget Card"));
+  ifr.OneOf({.prompt = driver.Text(u"Speed"), .id = 1, .varstore = 1})
+      .Option(driver.Text(u"Slow"), 0)
+      .Option(driver.Text(u"Fast"), 1)
+      .End();
+  constexpr struct {
+    const char16_t* prompt;
+    uint16_t offset;
+  } kLevels[] = {{u" ", 1}, {u"", 2}, {u"Mode", 2}};
+  for (uefi::QuestionId id = 2; const auto& [prompt, offset] : kLevels) {
+    ifr.OneOf({.prompt = driver.Text(prompt), .id = id++, .varstore = 1, .varstore_info = offset})
+        .Option(driver.Text(u"Low"), 0)
+        .Option(driver.Text(u"High"), 1)
+        .End();
+  }
+  driver.Publish(ifr.Finish());
+  machine.EnterSetup();
+  machine.Open(u"Widget Card");
+  machine.Choose(u"Speed", u"Fast");
+  ExpectListed({u"Speed [Slow]->[Fast]", u"Data, byte 1 [255]->[Low]", u"Mode [255]->[Low]"});
+  EXPECT_FALSE(std::ranges::contains(CollectChangeLog(), u"Data, byte 2 [255]->[Low]"));
 }
 
 // The defaults go back to what a save without a reset stored, not to what setup started with.

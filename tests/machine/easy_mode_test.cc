@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <format>
 
+#include "board/core/shadow_variables.h"
 #include "board/forms/settings.h"
 #include "frontend/features/change_log.h"
 #include "platform/setup/fan_settings.h"
@@ -16,6 +17,8 @@
 
 namespace foyer::machine {
 namespace {
+
+using namespace std::string_view_literals;
 
 // Places on the English screen.
 constexpr Point kAdvancedRow{6, 148};
@@ -56,6 +59,13 @@ constexpr int kFourDigitsWidth = 66;
 constexpr int kModeButtonPitch = 139;
 constexpr Point kLowerFanRing = kLowerFanPoint - Point{0, 15};
 constexpr Point kUndoButton{720, 642};
+
+// The VY System Tuning panel's next button, and its button between the arrows that names the profile.
+constexpr Point kNextProfileButton{976, 304};
+constexpr Area kProfileName{781, 287, 174, 35};
+// The dialogs of the list of changes, which grow with it; the advanced mode's Last Modified.
+constexpr Area kChangesDialog{212, 200, 600, 368};
+constexpr Point kLastModifiedButton{718, 738};
 
 class EasyMode : public testing::Test {
  protected:
@@ -180,6 +190,31 @@ class EasyMode : public testing::Test {
         Bytes(std::from_range, ElementBytes(name)));
     qemu.nvram().Set(GlobalVariable(OptionVariableName(OptionKind::kBoot, number).c_str()),
                      option.Serialize());
+  }
+
+  static bool SameIn(const Screen& a, const Screen& b, Area area) {
+    for (int y = area.top; y < area.top + area.height; ++y) {
+      for (int x = area.left; x < area.left + area.width; ++x) {
+        if (a.At(x, y) != b.At(x, y)) return false;
+      }
+    }
+    return true;
+  }
+
+  // Until the area has stopped changing.
+  void AwaitStill(std::string_view what, Area area) {
+    if (HasFailure()) return;
+    std::optional<Screen> last;
+    EXPECT_TRUE(qemu.WaitForScreen(what, [&](const Screen& screen) {
+      const bool still = last && SameIn(*last, screen, area);
+      last = screen;
+      return still;
+    }));
+  }
+
+  void SaveScreenshot(std::string_view name) {
+    if (const char* folder = std::getenv("FOYER_SCREENSHOTS"))
+      qemu.SaveScreenshot(std::format("{}/{}.png", folder, name));
   }
 
   Qemu qemu;
@@ -315,6 +350,50 @@ TEST_P(UnfollowableCpuDuties, GiveWayToTheBoardsOwnTable) {
       << "N/A";
   SaveTheBoardsTable(fan_page, u"CPU Fan Control [Auto]->[PWM]");
 }
+
+// The profile is kept by a question that no page shows: the tuning panel's own texts name it in the list of
+// changes, in the log that the save leaves and in Last Modified.
+struct ProfileLine {
+  std::string_view language;
+  std::u16string_view line;
+
+  friend void PrintTo(const ProfileLine& line, std::ostream* out) { *out << line.language; }
+};
+class NamedProfile : public EasyMode, public testing::WithParamInterface<ProfileLine> {};
+
+TEST_P(NamedProfile, IsListedAndLoggedByThePanelsTexts) {
+  const Bytes language(std::from_range, std::string(GetParam().language) + '\0');
+  qemu.nvram().Set(kPlatformLangVariable, language);
+  qemu.nvram().Set(board::kKeptLanguageVariable, language,
+                   uefi::kVariableNonVolatile | uefi::kVariableBootService);
+  qemu.Start();
+  Enter();
+  qemu.Click(kNextProfileButton.x, kNextProfileButton.y);
+  ASSERT_TRUE(qemu.WaitForScreen("ZEVO Optimal", [](const Screen& screen) {
+    return screen.Count(kProfileName, theme::kDanger & 0xFFFFFF) > 20;
+  }));
+  qemu.Press("f10");
+  AwaitStill("the list of changes", kChangesDialog);
+  SaveScreenshot(std::format("changes_with_profile.{}", GetParam().language));
+  qemu.Press("ret");
+
+  EnterAdvancedMode();
+  EXPECT_TRUE(Logged(GetParam().line));
+  EXPECT_FALSE(Logged(u"\0 ["sv)) << "a line without a name";
+  qemu.Click(kLastModifiedButton.x, kLastModifiedButton.y);
+  AwaitStill("Last Modified", kChangesDialog);
+  SaveScreenshot(std::format("last_modified_with_profile.{}", GetParam().language));
+}
+
+INSTANTIATE_TEST_SUITE_P(, NamedProfile,
+                         testing::Values(ProfileLine{"en-US", u"VY System Tuning [Normal]->[ZEVO Optimal]"},
+                                         ProfileLine{"ru-RU",
+                                                     u"Настройка системы VY [Обычный]->[ZEVO Оптимум]"}),
+                         [](const testing::TestParamInfo<ProfileLine>& info) {
+                           std::string name(info.param.language);
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, UnfollowableCpuDuties,
                          testing::Values(std::array<uint8_t, 4>{0, 0, 0, 0},
