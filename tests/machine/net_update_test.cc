@@ -331,16 +331,32 @@ TEST_F(InternetUpdate, ASlowBodyFailsInTimeAndTheNextTryUpdates) {
   ExpectSlowServerToFailAndTheNextTryToUpdate("the client ended the slow body");
 }
 
-// A name server need not point back at the question: this one writes the answer's name in full labels.
-TEST_F(InternetUpdate, WithANameServerThatWritesNamesInFull) {
-  ASSERT_NO_FATAL_FAILURE(Start("noauth", "nginx", "full-names"));
+// A name server need not point back at the question, and may add records of other names to the answer: the
+// address is the one of the name asked.
+struct AnswerWriter {
+  const char* name;
+  const char* name_server;  // The server guest's DNS.
+  const char* server_text;  // What it says after the update host's name.
+};
+
+void PrintTo(const AnswerWriter& writer, std::ostream* out) { *out << writer.name_server; }
+
+class InternetUpdateWith : public InternetUpdate, public testing::WithParamInterface<AnswerWriter> {};
+
+TEST_P(InternetUpdateWith, ANameServerThatWritesItsAnswerItsOwnWay) {
+  ASSERT_NO_FATAL_FAILURE(Start("noauth", "nginx", GetParam().name_server));
   Press({"ret"});
   qemu.Press("ret");
   ExpectUpdateFrom("192.0.2.50");
-  EXPECT_TRUE(
-      ServerLog().contains("dns: " + std::string(settings::kUpdateHost1) + " answered in full labels"))
+  EXPECT_TRUE(ServerLog().contains(std::format("dns: {} {}", settings::kUpdateHost1, GetParam().server_text)))
       << ServerLog();
 }
+
+INSTANTIATE_TEST_SUITE_P(NameServers, InternetUpdateWith,
+                         testing::Values(AnswerWriter{"NamesInFull", "full-names", "answered in full labels"},
+                                         AnswerWriter{"AnotherNameFirst", "other-name-first",
+                                                      "answered after another name"}),
+                         [](const testing::TestParamInfo<AnswerWriter>& info) { return info.param.name; });
 
 TEST_F(InternetUpdate, WithAFixedAddress) {
   ASSERT_NO_FATAL_FAILURE(Start());

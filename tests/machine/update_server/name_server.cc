@@ -1,9 +1,11 @@
-// name_server ADDRESS LISTEN...: a small name server for the server guest, in place of dnsmasq's.
+// name_server MODE ADDRESS LISTEN...: a small name server for the server guest, in place of dnsmasq's.
 //
 // It answers an A question for a name under "invalid" with ADDRESS, and writes the answer's owner name in
-// full labels, as servers that do not compress do (dnsmasq points at the question instead). It listens on
-// port 53 of each LISTEN address, so that each reply comes from the address that was asked. It links
-// statically and uses only the C library, since the guest has no C++ library.
+// full labels, as servers that do not compress do (dnsmasq points at the question instead). MODE is
+// "full-names" for that alone, or "other-name-first" to put another name's A record ahead of it, with an
+// address where no server is: a server may add records of other names, and a client takes only its own.
+// It listens on port 53 of each LISTEN address, so that each reply comes from the address that was asked. It
+// links statically and uses only the C library, since the guest has no C++ library.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -22,10 +24,15 @@ constexpr size_t kMaxNameSize = 255;
 constexpr size_t kMaxListen = 8;
 constexpr uint8_t kAddressType = 1, kInternetClass = 1;
 constexpr uint8_t kTimeToLive = 60;
+constexpr size_t kAddressSize = 4;
 constexpr char kServedDomain[] = "\7invalid";
+// Under the served domain, and never asked for. Nothing on the link has its address.
+constexpr char kOtherName[] = "\5other\7invalid";
+constexpr uint8_t kOtherAddress[] = {198, 51, 100, 99};
 
 struct Message {
-  uint8_t bytes[kHeaderSize + 2 * kMaxNameSize + 32];
+  // The question and up to two records: each a name and at most 14 bytes more.
+  uint8_t bytes[kHeaderSize + 3 * (kMaxNameSize + 16)];
   size_t size = 0;
 
   void Append(const void* data, size_t count) {
@@ -54,8 +61,18 @@ bool EndsWith(const uint8_t* name, size_t size, const char* suffix) {
   return size >= length && std::memcmp(name + size - length, suffix, length) == 0;
 }
 
+void AppendAddressRecord(Message& reply, const void* owner, size_t owner_size, const void* address) {
+  reply.Append(owner, owner_size);
+  reply.Append16(kAddressType);
+  reply.Append16(kInternetClass);
+  reply.Append16(0);
+  reply.Append16(kTimeToLive);
+  reply.Append16(kAddressSize);
+  reply.Append(address, kAddressSize);
+}
+
 // A reply to the query, or an empty message for one that gets none.
-Message Answer(const uint8_t* query, size_t size, const in_addr& address) {
+Message Answer(const uint8_t* query, size_t size, const in_addr& address, bool other_name_first) {
   Message reply;
   const size_t name_size = QuestionNameSize(query, size);
   if (size < kHeaderSize || query[4] != 0 || query[5] != 1 || name_size == 0 ||
@@ -70,23 +87,16 @@ Message Answer(const uint8_t* query, size_t size, const in_addr& address) {
   reply.Append(query, 2);
   reply.Append16(0x8000 | (query[2] & 0x01) << 8 | 0x0080 | (answered ? 0 : 3));
   reply.Append16(1);
-  reply.Append16(answered ? 1 : 0);
+  reply.Append16(answered ? 1 + other_name_first : 0);
   reply.Append16(0);
   reply.Append16(0);
   reply.Append(name, name_size + 4);
-  if (answered) {
-    reply.Append(name, name_size);
-    reply.Append16(kAddressType);
-    reply.Append16(kInternetClass);
-    reply.Append16(0);
-    reply.Append16(kTimeToLive);
-    reply.Append16(sizeof address);
-    reply.Append(&address, sizeof address);
-  }
+  if (answered && other_name_first) AppendAddressRecord(reply, kOtherName, sizeof kOtherName, kOtherAddress);
+  if (answered) AppendAddressRecord(reply, name, name_size, &address);
   return reply;
 }
 
-void LogName(const uint8_t* name) {
+void LogName(const uint8_t* name, const char* how) {
   char text[256] = {};
   size_t at = 0;
   for (const uint8_t* label = name; *label != 0; label += 1 + *label) {
@@ -94,7 +104,7 @@ void LogName(const uint8_t* name) {
     std::memcpy(text + at, label + 1, *label);
     at += *label;
   }
-  std::printf("dns: %s answered in full labels\n", text);
+  std::printf("dns: %s answered %s\n", text, how);
   std::fflush(stdout);
 }
 
@@ -102,18 +112,21 @@ void LogName(const uint8_t* name) {
 
 int main(int argc, char** argv) {
   in_addr address{};
-  if (argc < 3 || argc - 2 > static_cast<int>(kMaxListen) || inet_pton(AF_INET, argv[1], &address) != 1) {
-    std::fprintf(stderr, "usage: name_server ADDRESS LISTEN...\n");
+  const bool other_name_first = argc > 1 && std::strcmp(argv[1], "other-name-first") == 0;
+  if (argc < 4 || argc - 3 > static_cast<int>(kMaxListen) ||
+      (!other_name_first && std::strcmp(argv[1], "full-names") != 0) ||
+      inet_pton(AF_INET, argv[2], &address) != 1) {
+    std::fprintf(stderr, "usage: name_server full-names|other-name-first ADDRESS LISTEN...\n");
     return 2;
   }
   pollfd sockets[kMaxListen] = {};
-  const size_t count = argc - 2;
+  const size_t count = argc - 3;
   for (size_t i = 0; i < count; ++i) {
     sockaddr_in local{.sin_family = AF_INET, .sin_port = htons(kPort)};
-    if (inet_pton(AF_INET, argv[2 + i], &local.sin_addr) != 1) return 2;
+    if (inet_pton(AF_INET, argv[3 + i], &local.sin_addr) != 1) return 2;
     sockets[i] = {.fd = socket(AF_INET, SOCK_DGRAM, 0), .events = POLLIN};
     if (bind(sockets[i].fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
-      std::perror(argv[2 + i]);
+      std::perror(argv[3 + i]);
       return 1;
     }
   }
@@ -127,10 +140,11 @@ int main(int argc, char** argv) {
       const ssize_t size =
           recvfrom(sockets[i].fd, query, sizeof query, 0, reinterpret_cast<sockaddr*>(&peer), &peer_size);
       if (size <= 0) continue;
-      const Message reply = Answer(query, size, address);
+      const Message reply = Answer(query, size, address, other_name_first);
       if (reply.size == 0) continue;
       sendto(sockets[i].fd, reply.bytes, reply.size, 0, reinterpret_cast<sockaddr*>(&peer), peer_size);
-      if (reply.bytes[7] == 1) LogName(query + kHeaderSize);
+      if (reply.bytes[7] != 0)
+        LogName(query + kHeaderSize, other_name_first ? "after another name" : "in full labels");
     }
   }
 }

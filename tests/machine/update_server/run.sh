@@ -5,8 +5,8 @@
 # It serves the files in FOLDER/www and writes its console to FOLDER/server.log. AUTHENTICATION is pppd's
 # option. NETDEV, QEMU's option with id=net, is the guest's only way out. WEB is "nginx" (the default),
 # "nginx-gzip" (nginx compressing the index for a client that takes it so), or a mode of the script `answer`
-# that takes nginx's place. DNS is "dnsmasq" (the default), or "full-names" for the host build's name_server,
-# which writes the owner names of its answers in full labels.
+# that takes nginx's place. DNS is "dnsmasq" (the default), or a mode of the host build's name_server:
+# "full-names" (owner names in full labels) or "other-name-first" (another name's A record ahead of the one asked).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 parts=$here/../../../build/deps/server
@@ -16,7 +16,7 @@ root=$folder/root
 mkdir -p "$root"/{bin,dev,proc,tmp,var/run,etc/ppp}
 cp "$parts"/bin/* /usr/sbin/dnsmasq "$root/bin"
 cp -r "$parts"/*.ko "$here/init" "$here/answer" "$folder/www" "$root"
-if [ "${5:-dnsmasq}" = full-names ]; then cp "$here/../../../build/host/name_server" "$root/bin"; fi
+if [ "${5:-dnsmasq}" != dnsmasq ]; then cp "$here/../../../build/host/name_server" "$root/bin"; fi
 (ldd "$root"/bin/* 2>&1 || true) | grep -o '[[:space:]]/[^ ]*' | sort -u | xargs cp --parents -L -t "$root"
 (cd "$root" && find . | cpio --quiet -o -H newc) >"$folder/initramfs"
 rm -r "$root"

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <format>
 
+#include "platform/support/text.h"
 #include "tests/sim/firmware.h"
 #include "tests/sim/update_site.h"
 #include "update/net/client/dns_message.h"
@@ -120,9 +122,9 @@ TEST_F(NetMessages, HttpHeaderEndIsFoundHoweverTheBytesCome) {
   }
 }
 
-// Compression is the server's choice (RFC 1035, 4.1.4): an owner name may be labels, a pointer, or labels
-// that end in one. The question "ab.c" is at 12, the first record at 22 and its data, when its owner is a
-// pointer, at 34.
+// Compression is the server's choice (RFC 1035, 4.1.4): an owner name, and the name that an alias leads to,
+// may be labels, a pointer, or labels that end in one. The question "ab.c" is at 12, the first record at 22
+// and its data, when its owner is a pointer, at 34.
 TEST_F(NetMessages, DnsAnswerOwnerNamesAreLabelsAndPointers) {
   const Bytes query = *BuildDnsQuery(0x1234, "ab.c");
   const Ipv4Address address = {192, 0, 2, 7};
@@ -141,9 +143,13 @@ TEST_F(NetMessages, DnsAnswerOwnerNamesAreLabelsAndPointers) {
     std::vector<Bytes> answers;
   } found[] = {
       {"in full labels", {DnsRecord(kAddressRecord, address, Bytes{2, 'a', 'b', 1, 'c', 0})}},
-      {"a label and a pointer", {DnsRecord(kAddressRecord, address, Bytes{3, 'w', 'w', 'w', 0xC0, 12})}},
-      {"the root", {DnsRecord(kAddressRecord, address, Bytes{0})}},
-      {"of the longest size", {DnsRecord(kAddressRecord, address, labels({63, 63, 63, 61}))}},
+      {"a label and a pointer",
+       {DnsRecord(kAliasRecord, Bytes{3, 'w', 'w', 'w', 0xC0, 12}),
+        DnsRecord(kAddressRecord, address, Bytes{3, 'w', 'w', 'w', 0xC0, 12})}},
+      {"the root", {DnsRecord(kAliasRecord, Bytes{0}), DnsRecord(kAddressRecord, address, Bytes{0})}},
+      {"of the longest size",
+       {DnsRecord(kAliasRecord, labels({63, 63, 63, 61})),
+        DnsRecord(kAddressRecord, address, labels({63, 63, 63, 61}))}},
       {"a pointer to a pointer",
        {DnsRecord(kAliasRecord, Bytes{0}), DnsRecord(kAddressRecord, address, Bytes{0xC0, 22})}},
       {"a pointer into an alias's data",
@@ -176,6 +182,100 @@ TEST_F(NetMessages, DnsAnswerOwnerNamesAreLabelsAndPointers) {
     const Bytes reply =
         DnsReply(query, {DnsRecord(kAddressRecord, data, owner), DnsRecord(kAddressRecord, address)});
     EXPECT_EQ(ParseDnsAnswer(query, reply).status(), Status::kNotFound) << name;
+  }
+}
+
+// The address is the name's own, or that of the name at the end of the chain of aliases that starts at it
+// (RFC 1034, 3.6.2 and 5.3.3), wherever in the answers their records stand. Names are equal label by label,
+// with the letters A to Z the same in either case. Each answer holds the address of a name that was not
+// asked, first or last, which must never be taken.
+TEST_F(NetMessages, DnsAnswerIsTheAddressOfTheNameAskedOrOfItsAlias) {
+  const Bytes query = *BuildDnsQuery(0x1234, "a-b.c");
+  const Ipv4Address address = {192, 0, 2, 7}, elsewhere = {198, 51, 100, 99};
+  constexpr uint8_t kAddressRecord = 1, kAliasRecord = 5;
+  constexpr uint8_t kLabelC = 16;  // The question's "c".
+  const auto name = [](std::string_view dotted) {
+    Bytes labels;
+    for (const std::string_view label : Split(dotted, '.')) {
+      labels.push_back(label.size());
+      labels.append_range(ElementBytes(label));
+    }
+    labels.push_back(0);
+    return labels;
+  };
+  const auto address_of = [&](std::string_view owner) {
+    return DnsRecord(kAddressRecord, address, name(owner));
+  };
+  const auto alias = [&](std::string_view owner, std::string_view target) {
+    return DnsRecord(kAliasRecord, name(target), name(owner));
+  };
+  const Bytes other = DnsRecord(kAddressRecord, elsewhere, name("x.c"));
+  // Aliases from "a-b.c" to "n1.c", and on to "n`length`.c", in order.
+  const auto chain = [&](size_t length) {
+    std::vector<Bytes> records = {alias("a-b.c", "n1.c")};
+    for (size_t link = 1; link < length; ++link)
+      records.push_back(alias(std::format("n{}.c", link), std::format("n{}.c", link + 1)));
+    records.push_back(address_of(std::format("n{}.c", length)));
+    return records;
+  };
+  const auto with = [](std::vector<Bytes> records, const Bytes& record) {
+    records.push_back(record);
+    return records;
+  };
+
+  const struct {
+    const char* name;
+    std::vector<Bytes> answers;
+  } found[] = {
+      {"another name's address first", {other, DnsRecord(kAddressRecord, address)}},
+      {"in full labels after another name's", {other, address_of("a-b.c")}},
+      {"in capitals", {other, address_of("A-B.C")}},
+      {"in capitals and a pointer",
+       {other, DnsRecord(kAddressRecord, address, Bytes{3, 'A', '-', 'B', 0xC0, kLabelC})}},
+      {"an alias's", {alias("a-b.c", "x.d"), other, address_of("x.d")}},
+      {"an alias's, first", {address_of("x.d"), other, alias("a-b.c", "x.d")}},
+      {"an alias in capitals", {other, alias("A-b.C", "X.d"), address_of("x.D")}},
+      {"an alias that points into the question",
+       {other, DnsRecord(kAliasRecord, Bytes{1, 'y', 0xC0, kLabelC}), address_of("y.c")}},
+      {"a chain in order", with(chain(3), other)},
+      {"a chain out of order",
+       {address_of("n3.c"), other, alias("n2.c", "n3.c"), alias("a-b.c", "n1.c"), alias("n1.c", "n2.c")}},
+      {"a chain of eight", with(chain(8), other)},
+  };
+  for (const auto& [case_name, answers] : found) {
+    const Bytes reply = DnsReply(query, answers);
+    EXPECT_EQ(ParseDnsAnswer(query, reply).value_or({}), address) << case_name;
+    // A reply cut short has fewer records, and never the address of another name.
+    for (size_t size = 0; size < reply.size(); ++size) {
+      const Result<Ipv4Address> cut = ParseDnsAnswer(query, Bytes(reply.begin(), reply.begin() + size));
+      if (cut && *cut != address) {
+        ADD_FAILURE() << case_name << ", cut after " << size << " bytes";
+        break;
+      }
+    }
+  }
+
+  const struct {
+    const char* name;
+    std::vector<Bytes> answers;
+  } refused[] = {
+      {"another name's address alone", {other}},
+      {"the same letters in other labels", {other, address_of("a-bc"), address_of("a.-b.c")}},
+      {"a label more or less", {other, address_of("x.a-b.c"), address_of("a-b.c.x"), address_of("a-b")}},
+      // '\r' is '-' with the bit 0x20 cleared, which only letters ignore.
+      {"a character that is not a letter in another case", {other, address_of("a\rb.c")}},
+      {"an alias to a name without an address", {alias("a-b.c", "y.c"), other}},
+      {"an alias of another name", {alias("x.c", "y.c"), address_of("y.c")}},
+      {"an alias with more after its name", {DnsRecord(kAliasRecord, Bytes{1, 'y', 0, 0}), address_of("y")}},
+      {"an alias to itself", {alias("a-b.c", "A-B.c"), other}},
+      {"a loop of aliases", {alias("a-b.c", "x.c"), alias("x.c", "a-b.c")}},
+      {"a chain of nine", with(chain(9), other)},
+  };
+  for (const auto& [case_name, answers] : refused) {
+    DebugTexts.clear();
+    EXPECT_EQ(ParseDnsAnswer(query, DnsReply(query, answers)).status(), Status::kNotFound) << case_name;
+    EXPECT_TRUE(DebugTexts.contains("no IP answer!") || DebugTexts.contains("CNAME chain too long!"))
+        << case_name;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/support/byte_reader.h"
 #include "platform/support/byte_writer.h"
 #include "platform/support/text.h"
+#include "update/net/client/dns_name.h"
 #include "update/net/transport/net_log.h"
 
 namespace foyer {
@@ -30,9 +31,11 @@ static_assert(sizeof(Header) == 12);
 // Of both fields only the low byte is looked at.
 struct RecordKind {
   static constexpr uint8_t kAddressType = 1;
+  static constexpr uint8_t kAliasType = 5;
   static constexpr uint8_t kInternetClass = 1;
 
   bool is_address() const { return static_cast<uint8_t>(type) == kAddressType; }
+  bool is_alias() const { return static_cast<uint8_t>(type) == kAliasType; }
   bool is_internet() const { return static_cast<uint8_t>(record_class) == kInternetClass; }
 
   BigEndian16 type = kAddressType;
@@ -46,43 +49,6 @@ struct RecordHeader {
   BigEndian16 data_length;
 };
 static_assert(sizeof(RecordHeader) == 10);
-
-// A name is labels, each a length byte and that many bytes, up to the root's zero length byte, or up to a
-// pointer to the rest of the name elsewhere in the message. A server may write an owner name either way.
-constexpr uint8_t kLabelKindMask = 0xC0;
-constexpr uint8_t kPointerKind = 0xC0;
-constexpr uint8_t kPlainLabelKind = 0x00;
-// Length bytes counted. Every label but the root takes two bytes or more, so a name that does not loop
-// passes no more pointers than it could hold labels.
-constexpr size_t kMaxNameSize = 255;
-constexpr size_t kMaxPointers = kMaxNameSize / 2;
-
-// Moves `reader` past the name that starts there. Each pointer is followed to the end of the name, so that
-// one that leads outside the message, into a loop or past the size of a name refuses the reply.
-Status SkipName(ByteSpan message, ByteReader& reader) {
-  ByteReader labels = reader;
-  std::optional<ByteReader> after_pointer;
-  size_t name_size = 0, pointers = 0;
-  for (;;) {
-    const uint8_t length = TRY(labels.Read<uint8_t>());
-    if ((length & kLabelKindMask) == kPointerKind) {
-      const uint16_t offset = (length & ~kLabelKindMask) << 8 | TRY(labels.Read<uint8_t>());
-      if (!after_pointer) after_pointer = labels;
-      if (++pointers > kMaxPointers) return Status::kNotFound;
-      labels = ByteReader(message);
-      TRY(labels.Seek(offset));
-      continue;
-    }
-    // 0x40 and 0x80 mark kinds of label that servers no longer write, or never did.
-    if ((length & kLabelKindMask) != kPlainLabelKind) return Status::kNotFound;
-    name_size += 1 + length;
-    if (name_size > kMaxNameSize) return Status::kNotFound;
-    TRY(labels.Skip(length));
-    if (length == 0) break;
-  }
-  reader = after_pointer.value_or(labels);
-  return Status::kSuccess;
-}
 
 Status Refuse(std::u16string_view reason) {
   DebugPrint(reason);
@@ -110,18 +76,90 @@ Result<uint8_t> ReadEchoedQuestion(ByteSpan query, ByteReader& reply) {
   return static_cast<uint8_t>(header.answer_count);
 }
 
+// An alias's name may be an alias too (RFC 1034, 3.6.2). A longer chain is refused, so that one that loops
+// ends; real ones have two or three links.
+constexpr size_t kMaxAliases = 8;
+
+struct AnswerRecord {
+  DnsName owner;
+  RecordKind kind;
+  ByteSpan data;
+  size_t data_offset = 0;  // In the message, where the names that the data holds may point.
+};
+
+Result<AnswerRecord> ReadAnswerRecord(ByteSpan message, ByteReader& reply) {
+  const DnsName owner = TRY(DnsName::Read(message, reply));
+  const RecordHeader header = TRY(reply.Read<RecordHeader>());
+  const size_t data_offset = reply.position();
+  const ByteSpan data = TRY(reply.Take(header.data_length));
+  return AnswerRecord{owner, header.kind, data, data_offset};
+}
+
+// The answer records up to the first that cannot be read: those after it are out of reach. Each look for a
+// name reads them again, so that no number that the server wrote sizes an allocation.
+struct Answers {
+  ByteSpan message;
+  size_t offset = 0;
+  uint8_t count = 0;
+};
+
+Answers ReadableAnswers(ByteSpan message, ByteReader reply, uint8_t listed) {
+  Answers answers{message, reply.position()};
+  for (; answers.count < listed; ++answers.count) {
+    const Result<AnswerRecord> record = ReadAnswerRecord(message, reply);
+    if (!record) break;
+    DebugPrint(u"AnswerLen = %d\n", record->data.size());
+  }
+  return answers;
+}
+
+// The name that an alias record's data is, with nothing after it.
+std::optional<DnsName> AliasTarget(ByteSpan message, const AnswerRecord& record) {
+  ByteReader reader(message);
+  if (reader.Seek(record.data_offset) != Status::kSuccess) return std::nullopt;
+  const Result<DnsName> target = DnsName::Read(message, reader);
+  if (!target || reader.position() != record.data_offset + record.data.size()) return std::nullopt;
+  return *target;
+}
+
+// What the answers hold for one name: its own address, or else the name that its alias leads to.
+struct NameAnswer {
+  std::optional<Ipv4Address> address;
+  std::optional<DnsName> alias;
+};
+
+Result<NameAnswer> Look(const Answers& answers, const DnsName& name) {
+  NameAnswer found;
+  ByteReader reply(answers.message);
+  TRY(reply.Seek(answers.offset));
+  for (uint8_t left = answers.count; left > 0; --left) {
+    const AnswerRecord record = TRY(ReadAnswerRecord(answers.message, reply));
+    if (record.owner != name || !record.kind.is_internet()) continue;
+    if (record.kind.is_address() && record.data.size() >= sizeof(Ipv4Address)) {
+      found.address = TRY(ReadAt<Ipv4Address>(record.data.last(sizeof(Ipv4Address))));
+      return found;
+    }
+    if (record.kind.is_alias() && !found.alias) found.alias = AliasTarget(answers.message, record);
+  }
+  return found;
+}
+
+// The address of the name asked, or of the end of the chain of aliases that starts at it, wherever in the
+// answers their records stand (RFC 1034, 5.3.3). Records of other names are not ours to use.
 Result<Ipv4Address> FindAddress(ByteSpan query, ByteSpan message) {
   ByteReader reply(message);
-  for (uint8_t left = TRY(ReadEchoedQuestion(query, reply)); left > 0; --left) {
-    TRY(SkipName(message, reply));
-    const RecordHeader answer = TRY(reply.Read<RecordHeader>());
-    const ByteSpan data = TRY(reply.Take(answer.data_length));
-    DebugPrint(u"AnswerLen = %d\n", data.size());
-    if (answer.kind.is_address() && answer.kind.is_internet() && data.size() >= sizeof(Ipv4Address)) {
-      return ReadAt<Ipv4Address>(data.last(sizeof(Ipv4Address)));
-    }
+  const uint8_t listed = TRY(ReadEchoedQuestion(query, reply));
+  const Answers answers = ReadableAnswers(message, reply, listed);
+  ByteReader question(query);
+  TRY(question.Seek(sizeof(Header)));
+  DnsName name = TRY(DnsName::Read(query, question));
+  for (size_t aliases = 0;; ++aliases) {
+    const NameAnswer found = TRY(Look(answers, name));
+    if (found.address) return *found.address;
+    if (!found.alias) return Refuse(u"no IP answer!\n");
+    if (aliases == kMaxAliases) return Refuse(u"CNAME chain too long!\n");
+    name = *found.alias;
   }
-  return Refuse(u"no IP answer!\n");
 }
 
 }  // namespace
