@@ -1,7 +1,6 @@
 // The coordinates in which a fan's curve is drawn and edited: x follows the temperature, y the duty.
 #pragma once
 
-#include <array>
 #include <cmath>
 #include <vector>
 
