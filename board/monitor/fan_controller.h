@@ -2,9 +2,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <vector>
 
+#include "platform/protocols/fan_chip_program.h"
 #include "platform/setup/fan_settings.h"
 
 namespace foyer::board {
@@ -13,8 +12,8 @@ enum class Fan : uint8_t { kCpu, kChassis };
 
 class FanController {
  public:
-  // Each channel follows the stored settings until someone programs its registers. Its manual curve is read
-  // as the fan page reads it: its duties never fall, nor lie below the fan's minimum duty.
+  // Each channel starts as the board's firmware programs it from the stored settings, by the rules with
+  // which setup reads and applies them, until someone programs its registers again.
   FanController(const FanSettings& settings, const FanConfig& config, const FanDuties& minimum_duties);
 
   uint8_t Read(uint8_t bank, uint8_t index) const;
@@ -23,22 +22,10 @@ class FanController {
   int DutyAt(Fan fan, int degrees) const;
 
  private:
-  struct Point {
-    int degrees;
-    int duty;
-  };
-  struct Curve {
-    std::vector<Point> points;  // Full duty beyond the last.
-    bool stops_below_first = false;
-  };
-
-  static Curve StoredCurve(const FanHeaderSettings& fan, FanType type_of_fan, const FanConfig& config,
-                           const FanDuties& minimum_duties);
-  static int Follow(const Curve& curve, int degrees);
+  void Program(size_t channel, const fan_chip::ChannelProgram& program);
   int FollowRegisters(size_t channel, int degrees) const;
 
   std::array<std::array<uint8_t, 256>, 3> banks_{};
-  std::array<std::optional<Curve>, 2> stored_curves_;
 };
 
 }  // namespace foyer::board

@@ -1,8 +1,6 @@
 #include "frontend/features/fan_channel.h"
 
-#include <algorithm>
-
-#include "platform/protocols/fan_chip_registers.h"
+#include "platform/protocols/fan_chip_program.h"
 #include "platform/protocols/hardware_monitor.h"
 #include "platform/support/protocol.h"
 
@@ -10,9 +8,8 @@ namespace foyer {
 namespace {
 
 using fan_chip::BendRegisters;
+using fan_chip::ChannelProgram;
 using fan_chip::SegmentRegisters;
-
-constexpr uint8_t kSteepest = fan_chip::kSlopeBits;
 
 struct Register {
   uint8_t bank;
@@ -42,102 +39,74 @@ constexpr Register kThirdBendStep = Field<BendRegisters>(offsetof(BendRegisters,
 constexpr Register kAutomaticControl = Field<fan_chip::AutomaticControlRegister>(0);
 constexpr Register kReload{fan_chip::ReloadRegister::kBank, fan_chip::ReloadRegister::kIndex, 0};
 
-struct CurvePoint {
-  uint8_t temperature;
-  uint8_t duty;
-};
-
-CurvePoint PointOf(const FanCurve& curve, size_t index) {
-  return {static_cast<uint8_t>(curve.temperature[index]), static_cast<uint8_t>(curve.duty[index])};
-}
-
-// In eighths of a duty step for each degree.
-int Slope(CurvePoint from, CurvePoint to) {
-  const int degrees = to.temperature - from.temperature;
-  if (degrees <= 0) return kSteepest;
-  const int rise = to.duty - from.duty;
-  return rise / degrees * 8 + rise * 1000 / degrees % 1000 / 125;
-}
-
-// The chip knows no falling segment. Its slope is capped as the byte that it makes.
-uint8_t CappedSlope(CurvePoint from, CurvePoint to) {
-  const int slope = Slope(from, to);
-  return std::min<int>(slope < 0 ? static_cast<uint8_t>(slope) : slope, kSteepest);
-}
-
 class FanChannel {
  public:
   FanChannel(HwMonitorIoProtocol& chip, uint8_t position) : chip_(chip), position_(position) {}
 
+  // The values come from ProgramOf; each kind of curve writes its own registers, in the chip's order.
   void Program(const FanCurveRecord& record, FanMode mode, bool fan_off) {
     const FanCurve* curve = record.CurveOf(mode);
     if (!curve) return;
-    const auto point = [curve](size_t index) { return PointOf(*curve, index); };
+    const ChannelProgram program = fan_chip::ProgramOf(*curve, mode, record.control_type, fan_off);
     if (mode == FanMode::kFullSpeed) {
-      FanHwSetFullDuty();
+      FanHwSetFullDuty(program.segment);
     } else if (mode == FanMode::kManual) {
-      FanHwWriteCurveWide(point(1), point(2), point(3));
-      Write(kStopTemperature, fan_off ? point(1).temperature : SegmentRegisters::kNeverStop);
-    } else if (record.control_type == 0) {
-      FanHwWriteCurve(point(0), point(1), {point(2).temperature, kFullDuty});
+      FanHwWriteCurveWide(program);
+    } else if (record.control_type == kPwmControl) {
+      FanHwWriteCurve(program);
     } else {
-      FanHwWriteCurveShort(point(0), {point(1).temperature, kFullDuty});
+      FanHwWriteCurveShort(program.segment);
     }
   }
 
  private:
-  void FanHwWriteCurve(CurvePoint start, CurvePoint bend, CurvePoint end) {
+  void FanHwWriteCurve(const ChannelProgram& program) {
     Write(kBendStep, 0);
-    WriteFirstSegment(start, Slope(start, bend), end);
-    WriteBend(bend, Slope(bend, end) - Slope(start, bend));
+    WriteFirstSegment(program.segment);
+    WriteBend(program.bend);
     Latch();
   }
 
-  void FanHwWriteCurveShort(CurvePoint start, CurvePoint end) {
-    WriteFirstSegment(start, Slope(start, end), end);
+  void FanHwWriteCurveShort(const SegmentRegisters& segment) {
+    WriteFirstSegment(segment);
     Write(kBendStep, 0);
     Latch();
   }
 
-  // A bend can only make the curve steeper, so one that flattens gives way to a straight line.
-  void FanHwWriteCurveWide(CurvePoint start, CurvePoint bend, CurvePoint end) {
-    uint8_t slope = CappedSlope(start, bend);
-    int step = CappedSlope(bend, end) - slope;
-    if (step < 0 && end.temperature > start.temperature) {
-      slope = CappedSlope(start, end);
-      step = 0;
-    }
+  // The slope register's high bit is the chip's own, and stays.
+  void FanHwWriteCurveWide(const ChannelProgram& program) {
     Write(kBendStep, 0);
-    WriteEnds(start, end);
-    Write(kSlope, (Read(kSlope) & SegmentRegisters::kSlopeHighBit) | slope);
-    WriteBend(bend, step);
+    WriteEnds(program.segment);
+    Write(kSlope, (Read(kSlope) & SegmentRegisters::kSlopeHighBit) | program.segment.slope);
+    WriteBend(program.bend);
     Latch();
+    Write(kStopTemperature, program.segment.stop_temperature);
   }
 
-  void FanHwSetFullDuty() {
-    Write(kStopTemperature, SegmentRegisters::kNeverStop);
-    Write(kStartDuty, kFullDuty);
+  void FanHwSetFullDuty(const SegmentRegisters& segment) {
+    Write(kStopTemperature, segment.stop_temperature);
+    Write(kStartDuty, segment.start_duty);
     Write(kBendStep, 0);
     ClearLaterBends();
   }
 
-  void WriteFirstSegment(CurvePoint start, int slope, CurvePoint end) {
-    Write(kStopTemperature, SegmentRegisters::kNeverStop);
-    WriteEnds(start, end);
-    Write(kSlope, slope & ~SegmentRegisters::kSlopeHighBit);
-    Write(kHysteresis, 0);
+  void WriteFirstSegment(const SegmentRegisters& segment) {
+    Write(kStopTemperature, segment.stop_temperature);
+    WriteEnds(segment);
+    Write(kSlope, segment.slope);
+    Write(kHysteresis, segment.hysteresis);
   }
 
-  void WriteEnds(CurvePoint start, CurvePoint end) {
-    Write(kStartTemperature, start.temperature);
-    Write(kFullTemperature, end.temperature);
-    Write(kStartDuty, start.duty);
+  void WriteEnds(const SegmentRegisters& segment) {
+    Write(kStartTemperature, segment.start_temperature);
+    Write(kFullTemperature, segment.full_temperature);
+    Write(kStartDuty, segment.start_duty);
   }
 
-  void WriteBend(CurvePoint bend, int step) {
+  void WriteBend(const BendRegisters& bend) {
     Write(kBendTemperature, bend.temperature);
-    Write(kBendOffset, 0);
-    Write(kBendStep, step | BendRegisters::kEnabled);
+    Write(kBendOffset, bend.offset);
+    Write(kBendStep, bend.step);
   }
 
   void ClearLaterBends() {

@@ -7,15 +7,13 @@
 #include "engine/data/allowed_values.h"
 #include "frontend/features/fan_channel.h"
 #include "platform/hardware.h"
+#include "platform/protocols/fan_chip_program.h"
 #include "platform/settings.h"
 #include "platform/setup/fan_settings.h"
 #include "platform/support/protocol.h"
 
 namespace foyer {
 namespace {
-
-constexpr int32_t kHottestManualPoint = 75;
-constexpr int32_t kDegreesApart = 5;
 
 // The chassis header is driven by its voltage while the first has this bit and the second has not.
 constexpr uint64_t kHeaderModeRegister = settings::kChassisFanHeaderBase;
@@ -68,8 +66,6 @@ uint32_t ChosenControlType(FanType fan, const FanHeaderSettings& header) {
                                                                                      : kPwmControl;
 }
 
-int32_t DutyOfSetting(uint8_t percent) { return DutyOfPercent(std::min<int>(percent, 100)); }
-
 FanMode ModeOf(const FanHeaderSettings& header) {
   if (header.control == FanControlSetting::kOff) return FanMode::kFullSpeed;
   const auto mode = static_cast<FanMode>(header.mode);
@@ -82,13 +78,8 @@ void LoadPresetCurves(FanCurveRecord& record, uint32_t type, const FanConfig& co
 }
 
 void LoadManualCurve(FanCurveRecord& record, uint32_t type, const FanHeaderSettings& header) {
-  const auto minimum = static_cast<int32_t>(record.minimum_duty);
-  const auto [lower, middle, upper] = ManualDutyPercents(header, type, minimum);
-  record.manual = {
-      .temperature = {0, header.lower_temperature_by_type[type], header.middle_temperature_by_type[type],
-                      header.upper_temperature, kHottestManualPoint},
-      .duty = {minimum, DutyOfSetting(lower), DutyOfSetting(middle), DutyOfSetting(upper), kFullDuty}};
-  ClampManualCurve(record.manual, record.base_temperature);
+  record.manual =
+      ReadManualCurve(header, type, static_cast<int32_t>(record.minimum_duty), record.base_temperature);
 }
 
 void LoadFan(FanType fan, LiveFanVariables& variables) {
@@ -145,17 +136,6 @@ void LoadFanMonitorTables() {
   PublishFanMonitorTables();
 }
 
-void ClampManualCurve(FanCurve& curve, uint32_t base) {
-  auto& degrees = curve.temperature;
-  degrees[0] = base;
-  for (size_t i = 1; i < FanCurve::kPoints; ++i)
-    degrees[i] = std::max<uint32_t>(degrees[i], base + kDegreesApart * (i - 1));
-  degrees[4] = std::min<uint32_t>(degrees[4], kHottestManualPoint);
-  degrees[3] = std::min<uint32_t>(degrees[3], degrees[4]);
-  degrees[2] = std::min<uint32_t>(degrees[2], degrees[3] - kDegreesApart);
-  degrees[1] = std::min<uint32_t>(degrees[1], degrees[2] - kDegreesApart);
-}
-
 void SelectFanRecord(FanType fan, uint32_t control_type) {
   const bool dc = control_type == kDcControl;
   if (fan == FanType::kChassis && (dc || control_type == kPwmControl)) {
@@ -169,7 +149,7 @@ void ApplyFanSetting(FanType fan, FanMode mode, const FanCurve& manual, uint32_t
   std::optional<LiveFanVariables> variables = LiveFanVariables::Find();
   if (!variables) return;
   const bool cpu = fan == FanType::kCpu;
-  const bool pwm = control_type == kPwmControl || (cpu && control_type == kAutomaticControl);
+  const bool pwm = fan_chip::WrittenControlType(fan, control_type) == kPwmControl;
   const uint32_t type = pwm ? kPwmControl : kDcControl;
   FanCurveRecord& record = records[FanIndex(fan)][type];
   FanCurveRecord& in_use = active.records[FanIndex(fan)];

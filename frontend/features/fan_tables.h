@@ -13,9 +13,6 @@ const FanCurveRecord& ActiveFanRecord(FanType fan);
 // the records stay as they are.
 void LoadFanMonitorTables();
 
-// Keeps the temperatures rising from `base`, within what the chip can follow.
-void ClampManualCurve(FanCurve& curve, uint32_t base);
-
 // Makes the record of that control type the active one. The chassis header is switched to match.
 void SelectFanRecord(FanType fan, uint32_t control_type);
 

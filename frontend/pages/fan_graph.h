@@ -12,11 +12,7 @@ inline FanCurve FanCurveToGraph(FanCurve curve, Size plot = fan_plot::PlotSize()
   return curve;
 }
 
-inline FanCurve FanCurveFromGraph(FanCurve curve) {
-  for (int32_t& x : curve.temperature) x = fan_plot::TemperatureOfX(x);
-  for (int32_t& y : curve.duty) y = DutyOfPercent(fan_plot::PercentOfY(y));
-  return curve;
-}
+inline FanCurve FanCurveFromGraph(const FanCurve& curve) { return fan_plot::CurveOfPlot(curve); }
 
 inline FanCurveRecord RecordToGraph(FanCurveRecord record, Size plot = fan_plot::PlotSize()) {
   for (FanCurve* curve :

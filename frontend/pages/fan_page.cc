@@ -364,8 +364,12 @@ void OpenFanPage() {
   Page() = {};
   const SharedNode page = BuildFanPage();
   CreatePageWidgets(*page);
-  for (size_t fan = 0; fan < std::size(kFans); ++fan)
+  // A hidden chart makes its points only once it is shown, and each chart needs them to take its curve.
+  for (size_t fan = 0; fan < std::size(kFans); ++fan) {
+    Page().selected = fan;
+    Refresh();
     LoadChart(ChartOf(fan), ActiveFanRecord(kFans[fan].type));
+  }
   SelectFanChart(0);
   ShowPageNode(page);
 }

@@ -49,5 +49,6 @@ template void __sort<__less<unsigned short>&>(unsigned short*, unsigned short*, 
 template void __sort<__less<int>&>(int*, int*, __less<int>&);
 template void __sort<__less<unsigned>&>(unsigned*, unsigned*, __less<unsigned>&);
 template void __sort<__less<unsigned long>&>(unsigned long*, unsigned long*, __less<unsigned long>&);
+template void __sort<__less<double>&>(double*, double*, __less<double>&);
 
 _LIBCPP_END_NAMESPACE_STD

@@ -119,6 +119,40 @@ inline std::array<uint8_t, 3> ManualDutyPercents(const FanHeaderSettings& header
   return percents;
 }
 
+// The manual curve runs from the base temperature to full duty at this one, its points this far apart.
+inline constexpr int32_t kHottestManualPoint = 75;
+inline constexpr int32_t kManualPointsApart = 5;
+
+// Keeps the temperatures rising from `base`, within what the chip can follow. Temperatures count as
+// unsigned, as the chip's bytes do.
+constexpr void ClampManualCurve(FanCurve& curve, uint32_t base) {
+  auto& degrees = curve.temperature;
+  degrees[0] = base;
+  for (size_t i = 1; i < FanCurve::kPoints; ++i)
+    degrees[i] = std::max<uint32_t>(degrees[i], base + kManualPointsApart * (i - 1));
+  degrees[4] = std::min<uint32_t>(degrees[4], kHottestManualPoint);
+  degrees[3] = std::min<uint32_t>(degrees[3], degrees[4]);
+  degrees[2] = std::min<uint32_t>(degrees[2], degrees[3] - kManualPointsApart);
+  degrees[1] = std::min<uint32_t>(degrees[1], degrees[2] - kManualPointsApart);
+}
+
+// The stored manual curve of a header of the control type, read as the fan page draws it, the page applies
+// it and the board follows it at start: from the base temperature at the fan's minimum duty, through the
+// three stored points with duties as `ManualDutyPercents` reads them, to full duty, its temperatures
+// clamped by `ClampManualCurve`. The stored temperatures may be anything that their questions take, in any
+// order. The board's records start their manual curves at 0 degrees.
+inline FanCurve ReadManualCurve(const FanHeaderSettings& header, uint32_t control_type, int32_t minimum_duty,
+                                uint32_t base = 0) {
+  const auto [lower, middle, upper] = ManualDutyPercents(header, control_type, minimum_duty);
+  const auto duty = [](uint8_t percent) { return DutyOfPercent(std::min<int>(percent, 100)); };
+  FanCurve curve{.temperature = {0, header.lower_temperature_by_type[control_type],
+                                 header.middle_temperature_by_type[control_type], header.upper_temperature,
+                                 kHottestManualPoint},
+                 .duty = {minimum_duty, duty(lower), duty(middle), duty(upper), kFullDuty}};
+  ClampManualCurve(curve, base);
+  return curve;
+}
+
 // In a preset mode a header follows a curve up to this point, from which its chip gives full duty: the third
 // point with PWM, where the curve bends once, and the second otherwise.
 constexpr size_t FullDutyPoint(uint32_t control_type) { return control_type == kPwmControl ? 2 : 1; }

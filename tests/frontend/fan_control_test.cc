@@ -1,5 +1,6 @@
 #include <random>
 
+#include "board/monitor/fan_controller.h"
 #include "engine/data/variable_cache.h"
 #include "frontend/dialogs/date_time_popup.h"
 #include "frontend/features/board_info.h"
@@ -21,6 +22,8 @@
 #include "tests/frontend/easy_test.h"
 #include "tests/frontend/text_fit.h"
 #include "tests/sim/paths.h"
+#include "toolkit/containers/fan_curve_chart.h"
+#include "toolkit/runtime/screen_manager.h"
 #include "toolkit/views/widget.h"
 #include "tools/strings/string_source.h"
 
@@ -324,6 +327,115 @@ INSTANTIATE_TEST_SUITE_P(, StoredManualCurve,
                                          ManualDuties{{5, 30, 60}, {20, 30, 60}},
                                          ManualDuties{{30, 20, 60}, {30, 30, 60}},
                                          ManualDuties{{25, 55, 100}, {25, 55, 100}}));
+
+// The chart draws what the fan does with the registers written: at start, as the board programmed them from
+// the stored settings, and once the page has applied the mode. Each case stores a header's settings; the
+// manual ones give the three points as stored, temperatures and duties in percent.
+struct StoredFan {
+  FanType fan;
+  FanControlSetting control;
+  FanModeSetting mode;
+  std::array<uint8_t, 3> degrees = {30, 50, 70}, percents = {25, 55, 100};
+  bool allow_stop = false;
+};
+
+class ChartAndChip : public FanControl, public testing::WithParamInterface<StoredFan> {
+ protected:
+  // The chart in sight.
+  static const CFanCurveChart& ShownChart() {
+    const CFanCurveChart* shown = nullptr;
+    const std::function<void(CView&)> find = [&](CView& view) {
+      if (!view.GetVisible()) return;
+      if (CElement* delegate = view.GetDelegate(); delegate && delegate->As<CFanCurveChart>())
+        shown = delegate->As<CFanCurveChart>();
+      for (CView& child : view.children()) find(child);
+    };
+    find(*GetScreenManager().root());
+    return *shown;
+  }
+
+  // In percent: where the chart's line crosses the temperature's place, the upper end where it jumps there.
+  static double ChartPercentAt(const CFanCurveChart& chart, int degrees) {
+    constexpr float kNear = 0.01f;
+    const std::vector<PointF> line = chart.Line();
+    const Size plot = fan_plot::PlotSize();
+    const PointF corner = line.front();  // The plot's bottom left.
+    const double x = corner.x + plot.width * degrees / 100.0;
+    double y = corner.y;
+    for (size_t i = 1; i < line.size(); ++i) {
+      const PointF from = line[i - 1], to = line[i];
+      if (x < from.x - kNear || x > to.x + kNear) continue;
+      y = to.x - from.x < kNear ? to.y : from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x);
+    }
+    return (corner.y - y) * 100 / plot.height;
+  }
+
+  // The board's model of the chip, holding every register that the machine's chip holds now.
+  static board::FanController ChipAsProgrammed() {
+    board::FanController chip(board::kFans, board::kFanConfig, kBoardMinimumDuties);
+    auto& io = *LocateProtocol<HwMonitorIoProtocol>();
+    for (const uint8_t bank : {SegmentRegisters::kBank, BendRegisters::kBank}) {
+      for (int index = 0; index <= 0xFF; ++index) {
+        uint8_t value = 0;
+        io.Read(bank, static_cast<uint8_t>(index), &value);
+        chip.Write(bank, static_cast<uint8_t>(index), value);
+      }
+    }
+    return chip;
+  }
+
+  void ExpectTheChartToShowTheChip(const char* when) {
+    const board::FanController chip = ChipAsProgrammed();
+    const board::Fan fan = GetParam().fan == FanType::kCpu ? board::Fan::kCpu : board::Fan::kChassis;
+    for (int degrees = 0; degrees <= 100; ++degrees) {
+      EXPECT_NEAR(ChartPercentAt(ShownChart(), degrees), chip.DutyAt(fan, degrees) * 100.0 / kFullDuty, 1.0)
+          << when << ", at " << degrees << " degrees";
+    }
+  }
+};
+
+TEST_P(ChartAndChip, TheChartShowsWhatTheChipDoes) {
+  const StoredFan& stored = GetParam();
+  FanSettings fans = board::kFans;
+  FanHeaderSettings& header = stored.fan == FanType::kCpu ? fans.cpu : fans.chassis;
+  header.control = stored.control;
+  header.mode = stored.mode;
+  const uint32_t type = stored.control == FanControlSetting::kDc ? kDcControl : kPwmControl;
+  header.lower_temperature_by_type[type] = stored.degrees[0];
+  header.middle_temperature_by_type[type] = stored.degrees[1];
+  header.upper_temperature = stored.degrees[2];
+  header.lower_duty_by_type[type] = stored.percents[0];
+  header.middle_duty_by_type[type] = stored.percents[1];
+  header.upper_duty = stored.percents[2];
+  header.allow_stop = stored.allow_stop;
+  machine.SetVariable(kFanSettingsVariable, AsBytes(fans));
+  OpenFanPage();
+  if (stored.fan == FanType::kChassis) machine.Click(u"CHA1 FAN");
+  ExpectTheChartToShowTheChip("at start");
+
+  constexpr const char16_t* kModeButtons[] = {u"Standard", u"Silent", u"Turbo", u"Manual"};
+  machine.Click(stored.control == FanControlSetting::kOff ? u"Full Speed"
+                                                          : kModeButtons[std::to_underlying(stored.mode)]);
+  ExpectTheChartToShowTheChip("applied");
+}
+
+using enum FanControlSetting;
+using enum FanModeSetting;
+INSTANTIATE_TEST_SUITE_P(
+    , ChartAndChip,
+    testing::Values(
+        // Out of order: read as 25, 30 and 50 degrees.
+        StoredFan{FanType::kCpu, kPwm, kManual, {70, 30, 50}, {30, 60, 90}},
+        // Full from the last point on, not from 75 degrees.
+        StoredFan{FanType::kCpu, kPwm, kManual, {20, 30, 40}, {25, 35, 45}},
+        StoredFan{FanType::kChassis, kDc, kManual, {20, 30, 40}, {25, 35, 45}, true},
+        StoredFan{FanType::kChassis, kPwm, kManual, {20, 30, 40}, {25, 35, 45}, true},
+        // A bend that flattens gives way to a straight line; a climb steeper than the chip's is capped.
+        StoredFan{FanType::kChassis, kPwm, kManual, {30, 40, 60}, {40, 90, 95}},
+        StoredFan{FanType::kCpu, kPwm, kManual, {30, 35, 40}, {20, 100, 100}},
+        StoredFan{FanType::kCpu, kPwm, kStandard}, StoredFan{FanType::kCpu, kAutomatic, kTurbo},
+        StoredFan{FanType::kChassis, kDc, kSilent}, StoredFan{FanType::kChassis, kDc, kStandard},
+        StoredFan{FanType::kChassis, kPwm, kSilent}, StoredFan{FanType::kCpu, kOff, kStandard}));
 
 // Other drivers find the records on one handle, which each load updates.
 TEST_F(FanControl, TheRecordsArePublishedOnceAndUpdated) {

@@ -35,6 +35,8 @@ constexpr Point kMovedFanPoint{483, 361};  // 20 degrees and 50 per cent.
 constexpr Point kMovedFanRing = kMovedFanPoint - Point{0, 5};
 
 constexpr Colour kLiveCurve = 0xFFFF0000;
+// Where the fan chart's plot begins: 0 degrees and full duty.
+constexpr Point kPlotOrigin{384, 238};
 
 // The header's clock, and a place that the FAQ panel covers.
 constexpr Point kClock{110, 44};
@@ -116,6 +118,25 @@ class EasyMode : public testing::Test {
   }
 
   static Point ModeButton(int index) { return kStandardButton + Point{index * kModeButtonPitch, 0}; }
+  static Point PlotPoint(int degrees, int percent) {
+    return kPlotOrigin + Point{fan_plot::XOfTemperature(degrees, fan_plot::kDesignSize),
+                               fan_plot::YOfPercent(percent, fan_plot::kDesignSize)};
+  }
+
+  // The CPU fan in Manual, with its points as stored: temperatures, then duties in percent.
+  void StoreManualCpuCurve(std::array<uint8_t, 3> degrees, std::array<uint8_t, 3> percents) {
+    FanSettings fans = board::kFans;
+    FanHeaderSettings& cpu = fans.cpu;
+    cpu.control = FanControlSetting::kPwm;
+    cpu.mode = FanModeSetting::kManual;
+    cpu.lower_temperature_by_type[kPwmControl] = degrees[0];
+    cpu.middle_temperature_by_type[kPwmControl] = degrees[1];
+    cpu.upper_temperature = degrees[2];
+    cpu.lower_duty_by_type[kPwmControl] = percents[0];
+    cpu.middle_duty_by_type[kPwmControl] = percents[1];
+    cpu.upper_duty = percents[2];
+    qemu.nvram().Set(kFanSettingsVariable, Bytes(std::from_range, AsBytes(fans)));
+  }
 
   // From the page before: the fan page, Manual, the chart above the modes, and a point raised with an arrow,
   // which waits for Apply.
@@ -394,6 +415,40 @@ INSTANTIATE_TEST_SUITE_P(, NamedProfile,
                            std::erase(name, '-');
                            return name;
                          });
+
+// Points stored out of order are read as the chart draws them: 70, 30 and 50 degrees at 30, 60 and 90 per
+// cent are 25, 30 and 50 degrees, level at 30 per cent below 25. At the 40 degrees or so at which the CPU
+// settles, the fan turns as fast as the chart's 60 per cent or more, some 1500 RPM, not at 30 per cent.
+TEST_F(EasyMode, AManualCurveStoredOutOfOrderTurnsTheFanAsTheChartShows) {
+  StoreManualCpuCurve({70, 30, 50}, {30, 60, 90});
+  qemu.Start();
+  Enter();
+  qemu.Press("f6");
+  Await(kManualMark, theme::kAccent);
+  Await(PlotPoint(10, 30), kLiveCurve);
+  if (const char* folder = std::getenv("FOYER_SCREENSHOTS"))
+    qemu.SaveScreenshot(std::string(folder) + "/fans_out_of_order.png");
+  EXPECT_GE(FreshReadingWidth(kCpuFanButton, kCpuFanMark, kChassisFanButton, kChassisFanMark),
+            kFourDigitsWidth)
+      << "below 1000 RPM";
+}
+
+// The chip runs a fan at full duty from the manual curve's last point on, and the chart says so: 20, 30
+// and 40 degrees at 25, 35 and 45 per cent are full duty above 40 degrees, not a ramp to 75.
+TEST_F(EasyMode, AManualCurveThatEndsBelowFullIsDrawnFullFromItsLastPoint) {
+  StoreManualCpuCurve({20, 30, 40}, {25, 35, 45});
+  qemu.Start();
+  Enter();
+  qemu.Press("f6");
+  Await(kManualMark, theme::kAccent);
+  Await(PlotPoint(10, 25), kLiveCurve);
+  if (const char* folder = std::getenv("FOYER_SCREENSHOTS"))
+    qemu.SaveScreenshot(std::string(folder) + "/fans_full_from_last.png");
+  for (const int degrees : {45, 55, 70}) Await(PlotPoint(degrees, 100), kLiveCurve);
+  EXPECT_GE(FreshReadingWidth(kCpuFanButton, kCpuFanMark, kChassisFanButton, kChassisFanMark),
+            kFourDigitsWidth)
+      << "below 1000 RPM";
+}
 
 INSTANTIATE_TEST_SUITE_P(, UnfollowableCpuDuties,
                          testing::Values(std::array<uint8_t, 4>{0, 0, 0, 0},

@@ -19,7 +19,9 @@ constexpr Paint Stroke(Colour colour) { return {.colour = colour, .stroke_width 
 CFanCurveChart::CFanCurveChart(CView& parent)
     : CWidget(parent),
       points_(CView::Create(content_view())),
-      layout_(points_.SetEventSink<CFanChartLayout>()) {}
+      layout_(points_.SetEventSink<CFanChartLayout>()) {
+  SetClassId(&kClassId);
+}
 
 void CFanCurveChart::SetProperties(const PropertyList& properties) {
   CWidget::SetProperties(properties);
@@ -83,21 +85,22 @@ void CFanCurveChart::OnDraw(Canvas& canvas) {
   CWidget::OnDraw(canvas);
   if (PointViews().empty()) return;
   if (mode_ == FanMode::kManual) {
-    DrawManualCurve(canvas, record_.manual, kSavedColour);
-    DrawManualCurve(canvas, GetPoints(), kLiveColour);
+    canvas.DrawPolyline(FollowedOutline(record_.manual), Stroke(kSavedColour));
+    canvas.DrawPolyline(Line(), Stroke(kLiveColour));
     if (focused() && KeysEdit()) DrawChosenRing(canvas);
-  } else if (const FanCurve* curve = record_.CurveOf(mode_)) {
-    canvas.DrawPolyline(fan_plot::Outline(*curve, view().GetSize(), inset_), Stroke(fan_plot::kCurveColour));
+  } else if (record_.CurveOf(mode_)) {
+    canvas.DrawPolyline(Line(), Stroke(fan_plot::kCurveColour));
   }
 }
 
-// It starts level with its first inner point, or at the bottom for a fan that is off until there.
-void CFanCurveChart::DrawManualCurve(Canvas& canvas, FanCurve curve, Colour colour) const {
-  curve.temperature[0] = curve.temperature[1];
-  curve.duty[0] = curve.duty[1];
-  auto line = fan_plot::Outline(curve, view().GetSize(), inset_);
-  if (fan_off) line[1] = {line[2].x, line[0].y};
-  canvas.DrawPolyline(line, Stroke(colour));
+std::vector<PointF> CFanCurveChart::Line() const {
+  if (mode_ == FanMode::kManual) return FollowedOutline(GetPoints());
+  const FanCurve* curve = record_.CurveOf(mode_);
+  return curve ? FollowedOutline(*curve) : std::vector<PointF>{};
+}
+
+std::vector<PointF> CFanCurveChart::FollowedOutline(const FanCurve& curve) const {
+  return fan_plot::FollowedOutline(curve, mode_, record_.fan_type, control_type, fan_off, inset_);
 }
 
 // Marks the point that the keys move, while the chart has the focus.

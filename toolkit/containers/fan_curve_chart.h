@@ -13,6 +13,8 @@ namespace foyer {
 // kActivate.
 class CFanCurveChart : public CWidget {
  public:
+  static constexpr ClassId kClassId{u"CFanCurveChart"};
+
   explicit CFanCurveChart(CView& parent);
 
   FanMode mode() const { return mode_; }
@@ -25,6 +27,9 @@ class CFanCurveChart : public CWidget {
   FanCurveRecord& record() { return record_; }
 
   FanCurve GetPoints() const;
+  // The line of the fan's curve, as the chart draws it on top: what the fan follows once the curve of the
+  // mode, or in manual mode the points as they lie, is applied.
+  std::vector<PointF> Line() const;
   void SetPoints(const FanCurve& curve);
   void SavePoints();
   // In manual mode: moves the points back to where they were saved.
@@ -49,7 +54,7 @@ class CFanCurveChart : public CWidget {
 
  private:
   std::span<CView* const> PointViews() const;
-  void DrawManualCurve(Canvas& canvas, FanCurve curve, Colour colour) const;
+  std::vector<PointF> FollowedOutline(const FanCurve& curve) const;
   bool KeysEdit() const;
   void DrawChosenRing(Canvas& canvas) const;
   void MoveChosenPoint(Point step);

@@ -28,10 +28,12 @@ void CLineGraph::OnDraw(Canvas& canvas) {
 }
 
 void CLineGraph::DrawCurve(Canvas& canvas) {
-  FanCurve* curve = curves_.CurveOf(curves_.mode);
+  const FanCurve* curve = curves_.CurveOf(curves_.mode);
   if (!curve) return;
-  if (curves_.mode == FanMode::kManual) curve->duty[0] = curve->duty[1];
-  canvas.DrawPolyline(fan_plot::Outline(*curve, view().GetSize(), inset_),
+  // As the fan page draws it: what the fan follows.
+  const Size plot{view().GetWidth() - 2 * inset_.x, view().GetHeight() - 2 * inset_.y};
+  canvas.DrawPolyline(fan_plot::FollowedOutline(*curve, curves_.mode, curves_.fan_type, curves_.control_type,
+                                                curves_.fan_off, inset_, plot),
                       {.colour = curve_colour_, .anti_alias = true});
 }
 
