@@ -104,11 +104,12 @@ constexpr BootFlowEntry kBootFlowTable[] = {
 // What the last run took from the records. The fallback acts on it after they have been cleared.
 BootFlowCode TakenCode = BootFlowCode::kNormal;
 
-// False when the record still holds a request: the next start would act on it again.
+// Deletes a record that holds a code, with the attributes that it was stored with, so that whoever writes the
+// next one chooses its own. False when the record still holds one: the next start would act on it again.
 bool ClearRecord(const VariableName& variable) {
-  const BootFlowCode stored = ReadVariable<BootFlowCode>(variable).value_or(BootFlowCode::kNormal);
-  return stored == BootFlowCode::kNormal ||
-         Succeeded(ReplaceVariable(variable, uefi::kVariableBootService, AsBytes(BootFlowCode::kNormal)));
+  uint32_t attributes = 0;
+  const Result<BootFlowCode> stored = ReadVariable<BootFlowCode>(variable, &attributes);
+  return !stored || *stored == BootFlowCode::kNormal || Succeeded(WriteVariable(variable, attributes, {}));
 }
 
 // A request acts at the start that reads it. The records hold none once it is taken, whatever attributes an
