@@ -42,6 +42,8 @@ Status RunBootPhase() {
   ConnectDevices();
   CreateBootOptions();
   PrintSummary(*post);
+  // It replaces whatever is stored, so only a full store refuses it; setup then opens the update only when
+  // entered.
   if (IsUpdateBoot()) IgnoreStatus(WriteBootFlowVariable(BootFlowCode::kFirmwareUpdate));
   Log(u"firmware %s", RunningFirmware().version);
   Log(u"running POST");

@@ -3,6 +3,7 @@
 #include "engine/boot/boot_menu.h"
 #include "engine/core/hook_table.h"
 #include "engine/data/option_lists.h"
+#include "engine/post/boot_flow_codes.h"
 #include "engine/post/post_manager.h"
 #include "engine/post/post_state.h"
 #include "engine/textui/text_screen.h"
@@ -33,7 +34,8 @@ void RunPopupBootMenu() {
   } else if (Succeeded(status)) {
     BootMenuChoice = selected;
   }
-  IgnoreStatus(WriteBootFlowVariable(BootFlowCode::kNormal));
+  // The boot flow took the code from the record when it ran it: the record holds none already.
+  IgnoreStatus(ClearBootFlowCode());
 }
 
 }  // namespace foyer

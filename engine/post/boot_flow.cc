@@ -78,6 +78,8 @@ bool MergeEarlyRequest() {
   const BootFlowCode stored = ReadBootFlowVariable();
   if (stored == kFastBoot && (CurrentBootFlow != kFastBoot || EnterSetupFlag)) return false;
   if (stored == kNormal) {
+    // Should the write fail, the boot flow finds no code there and the key's is lost, as a key pressed later
+    // than the wait would be.
     IgnoreStatus(WriteBootFlowVariable(CurrentBootFlow));
   } else {
     CurrentBootFlow = kNormal;
@@ -101,8 +103,18 @@ void WaitForRequest(Timeout timeout) {
   SignalProtocolGuid(PostTimeoutEndGuid);
 }
 
+// The request acts at this start only: the record holds none once it is read, so a restart in the middle of
+// this start, or the one after it, opens no update. One that cannot be cleared is not acted on.
+bool TakeUpdateRequest() {
+  const uint8_t stored = ReadVariable<uint8_t>(kEnterVyUpdateVariable).value_or(0);
+  if (stored == 0) return false;
+  return Succeeded(WriteEnterVyUpdateVariable(0)) && stored == kUpdateRequested;
+}
+
 void PrepareBootFlow() {
-  if (ReadVariable<uint8_t>(kEnterVyUpdateVariable).value_or(0) == 1) CurrentBootFlow = kFirmwareUpdate;
+  // A fast boot that is called off comes here again, still asked for the update.
+  if (TakeUpdateRequest()) UpdateRequested = true;
+  if (UpdateRequested) CurrentBootFlow = kFirmwareUpdate;
   RunBootFlowStartHook();
   EnsureConsole();
   if (!LiveCache) IgnoreStatus(BuildVariableCache());
@@ -113,7 +125,9 @@ void PrepareBootFlow() {
 Status LeaveBootFlow(Status status) {
   ForgetKeysTypedForSetup();
   CurrentBootFlow = kNormal;
-  IgnoreStatus(WriteBootFlowVariable(kNormal));
+  // Once the code was taken the record holds none already. A fast boot called off by an early key comes here
+  // before that, and should the write fail, the next call runs the 7 that the record still holds.
+  IgnoreStatus(ClearBootFlowCode());
   return status;
 }
 
@@ -185,7 +199,7 @@ class BootLoop {
     WaitForRequest(timeout);
     if (!BootFlowHold && CurrentBootFlow != kNormal) {
       // The code that a key chose runs, but the first run's result stands. Should the write fail, the run
-      // finds the code that was there before, as any reader would.
+      // finds no code, as any reader would: the first run took the stored one.
       IgnoreStatus(WriteBootFlowVariable(CurrentBootFlow));
       IgnoreStatus(RunBootFlow());
     }

@@ -20,7 +20,6 @@
 namespace foyer {
 namespace {
 
-constexpr VariableName kTpmBootFlowVariable{u"TPMBootFlow", "B6460A49-0AC1-484F-AE58-F16EB239DB3D"_guid};
 constexpr Guid NoBootOptionGuid = "06449BC5-4494-4F8C-8773-1D2464C0E7EC"_guid;
 
 Status OpenBootMenu() {
@@ -102,9 +101,29 @@ constexpr BootFlowEntry kBootFlowTable[] = {
      .handler = SelectBootFlow7},
 };
 
-const BootFlowEntry* CurrentEntry() {
+// What the last run took from the records. The fallback acts on it after they have been cleared.
+BootFlowCode TakenCode = BootFlowCode::kNormal;
+
+// Deletes a record that holds a code, with the attributes that it was stored with, so that whoever writes the
+// next one chooses its own. False when the record still holds one: the next start would act on it again.
+bool ClearRecord(const VariableName& variable) {
+  uint32_t attributes = 0;
+  const Result<BootFlowCode> stored = ReadVariable<BootFlowCode>(variable, &attributes);
+  return !stored || *stored == BootFlowCode::kNormal || Succeeded(WriteVariable(variable, attributes, {}));
+}
+
+// A request acts at the start that reads it. The records hold none once it is taken, whatever attributes an
+// operating system stored them with, so neither the next start nor a restart in the middle of this one finds
+// it again. One that cannot be cleared is not acted on.
+BootFlowCode TakeStoredCode() {
   BootFlowCode code = ReadVariable<BootFlowCode>(kTpmBootFlowVariable).value_or(BootFlowCode::kNormal);
   if (code == BootFlowCode::kNormal) code = ReadBootFlowVariable();
+  const bool tpm_cleared = ClearRecord(kTpmBootFlowVariable);
+  const bool cleared = ClearRecord(kBootFlowVariable);
+  return tpm_cleared && cleared ? code : BootFlowCode::kNormal;
+}
+
+const BootFlowEntry* FindEntry(BootFlowCode code) {
   const auto* entry = std::ranges::find(kBootFlowTable, code, &BootFlowEntry::code);
   return entry == std::end(kBootFlowTable) ? nullptr : entry;
 }
@@ -126,7 +145,8 @@ void OpenPage(const SetupPageName& page) {
 }  // namespace
 
 Status RunBootFlow() {
-  const BootFlowEntry* entry = CurrentEntry();
+  TakenCode = TakeStoredCode();
+  const BootFlowEntry* entry = FindEntry(TakenCode);
   if (!entry) return Status::kSuccess;
   const Status status = entry->handler ? entry->handler() : Status::kSuccess;
   if (entry->message) ShowMessage(*entry);
@@ -139,7 +159,7 @@ Status RunBootFlow() {
 }
 
 Status RunBootFlowFallback() {
-  const BootFlowEntry* entry = CurrentEntry();
+  const BootFlowEntry* entry = FindEntry(TakenCode);
   if (!entry) return Status::kSuccess;
   if (entry->page) {
     OpenPage(*entry->page);
@@ -153,6 +173,11 @@ Status RunBootFlowFallback() {
   return entry->retries_boot ? Status::kNotStarted : Status::kUnsupported;
 }
 
+Status ClearBootFlowCode() {
+  TakenCode = BootFlowCode::kNormal;
+  return WriteBootFlowVariable(BootFlowCode::kNormal);
+}
+
 Status CheckOsIndications() {
   TRY(WriteVariable(kOsIndicationsSupportedVariable, uefi::kVariableBootService | uefi::kVariableRuntime,
                     AsBytes(kBootToFirmwareUi)));
@@ -162,7 +187,8 @@ Status CheckOsIndications() {
     return WriteVariable(kOsIndicationsVariable, attributes, AsBytes(uint64_t{0}));
   }
   if (!(indications.value_or(0) & kBootToFirmwareUi)) return indications.status();
-  IgnoreStatus(WriteBootFlowVariable(BootFlowCode::kEnterSetup));
+  // The indication stays until the request is in place, so that a failed write loses nothing.
+  TRY(WriteBootFlowVariable(BootFlowCode::kEnterSetup));
   return WriteVariable(kOsIndicationsVariable, attributes, AsBytes(*indications & ~kBootToFirmwareUi));
 }
 

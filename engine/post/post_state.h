@@ -13,6 +13,9 @@ inline bool PostMessagesEnabled = true;
 inline BootFlowCode CurrentBootFlow = BootFlowCode::kNormal;
 inline bool PostRequestPending() { return EnterSetupFlag || CurrentBootFlow != BootFlowCode::kNormal; }
 
+// "EnterVyUpdate" asked this start for the update, which clears this when it opens.
+inline bool UpdateRequested = false;
+
 // Nothing may be booted: setup opens again after every exit.
 inline bool BootFlowHold = false;
 // The page that setup opens with; 0 for the usual one.

@@ -59,6 +59,8 @@ void CheckSettingsFailure() {
   if (failure->AskUser(&enter_setup) == SettingsFailureProtocol::kSetupRequired || enter_setup == 1) {
     EnterSetupFlag = true;
     CurrentBootFlow = BootFlowCode::kNormal;
+    // It replaces whatever is stored, so only a full store refuses it; the stored code then runs, as it would
+    // have without the question.
     IgnoreStatus(WriteBootFlowVariable(CurrentBootFlow));
   }
   MarkReported();

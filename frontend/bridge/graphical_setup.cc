@@ -73,7 +73,7 @@ void LoadFrontEndFonts() {
 // False when there is none to open.
 bool OpenFirstPage() {
   if (!IsUpdateBoot() && !StartSetupFrontEnd()) return false;
-  if (IsUpdateBoot() || ReadVariable<uint8_t>(kEnterVyUpdateVariable).value_or(0) == 1) EnterVyFlash();
+  if (IsUpdateBoot() || UpdateRequested) EnterVyFlash();
   // What was typed while setup was on its way, the second press of a double Enter say, was meant for what
   // was on the screen then.
   SettleNewScreen();

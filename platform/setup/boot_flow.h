@@ -23,10 +23,15 @@ enum class BootFlowCode : uint32_t {
 
 inline constexpr Guid BootFlowVariableGuid = "EF152FB4-7B2F-427D-BDB4-7E0A05826E64"_guid;
 inline constexpr VariableName kBootFlowVariable{u"BootFlow", BootFlowVariableGuid};
+// A code of its own that goes before the one in "BootFlow".
+inline constexpr VariableName kTpmBootFlowVariable{u"TPMBootFlow",
+                                                   "B6460A49-0AC1-484F-AE58-F16EB239DB3D"_guid};
 
 // One byte; 1 opens the firmware update at the next start.
 inline constexpr Guid EnterVyUpdateVariableGuid = "96569704-FCF8-4D11-9972-95C0E1FF65B7"_guid;
 inline constexpr VariableName kEnterVyUpdateVariable{u"EnterVyUpdate", EnterVyUpdateVariableGuid};
+inline constexpr uint32_t kEnterVyUpdateAttributes = uefi::kVariableNonVolatile | uefi::kVariableBootService;
+inline constexpr uint8_t kUpdateRequested = 1;
 
 inline constexpr VariableName kOsIndicationsVariable = GlobalVariable(u"OsIndications");
 inline constexpr VariableName kOsIndicationsSupportedVariable = GlobalVariable(u"OsIndicationsSupported");
@@ -36,8 +41,13 @@ inline BootFlowCode ReadBootFlowVariable() {
   return ReadVariable<BootFlowCode>(kBootFlowVariable).value_or(BootFlowCode::kNormal);
 }
 
+// For this start only: the record is gone after a restart. It replaces one that an operating system stored.
 inline Status WriteBootFlowVariable(BootFlowCode code) {
-  return WriteVariable(kBootFlowVariable, uefi::kVariableBootService, AsBytes(code));
+  return ReplaceVariable(kBootFlowVariable, uefi::kVariableBootService, AsBytes(code));
+}
+
+inline Status WriteEnterVyUpdateVariable(uint8_t value) {
+  return ReplaceVariable(kEnterVyUpdateVariable, kEnterVyUpdateAttributes, AsBytes(value));
 }
 
 }  // namespace foyer

@@ -5,6 +5,7 @@
 
 #include "engine/post/passwords.h"
 #include "engine/textui/password_encoder.h"
+#include "platform/setup/boot_flow.h"
 #include "platform/setup/boot_variables.h"
 #include "platform/setup/variables.h"
 #include "platform/support/byte_writer.h"
@@ -261,6 +262,61 @@ TEST_F(Boot, TheOnlyLogoTableDescribesThePictureOnTheScreen) {
   EXPECT_EQ(hash, PictureHash(area.width, area.height,
                               [&](int x, int y) { return screen.At(area.left + x, area.top + y); }));
 }
+
+// A request for the next start as an operating system stores it, with runtime access, before the first start.
+struct StoredRequest {
+  std::string name;
+  VariableName variable;
+  Bytes value;
+  // Until the request has acted, and the machine may be reset.
+  std::function<bool(Qemu&)> acts;
+};
+
+void PrintTo(const StoredRequest& request, std::ostream* out) { *out << request.name; }
+
+// Setup's header bar, which no box dims.
+// Setup's header bar, undimmed by any box.
+bool ShowsSetup(const Screen& screen) { return screen.At(600, 4) == (theme::kPanel & 0xFFFFFF); }
+
+class StoredRequests : public testing::TestWithParam<StoredRequest> {};
+
+// Before, the firmware's write that clears the request failed over the stored record, and the request acted
+// at every start.
+TEST_P(StoredRequests, ActAtOneStartAndThenTheMachineStartsAsUsual) {
+  const StoredRequest& request = GetParam();
+  Qemu qemu;
+  qemu.nvram().Set(request.variable, request.value, uefi::kVariableDefaultAttributes);
+  qemu.Start();
+  ASSERT_TRUE(qemu.WaitForPost());
+  ASSERT_TRUE(request.acts(qemu));
+  qemu.Reset();
+  ASSERT_TRUE(qemu.WaitForPost());
+  EXPECT_TRUE(qemu.WaitForScreen("the logo", ShowsLogoAndHint));
+  EXPECT_TRUE(qemu.WaitForScreen("the memory test", ShowsMemoryTest));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, StoredRequests,
+    testing::Values(
+        // The board has no page to hold in, so the logo stays and nothing boots.
+        StoredRequest{"HoldInSetup", kBootFlowVariable,
+                      Bytes(std::from_range, AsBytes(BootFlowCode::kHoldInSetup)),
+                      [](Qemu& qemu) {
+                        constexpr auto kLongerThanTheWait = 15s;
+                        std::this_thread::sleep_for(kLongerThanTheWait);
+                        const Screen screen = qemu.Screenshot();
+                        return !ShowsMemoryTest(screen) && ShowsLogoAndHint(screen);
+                      }},
+        StoredRequest{"EnterSetup", kBootFlowVariable,
+                      Bytes(std::from_range, AsBytes(BootFlowCode::kEnterSetup)),
+                      [](Qemu& qemu) { return qemu.WaitForScreen("setup", ShowsSetup); }},
+        // The board has no peer to take a fast boot, so the full one follows at once.
+        StoredRequest{"FastBoot", kBootFlowVariable, Bytes(std::from_range, AsBytes(BootFlowCode::kFastBoot)),
+                      [](Qemu& qemu) { return qemu.WaitForScreen("the memory test", ShowsMemoryTest); }},
+        // The update's first box asks for the way to update.
+        StoredRequest{"UpdateRequest", kEnterVyUpdateVariable, Bytes{kUpdateRequested},
+                      [](Qemu& qemu) { return qemu.WaitForScreen("the update", SetupUser::ShowsDialog); }}),
+    [](const testing::TestParamInfo<StoredRequest>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace foyer::machine

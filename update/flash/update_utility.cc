@@ -1,5 +1,6 @@
 #include "update/flash/update_utility.h"
 
+#include "engine/post/post_state.h"
 #include "frontend/bridge/page_switching.h"
 #include "frontend/bridge/per_entry.h"
 #include "frontend/bridge/update_calls.h"
@@ -26,8 +27,9 @@ void EnterVyFlash() {
   OpenStoragePage();
   FlashOnCapsuleBoot();
   if (!IsUpdateBoot()) ShowUpdateMethodPage();
-  IgnoreStatus(WriteVariable(kEnterVyUpdateVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
-                             AsBytes(uint8_t{0})));
+  UpdateRequested = false;
+  // The boot flow cleared the record when it took the request; this is for a record that came later.
+  IgnoreStatus(WriteEnterVyUpdateVariable(0));
 }
 
 void ConfirmLeaveVyFlash() {

@@ -29,8 +29,8 @@ Status CheckOrEnableNetworkStack() {
   setup[kPolicyOffset] = kUefiNetworkPolicy;
   TRY(WriteVariable(kNetworkStackVariable, stack_attributes, AsBytes(stack)));
   TRY(WriteVariable(kSetupVariable, setup_attributes, setup));
-  IgnoreStatus(WriteVariable(kEnterVyUpdateVariable, uefi::kVariableNonVolatile | uefi::kVariableBootService,
-                             AsBytes(kOn)));
+  // Without it the network is on after the reset all the same, and the user opens the update again.
+  IgnoreStatus(WriteEnterVyUpdateVariable(kUpdateRequested));
   ResetSystem(uefi::ResetType::kCold);
 }
 

@@ -20,7 +20,6 @@ constexpr uefi::BltPixel kRed{.red = 255};
 constexpr uefi::BltPixel kBlue{.blue = 255};
 constexpr uefi::BltPixel kGreen{.green = 255};
 constexpr uefi::BltPixel kHintGrey{0x98, 0x98, 0x98};
-constexpr VariableName kTpmBootFlowVariable{u"TPMBootFlow", "B6460A49-0AC1-484F-AE58-F16EB239DB3D"_guid};
 constexpr Guid ConInReadyGroupGuid = "1BB13967-8B24-411B-9828-18D285A9CC4D"_guid;
 
 using Box = std::array<size_t, 4>;  // Left, top, width, height.

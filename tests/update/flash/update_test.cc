@@ -11,6 +11,7 @@
 #include "tests/sim/firmware_volume.h"
 #include "tests/sim/images.h"
 #include "tests/sim/paths.h"
+#include "tests/sim/runtime_services.h"
 #include "tests/sim/update_files.h"
 #include "tests/sim/volume.h"
 #include "toolkit/widgets/theme.h"
@@ -290,6 +291,18 @@ TEST_F(UpdateTest, OpensAtStartWhenAskedAndWorksWithoutADrive) {
   machine.Click(u"Yes");
   EXPECT_HIDES(u"No drive was found");
   EXPECT_FALSE(machine.WasReset());
+}
+
+// An operating system stores it with runtime access too. The request is taken at the start that reads it, so
+// neither the next start nor a restart while the utility is up opens the utility again.
+TEST_F(UpdateTest, ARequestThatTheOperatingSystemStoredOpensTheUtilityOnce) {
+  machine.SetVariable(kEnterVyUpdateVariable, Bytes{kUpdateRequested}, uefi::kVariableDefaultAttributes);
+  machine.PowerOn();
+  ASSERT_TRUE(machine.WaitUntil([&] { return machine.Shows(u"via Internet"); }));
+  const sim::StoredVariable* record = sim::FindVariable(u"EnterVyUpdate");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->value, Bytes{0});
+  EXPECT_EQ(record->attributes, kEnterVyUpdateAttributes);
 }
 
 class CapsuleBootTest : public UpdateTest {
