@@ -223,24 +223,10 @@ class EasyMode : public testing::Test {
                      option.Serialize());
   }
 
-  static bool SameIn(const Screen& a, const Screen& b, Area area) {
-    for (int y = area.top; y < area.top + area.height; ++y) {
-      for (int x = area.left; x < area.left + area.width; ++x) {
-        if (a.At(x, y) != b.At(x, y)) return false;
-      }
-    }
-    return true;
-  }
-
   // Until the area has stopped changing.
   void AwaitStill(std::string_view what, Area area) {
     if (HasFailure()) return;
-    std::optional<Screen> last;
-    EXPECT_TRUE(qemu.WaitForScreen(what, [&](const Screen& screen) {
-      const bool still = last && SameIn(*last, screen, area);
-      last = screen;
-      return still;
-    }));
+    EXPECT_TRUE(qemu.WaitForStillArea(what, area));
   }
 
   void SaveScreenshot(std::string_view name) {

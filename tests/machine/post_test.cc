@@ -168,7 +168,7 @@ TEST_F(Boot, TheBootMenusMarksReplaceThoseAnOperatingSystemStored) {
   qemu.Start();
   ASSERT_TRUE(qemu.WaitForPost());
   qemu.Press("f8");
-  ASSERT_TRUE(qemu.WaitForScreen("the boot menu", SetupUser::ShowsDialog));
+  ASSERT_TRUE(qemu.WaitForStillScreen("the boot menu", SetupUser::ShowsDialog));
   SetupUser(qemu).Press({"down"});
   qemu.Press("ret");
   EXPECT_EQ(Started(), "two;");
