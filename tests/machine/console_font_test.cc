@@ -6,6 +6,7 @@
 #include "engine/textui/password_encoder.h"
 #include "platform/setup/variables.h"
 #include "platform/support/text.h"
+#include "tests/machine/post_screen.h"
 #include "tests/machine/qemu.h"
 #include "tools/strings/string_source.h"
 
@@ -54,24 +55,24 @@ TEST_P(ConsoleFont, ThePasswordBoxAndItsMessage) {
   SetLanguage();
   SetUserPassword();
   qemu.Start();
-  ASSERT_TRUE(qemu.WaitForScreen("the password box", ShowsBox));
+  ASSERT_TRUE(qemu.WaitForStillScreen("the password box", ShowsBox));
   Save("console_password");
 
   // The message takes the place of the entry field.
   qemu.Type("no");
   qemu.Press("ret");
   ASSERT_TRUE(
-      qemu.WaitForScreen("the message", [](const Screen& screen) { return !ShowsEntryField(screen); }));
+      qemu.WaitForStillScreen("the message", [](const Screen& screen) { return !ShowsEntryField(screen); }));
   Save("console_invalid_password");
 }
 
 // Drawn through the firmware's font too, in the quiet boot's picture.
 TEST_P(ConsoleFont, TheSetupKeyHintIsDrawn) {
-  constexpr uint32_t kHintGrey = 0x989898;
-  constexpr Area kHintRow{0, 689, 1024, 19};
+  // Wider than the English hint.
+  constexpr Area kHintRow{0, kHintArea.top, 1024, kHintArea.height};
   SetLanguage();
   qemu.Start();
-  ASSERT_TRUE(qemu.WaitForScreen(
+  ASSERT_TRUE(qemu.WaitForStillScreen(
       "the hint", [&](const Screen& screen) { return screen.Count(kHintRow, kHintGrey) > 500; }));
   Save("post_hint");
 }

@@ -51,6 +51,8 @@ constexpr Point kChassisFanButton{136, 225};
 constexpr Point kChassisFanMark{34, 225};
 constexpr Point kStandardCurveMiddle{632, 361};
 constexpr Area kPlotTopBelow70Degrees{386, 236, 340, 5};
+// The chart with its ticks, which show only the chosen fan's curve and mode.
+constexpr Area kFanChart{370, 226, 520, 290};
 // The chosen fan's speed, centred there: three digits and " RPM" are some 62 pixels wide, four some 70, and
 // "N/A" 25.
 constexpr Area kFanReading{560, 172, 150, 26};
@@ -175,13 +177,21 @@ class EasyMode : public testing::Test {
     qemu.Press("ret");
   }
 
+  // The fan page, once its chart is drawn whole.
+  Screen OpenFanPage() {
+    qemu.Press("f6");
+    Await(kStandardButton, theme::kAccentTint);
+    return qemu.WaitForStillArea("the fan chart", kFanChart).value_or(Screen());
+  }
+
   // A fan's reading is taken afresh when the fan is chosen, so the other fan is chosen first.
   int FreshReadingWidth(Point fan_button, Point fan_mark, Point other_button, Point other_mark) {
     qemu.Click(other_button.x, other_button.y);
     Await(other_mark, theme::kAccent);
     qemu.Click(fan_button.x, fan_button.y);
     Await(fan_mark, theme::kAccent);
-    const auto [left, right] = TextExtent(qemu.Screenshot(), kFanReading);
+    const auto [left, right] =
+        TextExtent(qemu.WaitForStillArea("the reading", kFanReading).value_or(Screen()), kFanReading);
     return right - left;
   }
 
@@ -213,24 +223,10 @@ class EasyMode : public testing::Test {
                      option.Serialize());
   }
 
-  static bool SameIn(const Screen& a, const Screen& b, Area area) {
-    for (int y = area.top; y < area.top + area.height; ++y) {
-      for (int x = area.left; x < area.left + area.width; ++x) {
-        if (a.At(x, y) != b.At(x, y)) return false;
-      }
-    }
-    return true;
-  }
-
   // Until the area has stopped changing.
   void AwaitStill(std::string_view what, Area area) {
     if (HasFailure()) return;
-    std::optional<Screen> last;
-    EXPECT_TRUE(qemu.WaitForScreen(what, [&](const Screen& screen) {
-      const bool still = last && SameIn(*last, screen, area);
-      last = screen;
-      return still;
-    }));
+    EXPECT_TRUE(qemu.WaitForStillArea(what, area));
   }
 
   void SaveScreenshot(std::string_view name) {
@@ -251,7 +247,7 @@ TEST_F(EasyMode, TheItemDraggedToTheTopBoots) {
   const auto first_name = [](const Screen& screen) {
     return screen.Count(kFirstBootName, theme::kField & 0xFFFFFF);
   };
-  const int before = first_name(qemu.Screenshot());
+  const int before = first_name(qemu.WaitForStillArea("the boot list", kFirstBootName).value_or(Screen()));
   Drag(kSecondBootRow, kFirstBootRow, theme::kHover);
   ASSERT_TRUE(
       qemu.WaitForScreen("another name", [&](const Screen& screen) { return first_name(screen) != before; }));
@@ -337,9 +333,7 @@ TEST_F(EasyMode, AnErasedFanTableGivesWayToTheBoardsOwn) {
   qemu.nvram().Set(kFanConfigVariable, Bytes(sizeof(FanConfig), 0xFF));
   qemu.Start();
   Enter();
-  qemu.Press("f6");
-  Await(kStandardButton, theme::kAccentTint);
-  const Screen fan_page = qemu.Screenshot();
+  const Screen fan_page = OpenFanPage();
 
   ChooseStandardAgain(kChassisFanButton, kChassisFanMark);
   EXPECT_LT(FreshReadingWidth(kChassisFanButton, kChassisFanMark, kCpuFanButton, kCpuFanMark),
@@ -359,9 +353,7 @@ TEST_P(UnfollowableCpuDuties, GiveWayToTheBoardsOwnTable) {
   qemu.nvram().Set(kFanConfigVariable, Bytes(std::from_range, AsBytes(table)));
   qemu.Start();
   Enter();
-  qemu.Press("f6");
-  Await(kStandardButton, theme::kAccentTint);
-  const Screen fan_page = qemu.Screenshot();
+  const Screen fan_page = OpenFanPage();
   EXPECT_GE(FreshReadingWidth(kCpuFanButton, kCpuFanMark, kChassisFanButton, kChassisFanMark),
             kThreeDigitsWidth)
       << "N/A";

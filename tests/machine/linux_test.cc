@@ -13,9 +13,9 @@
 #include "platform/support/byte_writer.h"
 #include "platform/support/load_option.h"
 #include "platform/support/text.h"
+#include "tests/machine/post_screen.h"
 #include "tests/machine/qemu.h"
 #include "tests/machine/setup_user.h"
-#include "toolkit/widgets/theme.h"
 
 namespace foyer::machine {
 namespace {
@@ -32,9 +32,6 @@ constexpr char kCommandLine[] = "console=ttyS0 initrd=\\linux\\initrd quiet";
 
 constexpr char kVariables[] = "/sys/firmware/efi/efivars/";
 constexpr char kGlobalVendor[] = "8be4df61-93ca-11d2-aa0d-00e098032b8c";
-
-constexpr uint32_t kLogoWhite = theme::kText & 0xFFFFFF;
-constexpr Area kLogoArea{300, 140, 424, 310};
 
 std::string Hex(ByteSpan bytes) {
   std::string text;
@@ -174,11 +171,8 @@ TEST_F(Linux, GetsTheLogoThatTheScreenShowsInEveryBoot) {
   for (int boot = 0; boot < kBoots; ++boot) {
     SCOPED_TRACE(std::format("boot {}", boot + 1));
     Start();
-    Screen screen;
-    ASSERT_TRUE(qemu.WaitForScreen("the logo", [&](const Screen& now) {
-      screen = now;
-      return now.Count(kLogoArea, kLogoWhite) > 1000;
-    }));
+    const std::optional<Screen> screen = qemu.WaitForStillScreen("the logo and the hint", ShowsLogoAndHint);
+    ASSERT_TRUE(screen);
     ASSERT_TRUE(WaitForLinux());
     constexpr std::string_view kTable = "/sys/firmware/acpi/bgrt/";
     EXPECT_EQ(Shell("dmesg | grep -c 'Ignoring BGRT' || true"), "0");
@@ -188,9 +182,9 @@ TEST_F(Linux, GetsTheLogoThatTheScreenShowsInEveryBoot) {
         Shell(std::format("cat {0}xoffset {0}yoffset; od -An -tu4 -j18 -N8 {0}image", kTable));
     ASSERT_EQ(std::sscanf(place.c_str(), "%d %d %d %d", &area.left, &area.top, &area.width, &area.height), 4)
         << place;
-    EXPECT_EQ(screen.Count(area, kLogoWhite), screen.Count(screen.bounds(), kLogoWhite));
+    EXPECT_EQ(screen->Count(area, kLogoWhite), screen->Count(screen->bounds(), kLogoWhite));
     EXPECT_EQ(Shell(std::format("md5sum < {}image | cut -d' ' -f1", kTable)),
-              Hex(Md5Digest({BmpOf(screen, area)})));
+              Hex(Md5Digest({BmpOf(*screen, area)})));
     qemu.Stop();
   }
 }
@@ -240,7 +234,7 @@ TEST_F(Linux, BootsAnOptionThatEfibootmgrMadeFromTheMenuAndByBootNextOnce) {
   Send("reboot -f");
   ASSERT_TRUE(WaitForPost());
   qemu.Press("f8");
-  ASSERT_TRUE(qemu.WaitForScreen("the boot menu", SetupUser::ShowsDialog));
+  ASSERT_TRUE(qemu.WaitForStillScreen("the boot menu", SetupUser::ShowsDialog));
   SetupUser(qemu).Press({"down"});
   qemu.Press("ret");
   ASSERT_TRUE(WaitForLinux());

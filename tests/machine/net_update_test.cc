@@ -28,15 +28,6 @@ constexpr struct {
 } kInternetButton{820, 241};
 constexpr char kPassword[] = "sesame42";
 
-std::vector<uint32_t> DialogPixels(const Screen& screen) {
-  std::vector<uint32_t> pixels;
-  for (int y = 0; y < kDialogArea.height; y += 2) {
-    for (int x = 0; x < kDialogArea.width; x += 2)
-      pixels.push_back(screen.At(kDialogArea.left + x, kDialogArea.top + y));
-  }
-  return pixels;
-}
-
 // Such as Ok, Yes or Next. No full page has one there, and no box that only asks to wait.
 bool ShowsPrimaryButton(const Screen& screen) {
   return screen.Count(kDialogArea, theme::kAccent & 0xFFFFFF) +
@@ -83,13 +74,11 @@ class InternetUpdate : public testing::Test {
   }
 
   void Settle(std::string_view what, const std::function<void()>& action) {
-    const std::vector<uint32_t> before = DialogPixels(qemu.Screenshot());
-    std::vector<uint32_t> last = before;
+    const Screen before = qemu.Screenshot();
     action();
-    ASSERT_TRUE(qemu.WaitForScreen(what, [&](const Screen& screen) {
-      const std::vector<uint32_t> now = DialogPixels(screen);
-      return std::exchange(last, now) == now && now != before;
-    }));
+    ASSERT_TRUE(qemu.WaitForStillScreen(
+        what, [&](const Screen& screen) { return !SameIn(screen, before, kDialogArea); },
+        AlikeIn(kDialogArea)));
   }
 
   // Each text goes into a field, and Tab leads on to the next. A number starts as 0.
@@ -139,8 +128,9 @@ class InternetUpdate : public testing::Test {
         << ServerLog();
 
     qemu.Press("ret");
-    ASSERT_TRUE(
-        qemu.WaitForScreen("the utility", [](const Screen& screen) { return !ShowsPrimaryButton(screen); }));
+    ASSERT_TRUE(qemu.WaitForStillScreen(
+        "the utility", [](const Screen& screen) { return !ShowsPrimaryButton(screen); },
+        AlikeIn(kDialogArea)));
     ASSERT_NO_FATAL_FAILURE(
         Settle("the choice of the connection", [&] { qemu.Click(kInternetButton.x, kInternetButton.y); }));
     Press({"ret"});
@@ -220,7 +210,8 @@ class InternetUpdate : public testing::Test {
 
   void ChooseInternet() {
     ASSERT_TRUE(qemu.WaitForPost());
-    ASSERT_TRUE(qemu.WaitForScreen("the choice of the method", ShowsPrimaryButton));
+    ASSERT_TRUE(
+        qemu.WaitForStillScreen("the choice of the method", ShowsPrimaryButton, AlikeIn(kDialogArea)));
     Press({"right", "ret", "ret"});
   }
 

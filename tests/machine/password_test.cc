@@ -7,6 +7,7 @@
 #include "engine/post/passwords.h"
 #include "engine/textui/password_encoder.h"
 #include "platform/setup/variables.h"
+#include "tests/machine/post_screen.h"
 #include "tests/machine/setup_user.h"
 #include "toolkit/widgets/theme.h"
 
@@ -14,7 +15,6 @@ namespace foyer::machine {
 namespace {
 
 constexpr Area kKeyboard{212, 40, board::kKeyboardWidth, board::kKeyboardHeight};
-constexpr Area kLogoArea{300, 140, 424, 310};
 
 bool UserPasswordIsStored(const Qemu& qemu) {
   return ReadAt<char16_t>(qemu.nvram().Get(kPasswordVariable).value_or(Bytes())).value_or(0) != 0;
@@ -85,9 +85,8 @@ class SetupPassword : public testing::Test {
 
   // Delete at the logo, and on at once, while setup comes up.
   void PressDeleteAndType(std::string_view text) {
-    ASSERT_TRUE(qemu.WaitForScreen("the logo", [](const Screen& screen) {
-      return screen.Count(kLogoArea, theme::kText & 0xFFFFFF) > 1000;
-    }));
+    ASSERT_TRUE(qemu.WaitForScreen(
+        "the logo", [](const Screen& screen) { return screen.Count(kLogoArea, kLogoWhite) > 1000; }));
     std::vector<std::string> keys = KeysOf(text);
     keys.insert(keys.begin(), "delete");
     qemu.PressAtPace(keys, kFastTyping);

@@ -12,23 +12,14 @@
 #include "platform/support/load_option.h"
 #include "platform/support/text.h"
 #include "platform/uefi/text_input.h"
+#include "tests/machine/post_screen.h"
 #include "tests/machine/programs/picture_hash.h"
 #include "tests/machine/qemu.h"
 #include "tests/machine/setup_user.h"
-#include "toolkit/widgets/theme.h"
 #include "zlib.h"
 
 namespace foyer::machine {
 namespace {
-
-constexpr uint32_t kLogoWhite = theme::kText & 0xFFFFFF;
-constexpr uint32_t kHintGrey = 0x989898;
-constexpr Area kLogoArea{300, 140, 424, 310};
-constexpr Area kHintArea{300, 689, 424, 19};
-
-bool ShowsLogoAndHint(const Screen& screen) {
-  return screen.Count(kLogoArea, kLogoWhite) > 1000 && screen.Count(kHintArea, kHintGrey) > 500;
-}
 
 // The program on the disk of a new machine.
 bool ShowsMemoryTest(const Screen& screen) {
@@ -96,12 +87,13 @@ TEST(Post, TabShowsTheTextScreen) {
   ASSERT_TRUE(qemu.WaitForSerial("F8 for the boot menu"));
 
   // 100 x 31 cells of 8 x 19 pixels begin at (112, 89); the logo takes four rows and the messages six.
-  const Screen screen = qemu.Screenshot();
-  EXPECT_GT(screen.Count({112, 89, 240, 76}, kLogoWhite), 300);
-  EXPECT_FALSE(screen.IsBlack({112, 165, 8, 19}));
-  EXPECT_TRUE(screen.IsBlack({0, 0, 1024, 89}));
-  EXPECT_TRUE(screen.IsBlack({0, 0, 112, 768}));
-  EXPECT_TRUE(screen.IsBlack({0, 279, 1024, 489}));
+  const std::optional<Screen> screen = qemu.WaitForStillScreen(
+      "the text screen", [](const Screen& now) { return !now.IsBlack({112, 165, 8, 19}); });
+  ASSERT_TRUE(screen);
+  EXPECT_GT(screen->Count({112, 89, 240, 76}, kLogoWhite), 300);
+  EXPECT_TRUE(screen->IsBlack({0, 0, 1024, 89}));
+  EXPECT_TRUE(screen->IsBlack({0, 0, 112, 768}));
+  EXPECT_TRUE(screen->IsBlack({0, 279, 1024, 489}));
 }
 
 TEST_F(Boot, BootNextGoesFirstOnceAndThenTheStoredOrder) {
@@ -157,7 +149,7 @@ TEST_F(Boot, TheBootMenuStartsTheChosenRowInWhateverOrder) {
     qemu.Start();
     ASSERT_TRUE(qemu.WaitForPost());
     qemu.Press("f8");
-    ASSERT_TRUE(qemu.WaitForScreen("the boot menu", SetupUser::ShowsDialog));
+    ASSERT_TRUE(qemu.WaitForStillScreen("the boot menu", SetupUser::ShowsDialog));
     SetupUser(qemu).Press({"down"});
     qemu.Press("ret");
     EXPECT_EQ(Started(), second);
@@ -176,7 +168,7 @@ TEST_F(Boot, TheBootMenusMarksReplaceThoseAnOperatingSystemStored) {
   qemu.Start();
   ASSERT_TRUE(qemu.WaitForPost());
   qemu.Press("f8");
-  ASSERT_TRUE(qemu.WaitForScreen("the boot menu", SetupUser::ShowsDialog));
+  ASSERT_TRUE(qemu.WaitForStillScreen("the boot menu", SetupUser::ShowsDialog));
   SetupUser(qemu).Press({"down"});
   qemu.Press("ret");
   EXPECT_EQ(Started(), "two;");
@@ -199,7 +191,7 @@ TEST_F(Boot, TheMenuListsNoOptionForANameInAnotherSpelling) {
   qemu.Start();
   ASSERT_TRUE(qemu.WaitForPost());
   qemu.Press("f8");
-  ASSERT_TRUE(qemu.WaitForScreen("the boot menu", SetupUser::ShowsDialog));
+  ASSERT_TRUE(qemu.WaitForStillScreen("the boot menu", SetupUser::ShowsDialog));
   SetupUser(qemu).Press({"end", "up", "ret"});
   EXPECT_TRUE(qemu.WaitForScreen("the memory test", ShowsMemoryTest));
   EXPECT_FALSE(qemu.Serial().contains("lower"));
@@ -245,8 +237,8 @@ TEST_F(Boot, TheOnlyLogoTableDescribesThePictureOnTheScreen) {
   SetPasswordData({.quiet_boot = SetupPasswordData::kNativeLogo});
   qemu.Start();
   ASSERT_TRUE(qemu.WaitForPost());
-  const Screen screen = qemu.Screenshot();
-  ASSERT_TRUE(ShowsLogoAndHint(screen));
+  const std::optional<Screen> screen = qemu.WaitForStillScreen("the logo and the hint", ShowsLogoAndHint);
+  ASSERT_TRUE(screen);
   ASSERT_TRUE(qemu.WaitForSerial("probe: done"));
 
   const std::string log = qemu.Serial();
@@ -258,9 +250,9 @@ TEST_F(Boot, TheOnlyLogoTableDescribesThePictureOnTheScreen) {
   ASSERT_EQ(std::sscanf(&log[report], "probe: logo sum 0 area %d %d %d %d hash %x", &area.left, &area.top,
                         &area.width, &area.height, &hash),
             5);
-  EXPECT_EQ(screen.Count(area, kLogoWhite), screen.Count(screen.bounds(), kLogoWhite));
+  EXPECT_EQ(screen->Count(area, kLogoWhite), screen->Count(screen->bounds(), kLogoWhite));
   EXPECT_EQ(hash, PictureHash(area.width, area.height,
-                              [&](int x, int y) { return screen.At(area.left + x, area.top + y); }));
+                              [&](int x, int y) { return screen->At(area.left + x, area.top + y); }));
 }
 
 // A request for the next start as an operating system stores it, with runtime access, before the first start.

@@ -171,6 +171,32 @@ bool Qemu::WaitForScreen(std::string_view what, const std::function<bool(const S
   return WaitUntil(what, [&] { return done(Screenshot()); }, limit);
 }
 
+std::optional<Screen> Qemu::WaitForStillScreen(std::string_view what,
+                                               const std::function<bool(const Screen&)>& done,
+                                               const Likeness& same, std::chrono::seconds limit) {
+  std::optional<Screen> earlier, still;
+  std::chrono::steady_clock::time_point earlier_time;
+  const auto stopped = [&] {
+    if (still) return true;
+    if (earlier) std::this_thread::sleep_until(earlier_time + kStillTime);
+    const auto taken = std::chrono::steady_clock::now();
+    Screen screen = Screenshot();
+    if (earlier && same(*earlier, screen) && done(screen)) {
+      still = std::move(screen);
+      return true;
+    }
+    earlier = std::move(screen);
+    earlier_time = taken;
+    return false;
+  };
+  if (!WaitUntil(what, stopped, limit)) return std::nullopt;
+  return still;
+}
+
+std::optional<Screen> Qemu::WaitForStillArea(std::string_view what, Area area) {
+  return WaitForStillScreen(what, [](const Screen&) { return true; }, AlikeIn(area));
+}
+
 Screen Qemu::Screenshot() {
   const fs::path file = state_ / "screen.ppm";
   Execute("screendump", std::format(R"({{"filename":"{}"}})", file.string()));

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,18 @@ class Qemu {
   [[nodiscard]] bool WaitForSerial(std::string_view text, std::chrono::seconds limit = kLimit);
   [[nodiscard]] bool WaitForScreen(std::string_view what, const std::function<bool(const Screen&)>& done,
                                    std::chrono::seconds limit = kLimit);
+  // The first screen on which `done` holds may still be being drawn. This waits until `done` holds for one
+  // that has stopped changing, a screendump that `same` finds alike the one taken kStillTime or more before
+  // it, and gives that screen, or nothing when the wait fails. Wait so for whatever is then compared, saved
+  // or clicked at.
+  [[nodiscard]] std::optional<Screen> WaitForStillScreen(std::string_view what,
+                                                         const std::function<bool(const Screen&)>& done,
+                                                         const Likeness& same = std::equal_to<Screen>(),
+                                                         std::chrono::seconds limit = kLimit);
+  // Until that part of the screen has stopped changing, whatever it shows.
+  [[nodiscard]] std::optional<Screen> WaitForStillArea(std::string_view what, Area area);
+  // Longer than the firmware takes to draw any one thing, however busy the machine.
+  static constexpr auto kStillTime = 100ms;
   // Until the board has handed over to the POST manager, which takes keys from then on.
   [[nodiscard]] bool WaitForPost() { return WaitForSerial("board: running POST"); }
 

@@ -30,4 +30,17 @@ int Screen::Count(Area area, uint32_t colour) const {
   return count;
 }
 
+bool SameIn(const Screen& a, const Screen& b, Area area) {
+  for (int y = area.top; y < area.top + area.height; ++y) {
+    for (int x = area.left; x < area.left + area.width; ++x) {
+      if (a.At(x, y) != b.At(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+Likeness AlikeIn(Area area) {
+  return [area](const Screen& a, const Screen& b) { return SameIn(a, b, area); };
+}
+
 }  // namespace foyer::machine

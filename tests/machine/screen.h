@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace foyer::machine {
@@ -31,5 +32,13 @@ class Screen {
   int height_ = 0;
   std::vector<uint8_t> channels_;
 };
+
+// Whether the two show the same pixels in that area.
+bool SameIn(const Screen& a, const Screen& b, Area area);
+
+// Whether two screens show the same, leaving out whatever changes by itself.
+using Likeness = std::function<bool(const Screen& a, const Screen& b)>;
+// Alike in that area, whatever happens outside it.
+Likeness AlikeIn(Area area);
 
 }  // namespace foyer::machine

@@ -15,7 +15,7 @@ class SetupEntry : public testing::Test {
   // so End is pressed until the row has the accent.
   void SelectEnterSetupInTheBootMenu() {
     qemu.Press("f8");
-    ASSERT_TRUE(qemu.WaitForScreen("the boot menu", SetupUser::ShowsDialog));
+    ASSERT_TRUE(qemu.WaitForStillScreen("the boot menu", SetupUser::ShowsDialog));
     for (int tries = 0; tries < 10; ++tries) {
       qemu.Press("end");
       if (qemu.Screenshot().Count({268, 402, 400, 18}, theme::kAccent & 0xFFFFFF) > 5000) return;

@@ -57,15 +57,6 @@ constexpr Area kDialogText{228, 282, 568, 100};
 // The list of a dialog with one line, as Save & reset and Last Modified are.
 constexpr Area kDialogList{214, 351, 596, 58};
 
-bool SameIn(const Screen& a, const Screen& b, Area area) {
-  for (int y = area.top; y < area.top + area.height; ++y) {
-    for (int x = area.left; x < area.left + area.width; ++x) {
-      if (a.At(x, y) != b.At(x, y)) return false;
-    }
-  }
-  return true;
-}
-
 class GraphicalSetup : public testing::Test {
  protected:
   void Enter() {

@@ -30,19 +30,18 @@ void SetupUser::EnterSetup() {
 }
 
 void SetupUser::WaitForRows() {
-  ASSERT_TRUE(qemu_.WaitForScreen("a row with the focus", [](const Screen& screen) {
+  const auto focused_row = [](const Screen& screen) {
     return screen.Count({6, 128, 1, 500}, Rgb(theme::kAccentTint)) > 20;
-  }));
+  };
+  ASSERT_TRUE(qemu_.WaitForStillScreen("a row with the focus", focused_row, LooksTheSame));
 }
 
 void SetupUser::Do(std::string_view what, const std::function<void()>& input) {
   if (testing::Test::HasFailure()) return;
   const Screen before = qemu_.Screenshot();
   input();
-  Screen previous = before;
-  ASSERT_TRUE(qemu_.WaitForScreen(what, [&](const Screen& screen) {
-    return LooksTheSame(screen, std::exchange(previous, screen)) && !LooksTheSame(screen, before);
-  }));
+  ASSERT_TRUE(qemu_.WaitForStillScreen(
+      what, [&](const Screen& screen) { return !LooksTheSame(screen, before); }, LooksTheSame));
 }
 
 void SetupUser::Press(std::initializer_list<std::string_view> keys) {

@@ -12,7 +12,7 @@ class SetupUser {
 
   // Waits for POST, presses DEL and waits for the advanced mode.
   void EnterSetup();
-  // Until a page of the advanced mode stands in its place, with the focus on one of its rows.
+  // Until a page of the advanced mode stands whole in its place, with the focus on one of its rows.
   void WaitForRows();
 
   void Press(std::initializer_list<std::string_view> keys);

@@ -37,20 +37,25 @@ class UpdateFromStick : public testing::Test {
   // Behind a dialog the page is dimmed, so the ground that shows is the dialog's. Each has another amount of
   // it.
   [[nodiscard]] bool WaitForAnotherDialog() {
-    return qemu_.WaitForScreen("another dialog", [this](const Screen& screen) {
-      const int ground = screen.Count(kDialogArea, Rgb(theme::kPanel));
-      constexpr int kCursorPixels = 400;
-      if (PageIsBare(screen) || ground == 0 || std::abs(ground - dialog_ground_) < kCursorPixels)
-        return false;
-      dialog_ground_ = ground;
-      return true;
-    });
+    const auto ground = [](const Screen& screen) { return screen.Count(kDialogArea, Rgb(theme::kPanel)); };
+    const std::optional<Screen> dialog =
+        qemu_.WaitForStillScreen("another dialog", [&](const Screen& screen) {
+          constexpr int kCursorPixels = 400;
+          return !PageIsBare(screen) && ground(screen) != 0 &&
+                 std::abs(ground(screen) - dialog_ground_) >= kCursorPixels;
+        });
+    if (dialog) dialog_ground_ = ground(*dialog);
+    return dialog.has_value();
+  }
+
+  [[nodiscard]] bool WaitForPage(std::string_view what) {
+    return qemu_.WaitForStillScreen(what, PageIsBare).has_value();
   }
 
   [[nodiscard]] bool AnswerAndWaitForPage() {
     qemu_.Press("ret");
     dialog_ground_ = 0;
-    return qemu_.WaitForScreen("the storage page", PageIsBare);
+    return WaitForPage("the storage page");
   }
 
   // Opens the second drive, which is the stick. The first is the one through which QEMU hands over the board.
@@ -63,9 +68,10 @@ class UpdateFromStick : public testing::Test {
     qemu_.Press("ret");
     if (!AnswerAndWaitForPage()) return false;
     qemu_.Click(kDriveX, kFirstRowY + kRowHeight);
-    return qemu_.WaitForScreen("the stick's files", [](const Screen& screen) {
+    const auto listed = [](const Screen& screen) {
       return screen.At(kFileX, kFirstRowY) != Rgb(theme::kField);
-    });
+    };
+    return qemu_.WaitForStillScreen("the stick's files", listed).has_value();
   }
 
   [[nodiscard]] bool ReadFile(int row) {
@@ -86,7 +92,7 @@ TEST_F(UpdateFromStick, FlashesResetsAndRunsTheNewVersion) {
   const Screen before = qemu_.Screenshot();
   ASSERT_TRUE(ReadFile(0));
   qemu_.Press("esc");
-  ASSERT_TRUE(qemu_.WaitForScreen("the file's version", PageIsBare));
+  ASSERT_TRUE(WaitForPage("the file's version"));
   const auto new_version = PixelsIn(qemu_.Screenshot(), kChosenVersion);
   EXPECT_NE(PixelsIn(before, kRunningVersion), new_version);
 
