@@ -108,9 +108,16 @@ struct PlatformSettings {
 };
 inline constexpr PlatformSettings kPlatform{};
 
-// Stored variables have no padding, whose bytes would differ from build to build.
-static_assert(std::has_unique_object_representations_v<TuningSettings>);
-static_assert(std::has_unique_object_representations_v<PlatformSettings>);
+// Stored variables have no padding, whose bytes would differ from build to build: each member starts at a
+// multiple of its size, and a record's size is a multiple of its widest member's.
+static_assert(
+    std::has_unique_object_representations_v<TuningSettings>,
+    "TuningSettings has padding, and a stored setting record may have none: fill the gap with spare "
+    "uint8_t members (docs/porting.md, A setting)");
+static_assert(
+    std::has_unique_object_representations_v<PlatformSettings>,
+    "PlatformSettings has padding, and a stored setting record may have none: fill the gap with spare "
+    "uint8_t members (docs/porting.md, A setting)");
 
 inline constexpr FanHeaderSettings kFanHeaderDefaults{
     .control = FanControlSetting::kAutomatic,

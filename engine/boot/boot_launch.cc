@@ -137,15 +137,18 @@ Status BootUefiImage(const DevicePath& path, MutableByteSpan optional_data, Repo
   return status;
 }
 
-// Takes a copy, since the image may open setup and delete its own option there.
-Status LaunchAsBootCurrent(BootOptionRecord option, const Guid* mark = nullptr) {
+// `option` may be gone once the image runs: the image may open setup and delete its own option there. So what
+// the launch needs is copied first, and `option` is not read after it.
+Status LaunchAsBootCurrent(const BootOptionRecord& option, const Guid* mark = nullptr) {
   // Refused only by a full store: the option is started all the same.
   IgnoreStatus(ReplaceVariable(kBootCurrentVariable, uefi::kVariableBootService | uefi::kVariableRuntime,
                                AsBytes(option.number)));
   Handle marked = nullptr;
   if (mark) IgnoreStatus(InstallProtocol(marked, *mark, nullptr));
+  // A copy on purpose, not a reference: the record that holds the path is the one that the image may delete.
+  const DevicePath path = option.path();  // NOLINT(performance-unnecessary-copy-initialization)
   Bytes optional_data(std::from_range, option.optional_data());  // The image may write to its copy.
-  const Status status = LaunchBootOption(option.path(), optional_data, ReportFailure::kYes);
+  const Status status = LaunchBootOption(path, optional_data, ReportFailure::kYes);
   if (marked) IgnoreStatus(Boot().UninstallProtocolInterface(marked, mark, nullptr));
   IgnoreStatus(DeleteVariable(kBootCurrentVariable));
   return status;

@@ -35,20 +35,27 @@ class [[nodiscard]] Result {
   constexpr explicit operator bool() const { return value_.has_value(); }
   constexpr Status status() const { return status_; }
 
-  constexpr T& operator*() & { return *Checked(value_); }
-  constexpr const T& operator*() const& { return *Checked(value_); }
-  constexpr T&& operator*() && { return *std::move(Checked(value_)); }
-  constexpr T* operator->() { return &*Checked(value_); }
-  constexpr const T* operator->() const { return &*Checked(value_); }
+  constexpr T& operator*() & {
+    ExpectValue();
+    return *value_;
+  }
+  constexpr const T& operator*() const& {
+    ExpectValue();
+    return *value_;
+  }
+  constexpr T&& operator*() && {
+    ExpectValue();
+    return *std::move(value_);
+  }
+  constexpr T* operator->() { return &**this; }
+  constexpr const T* operator->() const { return &**this; }
 
   constexpr T value_or(T fallback) const& { return value_ ? *value_ : std::move(fallback); }
   constexpr T value_or(T fallback) && { return value_ ? *std::move(value_) : std::move(fallback); }
 
  private:
-  template <class Value>
-  static constexpr Value& Checked(Value& value) {
-    assert(value.has_value() && "the value of a Result that holds an error was read");
-    return value;
+  constexpr void ExpectValue() const {
+    assert(value_.has_value() && "the value of a Result that holds an error was read");
   }
 
   Status status_ = Status::kSuccess;

@@ -51,7 +51,7 @@ Result<SharedForms> FormsPackage::Parse(ByteSpan bytes) {
   if (length <= sizeof *header || length > bytes.size()) return Status::kVolumeCorrupted;
 
   // The constructor is private, so that a package exists only once it has been checked.
-  const std::shared_ptr<FormsPackage> package(new FormsPackage(TRY(PoolBuffer::CopyOf(bytes.first(length)))));
+  std::shared_ptr<FormsPackage> package(new FormsPackage(TRY(PoolBuffer::CopyOf(bytes.first(length)))));
   if (Failed(package->BuildIndex()) || !package->formset().Is(IfrOp::kFormSet)) {
     return Status::kVolumeCorrupted;
   }
