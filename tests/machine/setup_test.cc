@@ -107,6 +107,29 @@ class GraphicalSetup : public testing::Test {
       qemu.CopyToUsbDrive(file, std::format("DAMAGED{}.CMO", copy));
   }
 
+  // The rows whose box puts its Ok or Yes where the row was: a profile's row under the Yes, then Load
+  // Defaults, which would undo manual tuning. For each, `presses` gets its height and the box as one click
+  // leaves it, and leaves the box closed; the save at the end shows that neither box was answered.
+  void OnEachRowThatAsksWhereItWas(const std::function<void(int y, const Screen& asked)>& presses) {
+    const auto on_row = [&](int y) {
+      user.Click(kPrimaryButtonX, y);
+      const Screen asked = qemu.Screenshot();
+      user.Press({"esc"});
+      presses(y, asked);
+    };
+    PutProfilesOnTheStick();
+    Enter();
+    user.Press({"right", "ret", "down", "ret"});  // Manual tuning.
+    ClickTab(kToolsTabX);
+    user.Press({"down", "ret"});
+    on_row(kFirstProfileY + kProfileUnderYes * kProfileRowHeight);
+    user.Press({"esc", "ret"});
+    ClickTab(kExitTabX);
+    on_row(kLoadDefaultsY);
+    SaveByKeyboard();
+    EXPECT_TRUE(Stored<board::TuningSettings>(kOcSettingsVariable).manual_tuning);
+  }
+
   Qemu qemu;
   SetupUser user{qemu};
 };
@@ -152,28 +175,14 @@ TEST_F(GraphicalSetup, ByPointerASettingIsSavedAndListedAsLastModified) {
 // click leaves it.
 TEST_F(GraphicalSetup, ADoubleClickAnswersNothingThatItOpened) {
   constexpr auto kPause = 100ms;
-  PutProfilesOnTheStick();
-  const auto box_stays = [&](int y) {
-    user.Click(kPrimaryButtonX, y);
-    const Screen asked = qemu.Screenshot();
-    user.Press({"esc"});
+  OnEachRowThatAsksWhereItWas([&](int y, const Screen& asked) {
     for (const auto gap : {150ms, 300ms, 450ms}) {
       qemu.DoubleClick(kPrimaryButtonX, y, gap - kPause, kPause);
       std::this_thread::sleep_for(1s);
       EXPECT_TRUE(SameIn(qemu.Screenshot(), asked, kDialogText)) << gap;
       user.Press({"esc"});
     }
-  };
-  Enter();
-  user.Press({"right", "ret", "down", "ret"});  // Manual tuning, which the defaults undo.
-  ClickTab(kToolsTabX);
-  user.Press({"down", "ret"});
-  box_stays(kFirstProfileY + kProfileUnderYes * kProfileRowHeight);
-  user.Press({"esc", "ret"});
-  ClickTab(kExitTabX);
-  box_stays(kLoadDefaultsY);
-  SaveByKeyboard();
-  EXPECT_TRUE(Stored<board::TuningSettings>(kOcSettingsVariable).manual_tuning);
+  });
 }
 
 // Quick hands, each press 40 ms and 0.12 s after the one before: a triple and a quadruple click, and a click
@@ -195,23 +204,9 @@ TEST_F(GraphicalSetup, ATripleClickAnswersNothingThatItsFirstPressOpened) {
       user.Press({"esc"});
     }
   };
-  const auto box_stays = [&](int y) {
-    user.Click(kPrimaryButtonX, y);
-    const Screen asked = qemu.Screenshot();
-    user.Press({"esc"});
+  OnEachRowThatAsksWhereItWas([&](int y, const Screen& asked) {
     stays(kPrimaryButtonX, y, [&](const Screen& screen) { return SameIn(screen, asked, kDialogText); });
-  };
-  PutProfilesOnTheStick();
-  Enter();
-  user.Press({"right", "ret", "down", "ret"});  // Manual tuning, which the defaults undo.
-  ClickTab(kToolsTabX);
-  user.Press({"down", "ret"});
-  box_stays(kFirstProfileY + kProfileUnderYes * kProfileRowHeight);
-  user.Press({"esc", "ret"});
-  ClickTab(kExitTabX);
-  box_stays(kLoadDefaultsY);
-  SaveByKeyboard();
-  EXPECT_TRUE(Stored<board::TuningSettings>(kOcSettingsVariable).manual_tuning);
+  });
   stays(kFieldX, kLanguageFieldY, SetupUser::ShowsLanguageList);
   EXPECT_EQ(AsciiIn(qemu.nvram().Get(kPlatformLangVariable).value_or(Bytes())), "en-US");
 }
