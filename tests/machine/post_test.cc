@@ -67,6 +67,15 @@ class Boot : public testing::Test {
     return started;
   }
 
+  // From the logo: F8, and Enter on the menu's second row.
+  void ChooseTheSecondRowOfTheBootMenu() {
+    ASSERT_TRUE(qemu.WaitForPost());
+    qemu.Press("f8");
+    ASSERT_TRUE(qemu.WaitForStillScreen("the boot menu", SetupUser::ShowsDialog));
+    SetupUser(qemu).Press({"down"});
+    qemu.Press("ret");
+  }
+
   Qemu qemu;
 };
 
@@ -147,11 +156,7 @@ TEST_F(Boot, TheBootMenuStartsTheChosenRowInWhateverOrder) {
   for (const auto& [order, second] : cases) {
     SetOrder(order);
     qemu.Start();
-    ASSERT_TRUE(qemu.WaitForPost());
-    qemu.Press("f8");
-    ASSERT_TRUE(qemu.WaitForStillScreen("the boot menu", SetupUser::ShowsDialog));
-    SetupUser(qemu).Press({"down"});
-    qemu.Press("ret");
+    ChooseTheSecondRowOfTheBootMenu();
     EXPECT_EQ(Started(), second);
     qemu.Stop();
   }
@@ -166,11 +171,7 @@ TEST_F(Boot, TheBootMenusMarksReplaceThoseAnOperatingSystemStored) {
   qemu.nvram().Set(kBbsPopupCalledVariable, AsBytes(uint32_t{0}));
   qemu.nvram().Set(kBootCurrentVariable, AsBytes(uint16_t{7}));
   qemu.Start();
-  ASSERT_TRUE(qemu.WaitForPost());
-  qemu.Press("f8");
-  ASSERT_TRUE(qemu.WaitForStillScreen("the boot menu", SetupUser::ShowsDialog));
-  SetupUser(qemu).Press({"down"});
-  qemu.Press("ret");
+  ChooseTheSecondRowOfTheBootMenu();
   EXPECT_EQ(Started(), "two;");
   EXPECT_TRUE(qemu.Serial().contains("\"two\" as option 2"));
   EXPECT_TRUE(qemu.Serial().contains("boot menu mark 55aa55aa"));
