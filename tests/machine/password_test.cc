@@ -128,6 +128,9 @@ TEST(BootPassword, TextTypedWhileTheBoxComesUpIsDroppedWhole) {
   ScramblePassword(data.user);
   qemu.nvram().Set(kPasswordVariable, AsBytes(data).first(SetupPasswordData::kStoredSize));
   qemu.Start();
+  // The typing begins once the board runs. Keys that come while the platform's keyboard driver sets the
+  // keyboard up, before the board, leave a busy machine with no keyboard at all, and the box with no key.
+  ASSERT_TRUE(qemu.WaitForSerial("board: started"));
   const auto limit = std::chrono::steady_clock::now() + Qemu::kLimit;
   while (!qemu.Serial().contains("Enter Password") && std::chrono::steady_clock::now() < limit)
     qemu.PressAtPace({"k"}, kFastTyping);
