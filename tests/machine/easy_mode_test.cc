@@ -140,6 +140,18 @@ class EasyMode : public testing::Test {
     qemu.nvram().Set(kFanSettingsVariable, Bytes(std::from_range, AsBytes(fans)));
   }
 
+  // Starts with that curve stored and opens F6 on it, once the chart has drawn its first point.
+  void OpenStoredManualCpuCurve(std::array<uint8_t, 3> degrees, std::array<uint8_t, 3> percents,
+                                std::string_view screenshot) {
+    StoreManualCpuCurve(degrees, percents);
+    qemu.Start();
+    Enter();
+    qemu.Press("f6");
+    Await(kManualMark, theme::kAccent);
+    Await(PlotPoint(10, percents[0]), kLiveCurve);
+    SaveScreenshot(screenshot);
+  }
+
   // From the page before: the fan page, Manual, the chart above the modes, and a point raised with an arrow,
   // which waits for Apply.
   void RaiseTheLowerPointByKeys() {
@@ -412,14 +424,7 @@ INSTANTIATE_TEST_SUITE_P(, NamedProfile,
 // cent are 25, 30 and 50 degrees, level at 30 per cent below 25. At the 40 degrees or so at which the CPU
 // settles, the fan turns as fast as the chart's 60 per cent or more, some 1500 RPM, not at 30 per cent.
 TEST_F(EasyMode, AManualCurveStoredOutOfOrderTurnsTheFanAsTheChartShows) {
-  StoreManualCpuCurve({70, 30, 50}, {30, 60, 90});
-  qemu.Start();
-  Enter();
-  qemu.Press("f6");
-  Await(kManualMark, theme::kAccent);
-  Await(PlotPoint(10, 30), kLiveCurve);
-  if (const char* folder = std::getenv("FOYER_SCREENSHOTS"))
-    qemu.SaveScreenshot(std::string(folder) + "/fans_out_of_order.png");
+  OpenStoredManualCpuCurve({70, 30, 50}, {30, 60, 90}, "fans_out_of_order");
   EXPECT_GE(FreshReadingWidth(kCpuFanButton, kCpuFanMark, kChassisFanButton, kChassisFanMark),
             kFourDigitsWidth)
       << "below 1000 RPM";
@@ -428,14 +433,7 @@ TEST_F(EasyMode, AManualCurveStoredOutOfOrderTurnsTheFanAsTheChartShows) {
 // The chip runs a fan at full duty from the manual curve's last point on, and the chart says so: 20, 30
 // and 40 degrees at 25, 35 and 45 per cent are full duty above 40 degrees, not a ramp to 75.
 TEST_F(EasyMode, AManualCurveThatEndsBelowFullIsDrawnFullFromItsLastPoint) {
-  StoreManualCpuCurve({20, 30, 40}, {25, 35, 45});
-  qemu.Start();
-  Enter();
-  qemu.Press("f6");
-  Await(kManualMark, theme::kAccent);
-  Await(PlotPoint(10, 25), kLiveCurve);
-  if (const char* folder = std::getenv("FOYER_SCREENSHOTS"))
-    qemu.SaveScreenshot(std::string(folder) + "/fans_full_from_last.png");
+  OpenStoredManualCpuCurve({20, 30, 40}, {25, 35, 45}, "fans_full_from_last");
   for (const int degrees : {45, 55, 70}) Await(PlotPoint(degrees, 100), kLiveCurve);
   EXPECT_GE(FreshReadingWidth(kCpuFanButton, kCpuFanMark, kChassisFanButton, kChassisFanMark),
             kFourDigitsWidth)
